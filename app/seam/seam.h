@@ -1,0 +1,46 @@
+// The seam: every modal or outside-world interaction of a window goes through
+// here - message boxes, questions, file dialogs, printing and the clock. The
+// desktop program uses DesktopSeam (real dialogs and printer); vardel-drive
+// and the tests use ScriptedSeam, which answers from queues and writes a
+// transcript line for each interaction.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+namespace vardel {
+
+enum class Icon { None, Information, Exclamation, Question, Stop };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+class Seam {
+public:
+    virtual ~Seam() = default;
+
+    // Shows a message box. An empty title shows the program title "Vardel".
+    // `defaultButton` is the answer when the user just presses Enter.
+    virtual Answer message(QWidget* parent, const QString& text, const QString& title,
+                           Icon icon, Buttons buttons = Buttons::Ok,
+                           Answer defaultButton = Answer::Ok) = 0;
+
+    // File dialogs. `filter` is written as description|pattern pairs,
+    // "Vardel_Files(*.vdl)|*.vdl|". An empty result means cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+
+    // Sends the window's current image to the printer.
+    virtual void print(QWidget* window) = 0;
+
+    // The clock every window reads.
+    virtual QDateTime now() = 0;
+
+    // Convenience for the common "OK only" box.
+    void inform(QWidget* parent, const QString& text, const QString& title, Icon icon) {
+        message(parent, text, title, icon, Buttons::Ok, Answer::Ok);
+    }
+};
+
+}  // namespace vardel

@@ -1,0 +1,75 @@
+// Promoted widgets that carry the behaviour every tool window shares.
+// Use them from Designer forms (header "app/shell/widgets.h").
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace vardel {
+
+// A numeric text box: selects its whole text when it gains the focus, so
+// typing replaces it, and parses its text by the leading-number rule on
+// every change (typed or set from code).
+class NumEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumEdit(QWidget* parent = nullptr);
+    double value() const;  // leading-number value of the current text
+
+signals:
+    void valueChanged(double value);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+// A plain text box that also selects all on focus (for texts that are not
+// numbers, such as a beam's name).
+class SelectAllEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit SelectAllEdit(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+// A label that reports clicks.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// An "about" link: italic; blue on light grey while the mouse is over it,
+// button-text colour on mid grey otherwise; clicking emits clicked().
+class LinkLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(QWidget* parent = nullptr);
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    void setHovered(bool on);
+};
+
+// Sets a widget's text and background colours through its palette, in the
+// roles vardel-drive reads back (`fg`, `bg`).
+void setColors(QWidget* w, const QColor& fg, const QColor& bg);
+void setForeground(QWidget* w, const QColor& fg);
+void setBackground(QWidget* w, const QColor& bg);
+
+// The Kai face for titles in large script type, falling back to the CJK sans face.
+QFont kaiFont(int pointSize);
+
+}  // namespace vardel
