@@ -1,0 +1,131 @@
+#include "anchor/engine/anchor.h"
+
+#include "common/number.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace vardel::anchor {
+namespace {
+
+// Tension capacity of one anchor bolt, kN: tensile strength of the steel
+// times the effective area at the thread root.
+struct BoltRow {
+    std::string_view size;
+    double q235;
+    double q345;
+};
+constexpr BoltRow kBolts[] = {
+    {"M20", 34.3, 44.1},   {"M24", 49.4, 63.5},   {"M30", 78.5, 100.9},
+    {"M36", 114.3, 147.0}, {"M42", 156.9, 201.8}, {"M48", 206.2, 265.1},
+};
+
+// Design compressive strength of the foundation concrete, N/mm².
+struct GradeRow {
+    std::string_view grade;
+    double fcc;
+};
+constexpr GradeRow kGrades[] = {
+    {"C15", 7.5}, {"C20", 10}, {"C25", 12.5}, {"C30", 15}, {"C35", 17.5}, {"C40", 19.5},
+};
+
+struct CountRow {
+    std::string_view text;
+    int n;
+};
+constexpr CountRow kCounts[] = {{" 2 颗 ", 2}, {" 3 颗 ", 3}, {" 4 颗 ", 4}};
+
+// A divisor that is exactly zero is replaced by a tiny one, so a check never
+// stops: the results are then merely very large.
+constexpr double kGuard = 0.00001;
+double guarded(double v) { return v == 0 ? kGuard : v; }
+
+std::string s(double v) { return num::signedText(v); }
+
+struct Pressures {
+    double sigmaMax;
+    double sigmaMin;
+};
+
+// Linear bearing pressure at the two plate edges: N/(B·L) ± 6M/(B·L²), with
+// the factors that turn kN and kN·m over mm into N/mm².
+Pressures edgePressures(const Inputs& in) {
+    const double B = guarded(in.B);
+    const double L = guarded(in.L);
+    const double axial = 1000 * in.N / (B * L);
+    const double bending = 6e6 * in.M / (B * (L * L));
+    return {roundDown2(axial + bending), roundDown2(axial - bending)};
+}
+
+}  // namespace
+
+std::optional<double> boltCapacity(const std::string& size, Steel steel) {
+    for (const auto& row : kBolts)
+        if (row.size == size) return steel == Steel::Q345 ? row.q345 : row.q235;
+    return std::nullopt;
+}
+
+std::optional<double> concreteStrength(const std::string& grade) {
+    for (const auto& row : kGrades)
+        if (row.grade == grade) return row.fcc;
+    return std::nullopt;
+}
+
+int boltsPerSide(const std::string& count) {
+    for (const auto& row : kCounts)
+        if (row.text == count) return row.n;
+    return 2;
+}
+
+double roundDown2(double v) { return std::floor(v * 100) / 100; }
+
+BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
+    if (const auto ntb = boltCapacity(in.size, in.steel)) st.Ntb = *ntb;
+
+    BoltResult r;
+    r.Ntb = st.Ntb;
+    r.n = boltsPerSide(in.count);
+
+    const double L = guarded(in.L);
+    const Pressures p = edgePressures(in);
+    r.sigmaMax = p.sigmaMax;
+    r.sigmaMin = p.sigmaMin;
+
+    // Compressed zone from similar triangles of the pressure diagram; its
+    // resultant acts at e/3 from the compressed edge.
+    const double span = guarded(r.sigmaMax + std::fabs(r.sigmaMin));
+    r.e = roundDown2(r.sigmaMax * L / span);
+    r.x = roundDown2(in.d - r.e / 3);
+    r.a = roundDown2(L / 2 - r.e / 3);
+    const double x = guarded(r.x);
+
+    // Moments about the pressure resultant: Nt·x = M − N·a (a in mm).
+    r.Nt = std::trunc(100000 * (in.M - in.N * r.a / 1000) / x) / 100;
+    r.capacity = r.n * r.Ntb;
+    r.pass = r.Nt <= r.capacity;
+
+    const double n = r.n;
+    r.text = "锚栓所受最大拉力 Nt = " + s(r.Nt) + (r.pass ? "KN  < " : "KN  > ") + s(n) + "Ntk=" +
+             s(n) + "*" + s(r.Ntb) + "=" + s(r.capacity) + (r.pass ? " KN   Ok!" : " KN   False!");
+
+    st.bolt = r;
+    st.sigmaMax = r.sigmaMax;
+    return r;
+}
+
+ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st) {
+    if (const auto fcc = concreteStrength(in.grade)) st.fcc = *fcc;
+
+    ConcreteResult r;
+    r.fcc = st.fcc;
+    r.sigmaMax = edgePressures(in).sigmaMax;
+    r.pass = r.sigmaMax <= r.fcc;
+    r.text = "底板边缘混凝土最大压应力 σmax =" + s(r.sigmaMax) + (r.pass ? " <  fcc=" : " >  fcc=") +
+             s(r.fcc) + (r.pass ? "  Ok!" : "  False!");
+
+    st.sigmaMax = r.sigmaMax;
+    st.concreteText = r.text;
+    return r;
+}
+
+}  // namespace vardel::anchor

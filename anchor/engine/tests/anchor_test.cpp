@@ -1,0 +1,249 @@
+#include "anchor/engine/anchor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace vardel::anchor;
+
+namespace {
+
+// The window's opening values: M = 50 kN·m, N = 100 kN on a 700 × 300 plate,
+// bolts 650 mm from the compressed edge, C25, M24, the unlisted count text
+// " 2 颗" (so two bolts a side), Q235.
+Inputs opening() {
+    Inputs in;
+    in.M = 50;
+    in.N = 100;
+    in.L = 700;
+    in.B = 300;
+    in.d = 650;
+    in.grade = "C25";
+    in.size = "M24";
+    in.count = " 2 颗";
+    in.steel = Steel::Q235;
+    return in;
+}
+
+Inputs withMoment(double M) {
+    Inputs in = opening();
+    in.M = M;
+    return in;
+}
+
+}  // namespace
+
+struct BoltCase {
+    const char* name;
+    Inputs in;
+    double sigmaMax, sigmaMin, e, x, a, Nt, capacity;
+    bool pass;
+    const char* text;
+};
+
+// Hand calculations of whole bolt checks. Each step works on the rounded
+// values of the step before.
+TEST(AnchorBoltCheck, WholeChecks) {
+    const BoltCase cases[] = {
+        // σ = 0.476 ± 2.041 → 2.51 / −1.57 (−1.5646 rounds down, not toward
+        // zero); e = 2.51·700/4.08 = 430.63; x = 650 − 143.54; Nt = (50 −
+        // 100·0.20645)/0.50645 = 57.962 → 57.96 against 2 × 49.4.
+        {"opening", opening(), 2.51, -1.57, 430.63, 506.45, 206.45, 57.96, 98.8, true,
+         "锚栓所受最大拉力 Nt =  57.96KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"},
+        // M = 200: σ = 0.476 ± 8.163 → 8.63 / −7.69; e = 8.63·700/16.32 =
+        // 370.15; Nt = (200 − 22.661)/0.52661 = 336.75, far above 98.8.
+        {"M200", withMoment(200), 8.63, -7.69, 370.15, 526.61, 226.61, 336.75, 98.8, false,
+         "锚栓所受最大拉力 Nt =  336.75KN  >  2Ntk= 2* 49.4= 98.8 KN   False!"},
+        // No moment: the whole plate presses evenly (0.476 → 0.47 at both
+        // edges), e = L/2, and the bolts are pushed, not pulled: Nt =
+        // −23.333/0.53333 = −43.7499 is cut toward zero to −43.74 (rounding
+        // down would give −43.75).
+        {"whole plate compressed", withMoment(0), 0.47, 0.47, 350, 533.33, 233.33, -43.74, 98.8,
+         true, "锚栓所受最大拉力 Nt = -43.74KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State st;
+        const BoltResult r = Anchor_BoltCheck(c.in, st);
+        EXPECT_EQ(r.sigmaMax, c.sigmaMax);
+        EXPECT_EQ(r.sigmaMin, c.sigmaMin);
+        EXPECT_EQ(r.e, c.e);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.a, c.a);
+        EXPECT_EQ(r.Nt, c.Nt);
+        EXPECT_EQ(r.capacity, c.capacity);
+        EXPECT_EQ(r.pass, c.pass);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(st.sigmaMax, c.sigmaMax);
+        ASSERT_TRUE(st.bolt.has_value());
+        EXPECT_EQ(st.bolt->text, c.text);
+    }
+}
+
+// Both roundings work on the value times 100: down means toward −∞.
+TEST(AnchorRounding, DownToTwoDecimals) {
+    const struct {
+        double v, want;
+    } cases[] = {{-1.5646, -1.57}, {2.517, 2.51}, {57.9622, 57.96}, {-4.567, -4.57},
+                 {-0.001, -0.01},  {12.5, 12.5},  {0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(roundDown2(c.v), c.want) << c.v;
+}
+
+// Bolts per side come from the three list entries, each with a blank before
+// and after; any other text means two. Capacity is n × Ntb.
+TEST(AnchorBoltCheck, BoltsPerSide) {
+    const struct {
+        const char* count;
+        int n;
+        double capacity;
+    } cases[] = {{" 2 颗 ", 2, 98.8}, {" 3 颗 ", 3, 148.2}, {" 4 颗 ", 4, 197.6},
+                 {" 2 颗", 2, 98.8},  {"3", 2, 98.8},      {" 3 颗", 2, 98.8}};
+    for (const auto& c : cases) {
+        Inputs in = opening();
+        in.count = c.count;
+        State st;
+        const BoltResult r = Anchor_BoltCheck(in, st);
+        EXPECT_EQ(r.n, c.n) << '"' << c.count << '"';
+        EXPECT_DOUBLE_EQ(r.capacity, c.capacity) << '"' << c.count << '"';
+    }
+    Inputs in = opening();
+    in.count = " 3 颗 ";
+    State st;
+    EXPECT_EQ(Anchor_BoltCheck(in, st).text,
+              "锚栓所受最大拉力 Nt =  57.96KN  <  3Ntk= 3* 49.4= 148.2 KN   Ok!");
+}
+
+// The bolt capacities are the tensile design strength (140 N/mm² for Q235,
+// 180 N/mm² for Q345 anchor bolts) times the stressed area at the thread
+// root; the table holds them to 0.1 kN.
+TEST(AnchorTables, BoltCapacityIsStrengthTimesThreadArea) {
+    const struct {
+        const char* size;
+        double area;  // mm²
+    } sizes[] = {{"M20", 245}, {"M24", 353}, {"M30", 561}, {"M36", 817}, {"M42", 1121}, {"M48", 1473}};
+    for (const auto& s : sizes) {
+        const auto q235 = boltCapacity(s.size, Steel::Q235);
+        const auto q345 = boltCapacity(s.size, Steel::Q345);
+        ASSERT_TRUE(q235 && q345) << s.size;
+        EXPECT_NEAR(*q235, 140 * s.area / 1000, 0.1) << s.size;
+        EXPECT_NEAR(*q345, 180 * s.area / 1000, 0.1) << s.size;
+    }
+    EXPECT_EQ(boltCapacity("M24", Steel::Q235), 49.4);
+    EXPECT_EQ(boltCapacity("M48", Steel::Q345), 265.1);
+    for (const char* other : {"m24", " M24", "M24 ", "M27", ""})
+        EXPECT_FALSE(boltCapacity(other, Steel::Q235)) << '"' << other << '"';
+}
+
+TEST(AnchorTables, ConcreteStrengthByExactGrade) {
+    const struct {
+        const char* grade;
+        double fcc;
+    } grades[] = {{"C15", 7.5}, {"C20", 10}, {"C25", 12.5}, {"C30", 15}, {"C35", 17.5}, {"C40", 19.5}};
+    for (const auto& g : grades) EXPECT_EQ(concreteStrength(g.grade), g.fcc) << g.grade;
+    for (const char* other : {"c25", " C25", "C25 ", "C45", "C10", ""})
+        EXPECT_FALSE(concreteStrength(other)) << '"' << other << '"';
+}
+
+// Ntb persists while the window is open: a size text that matches nothing
+// checks against the last matched size, and against 0 on a fresh window.
+TEST(AnchorBoltCheck, UnmatchedSizeKeepsLastCapacity) {
+    Inputs in = opening();
+    in.size = "M25";
+    State st;
+    BoltResult r = Anchor_BoltCheck(in, st);
+    EXPECT_EQ(r.Ntb, 0);
+    EXPECT_FALSE(r.pass);
+    EXPECT_EQ(r.text, "锚栓所受最大拉力 Nt =  57.96KN  >  2Ntk= 2* 0= 0 KN   False!");
+
+    in.size = "M30";
+    in.steel = Steel::Q345;
+    EXPECT_EQ(Anchor_BoltCheck(in, st).Ntb, 100.9);
+    in.size = "m20";
+    in.steel = Steel::Q235;  // the steel alone does not pick a new table value
+    r = Anchor_BoltCheck(in, st);
+    EXPECT_EQ(r.Ntb, 100.9);
+    EXPECT_EQ(st.Ntb, 100.9);
+}
+
+// A zero width or length is replaced by 0.00001 mm: the pressures become
+// enormous but the check runs to its end with finite numbers.
+TEST(AnchorBoltCheck, ZeroDivisorsAreGuarded) {
+    const auto finite = [](const BoltResult& r) {
+        for (double v : {r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})
+            if (!std::isfinite(v)) return false;
+        return true;
+    };
+    for (auto zero : {&Inputs::B, &Inputs::L}) {
+        Inputs in = opening();
+        in.*zero = 0;
+        Inputs tiny = opening();
+        tiny.*zero = 0.00001;
+        State a, b;
+        const BoltResult r = Anchor_BoltCheck(in, a);
+        EXPECT_TRUE(finite(r));
+        EXPECT_GT(r.sigmaMax, 1e6);
+        EXPECT_EQ(r.text, Anchor_BoltCheck(tiny, b).text);
+    }
+    // Nothing at all: σmax + |σmin| = 0 and x = 0 are guarded as well.
+    Inputs none;
+    State st;
+    const BoltResult r = Anchor_BoltCheck(none, st);
+    EXPECT_TRUE(finite(r));
+    EXPECT_EQ(r.e, 0);
+    EXPECT_EQ(r.Nt, 0);
+    EXPECT_EQ(r.text, "锚栓所受最大拉力 Nt =  0KN  <  2Ntk= 2* 0= 0 KN   Ok!");
+}
+
+struct ConcreteCase {
+    const char* name;
+    Inputs in;
+    const char* text;
+    bool pass;
+};
+
+TEST(AnchorConcreteCheck, Verdicts) {
+    Inputs lowerCase = opening();
+    lowerCase.grade = "c25";
+    // σmax = 125 kN over 100 × 100 mm = 12.5 N/mm², exactly the C25 strength.
+    Inputs equal = opening();
+    equal.M = 0;
+    equal.N = 125;
+    equal.L = 100;
+    equal.B = 100;
+    const ConcreteCase cases[] = {
+        {"opening", opening(), "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!", true},
+        // Grades match case-sensitively; a fresh window has fcc = 0.
+        {"lower-case grade", lowerCase, "底板边缘混凝土最大压应力 σmax = 2.51 >  fcc= 0  False!",
+         false},
+        {"equal passes", equal, "底板边缘混凝土最大压应力 σmax = 12.5 <  fcc= 12.5  Ok!", true},
+        {"M200", withMoment(200), "底板边缘混凝土最大压应力 σmax = 8.63 <  fcc= 12.5  Ok!", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State st;
+        const ConcreteResult r = Anchor_ConcreteCheck(c.in, st);
+        EXPECT_EQ(r.text, c.text);
+        EXPECT_EQ(r.pass, c.pass);
+        EXPECT_EQ(st.concreteText, c.text);
+        EXPECT_EQ(st.sigmaMax, r.sigmaMax);
+    }
+}
+
+// fcc persists like Ntb; the concrete check's σmax replaces the bolt
+// check's, and leaves the other bolt results alone.
+TEST(AnchorConcreteCheck, StrengthPersistsAndSigmaMaxIsReplaced) {
+    State st;
+    Anchor_BoltCheck(opening(), st);
+    Inputs in = withMoment(200);
+    in.grade = "C15";
+    EXPECT_EQ(Anchor_ConcreteCheck(in, st).fcc, 7.5);
+    EXPECT_EQ(st.sigmaMax, 8.63);
+    EXPECT_EQ(st.bolt->sigmaMax, 2.51);
+    EXPECT_EQ(st.bolt->Nt, 57.96);
+
+    in.grade = "C 30";
+    const ConcreteResult r = Anchor_ConcreteCheck(in, st);
+    EXPECT_EQ(r.fcc, 7.5);
+    EXPECT_EQ(r.text, "底板边缘混凝土最大压应力 σmax = 8.63 >  fcc= 7.5  False!");
+}
