@@ -1,0 +1,211 @@
+#include "foundation/engine/foundation.h"
+
+#include "common/number.h"
+
+#include <cmath>
+
+namespace vardel::foundation {
+
+const Choice kEtaB[6] = {{"0", 0}, {"0.15", 0.15}, {"0.3", 0.3}, {"0.5", 0.5}, {"2.0", 2.0}, {"3.0", 3.0}};
+const Choice kEtaD[8] = {{"1.0", 1.0}, {"1.2", 1.2}, {"1.4", 1.4}, {"1.5", 1.5},
+                         {"1.6", 1.6}, {"2.0", 2.0}, {"3.0", 3.0}, {"4.4", 4.4}};
+const Choice kConcrete[5] = {{"C10", 0.65}, {"C15", 0.9}, {"C20", 1.1}, {"C25", 1.3}, {"C30", 1.5}};
+const Choice kRebar[2] = {{" I 级", 210}, {" II级", 310}};
+
+namespace {
+
+constexpr const char* kLiftOff = "基底部分脱开地基，且偏心矩ex > L / 4，重新验算";
+constexpr const char* kNegativeLength = "此部分尚未完成！";
+constexpr const char* kNoDepth = "肯定是哪出问题了！！";
+constexpr const char* kTypedDepthShort = "输入的基础有效高度不满足要求！";
+
+struct Verdict {
+    const char* text;
+    Icon icon;
+};
+constexpr Verdict kVerdicts[] = {
+    {"底面积验算均通过！", Icon::Exclamation},
+    {"Pmax > 1.2 * f  底面积验算未通过！", Icon::Stop},
+    {"P > f  验算未通过！", Icon::Stop},
+    {"Pmax > 1.2 * f，P > f  底面积验算均未通过！", Icon::Stop},
+};
+
+void say(Results& r, const char* text, const char* title, Icon icon) {
+    r.messages.push_back({text, title, icon, r.stage});
+}
+
+// Design bearing capacity. The width and depth corrections only count beyond
+// 3 m of width (up to 6 m) and 0.5 m of depth; the limits belong to this
+// formula alone.
+double bearingCapacity(const Inputs& in) {
+    if (in.mode == Mode::Typed) return in.fTyped;
+    const double b = in.B < 3 ? 3 : (in.B > 6 ? 6 : in.B);
+    const float t = in.d < 0.5f ? 0.5f : in.d;
+    const double width = in.fk + in.etaB * in.gamma * (b - 3);
+    // The depth term is formed from the single-precision values without
+    // rounding each product back to single.
+    const long double depth = static_cast<long double>(in.gammaM) * in.etaD * (static_cast<long double>(t) - 0.5L);
+    return static_cast<double>(width + depth);
+}
+
+}  // namespace
+
+Results Foundation_Check(const Inputs& in) {
+    Results r;
+    double L = in.L;
+    double B = in.B;
+
+    // 1. Bearing capacity.
+    double f = bearingCapacity(in);
+
+    // 2-5. Base area, moments at the underside of the pad, weight of pad and
+    // soil above it, eccentricities and section moduli of the base area.
+    float A = static_cast<float>(L * B);
+    const double MxB = in.Mx + in.Vx * in.d;
+    const double MyB = in.My + in.Vy * in.d;
+    const float Gk = static_cast<float>(static_cast<double>(A) * in.gammaM * in.d);
+    const double vertical = in.N + Gk;
+    double ex;
+    float ey;
+    if (vertical != 0) {
+        ex = MxB / vertical;
+        ey = static_cast<float>(MyB / vertical);
+    } else {
+        // No vertical load at all: a moment then has no resultant inside the
+        // base (the eccentricity is unbounded), and without one there is none.
+        ex = MxB == 0 ? 0 : std::copysign(HUGE_VAL, MxB);
+        ey = 0;
+    }
+    // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a
+    // single-precision 4/3 would make them 95.49 and 2.5). Wy is single.
+    double Wx = B * L * L / 6;
+    float Wy = static_cast<float>(L * B * B / 6);
+
+    // 6. Guards.
+    if (A == 0) A = 0.0001f;
+    if (Wx == 0) Wx = 0.0001;
+    if (Wy == 0) Wy = 0.0001f;
+
+    // 7. Average pressure.
+    double P = in.N / A + static_cast<float>(in.gammaM * in.d);
+
+    // 8. Edge pressures.
+    double Pmax;
+    float Pmin;
+    if (L < 0) {
+        say(r, kNegativeLength, "注意！", Icon::None);
+        return r;
+    }
+    if (ex <= L / 6) {
+        Pmax = P + MxB / Wx + MyB / Wy;
+        Pmin = static_cast<float>(P - (MxB / Wx + MyB / Wy));
+        r.contact = Contact::Full;
+    } else if (ex <= L / 4) {
+        // The base lifts off on one side; the pressure triangle under the
+        // remaining 3a carries the whole vertical load.
+        float a = static_cast<float>(L / 2 - ex);
+        if (a == 0) a = 0.0001f;
+        if (B == 0) B = 0.0001;
+        Pmax = 2 * vertical / (3 * B * a);
+        Pmin = 0;
+        r.contact = Contact::Partial;
+    } else {
+        say(r, kLiftOff, "注意", Icon::Stop);
+        return r;
+    }
+
+    // 9. The shown values; later steps use them as cut.
+    Pmax = num::cut(Pmax, 2);
+    Pmin = num::cutF(Pmin, 2);
+    P = num::cut(P, 2);
+    f = num::cut(f, 2);
+    ex = num::cut(ex, 2);
+    ey = num::cutF(ey, 2);
+    r.Pmax = Pmax;
+    r.Pmin = Pmin;
+    r.P = P;
+    r.f = f;
+    r.ex = ex;
+    r.ey = ey;
+    r.stage = Stage::Pressures;
+    if (Pmax == 0) Pmax = 0.0001;
+
+    // 10. Effective depth from punching. k = 0.6 ft / p with ft in N/mm² and
+    // the pressure in kPa. h1: the punching cone stays inside the base width;
+    // h2: the cone is cut by the long sides of the base.
+    const double Lm = 1000 * L;
+    const double Bm = 1000 * B;
+    const double ac = in.ac;
+    const double bc = in.bc;
+    const double k = 600 * in.ft / Pmax;
+    const double overhang2 = (Bm - bc) * (Bm - bc);
+    const double Q = (2 * Bm * (Lm - ac) - overhang2) / (1 + k);
+    const double under = Q + bc * bc;
+    const float h2 = static_cast<float>((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
+    const double halfOverhang = (Bm - bc) / 2;
+    double h0;
+    // A negative radicand means the base is smaller than the column: h1
+    // does not exist, so it cannot decide, and h2 is tried.
+    if (under >= 0 && std::sqrt(under) / 2 - bc / 2 < halfOverhang) {
+        h0 = std::sqrt(under) / 2 - bc / 2;
+    } else if (h2 >= halfOverhang) {
+        h0 = h2;
+        r.fromH2 = true;
+    } else {
+        say(r, kNoDepth, "注意！", Icon::Stop);
+        return r;
+    }
+    if (!std::isfinite(h0)) {
+        // A zero-width base (Bm = 0) leaves h2 without a value.
+        say(r, kNoDepth, "注意！", Icon::Stop);
+        return r;
+    }
+    h0 = num::cut(h0, 2);
+    r.h0 = h0;
+    r.stage = Stage::Depth;
+
+    // 11. A typed effective depth (0 means none) is used even when it is too
+    // small, after telling the user so.
+    if (in.h0Typed != 0) {
+        if (in.h0Typed < h0) {
+            say(r, kTypedDepthShort, "注意！", Icon::None);
+            r.h0TypedShort = true;
+        }
+        h0 = in.h0Typed;
+    } else if (h0 <= 0) {
+        // The punching rule asks for no depth at all (a base much wider
+        // than long, or no load): there is no lever arm to design the
+        // reinforcement with, and a guard value would give absurd areas.
+        say(r, kNoDepth, "注意！", Icon::Stop);
+        return r;
+    }
+
+    // 12. Guard.
+    if (L == 0) L = 0.0001;
+    const double LmG = 1000 * L;
+
+    // 13. Pressure at the column face across L.
+    const float pI = Pmin > 0 ? static_cast<float>(Pmin + (Pmax - Pmin) * (LmG + ac) / (2 * LmG))
+                              : static_cast<float>(2.0 / 3.0 * Pmax);
+
+    // 14. Moments at the column faces (N·mm; pressures in kPa).
+    const double MI = (LmG - ac) * (LmG - ac) * (2 * Bm + bc) * (Pmax + pI) / 48 / 1000;
+    const float MII = static_cast<float>(overhang2 * (2 * LmG + ac) * (Pmax + Pmin) / 48 / 1000);
+
+    // 15. Reinforcement, lever arm 0.9 h0.
+    r.h0Used = h0;
+    r.AsI = num::cut(MI / (0.9 * h0 * in.fy), 2);
+    r.AsII = num::cutF(static_cast<float>(MII / (0.9 * h0 * in.fy)), 2);
+    r.stage = Stage::Reinforcement;
+
+    // 16. Base area rating on the shown values.
+    const bool pOver = r.P > r.f;
+    const bool pmaxOver = r.Pmax > 1.2 * r.f;
+    r.rating = pOver ? (pmaxOver ? Rating::BothExceeded : Rating::PExceeded)
+                     : (pmaxOver ? Rating::PmaxExceeded : Rating::Passed);
+    const Verdict& v = kVerdicts[static_cast<int>(r.rating)];
+    say(r, v.text, "验算结果", v.icon);
+    return r;
+}
+
+}  // namespace vardel::foundation
