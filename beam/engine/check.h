@@ -1,0 +1,141 @@
+// The simply supported beam check: a secondary floor beam of welded, doubly
+// symmetric H section, simply supported over span L and loaded by a uniform
+// area load on a strip of width B (the beam spacing).
+//
+// Two routines feed the window:
+//   Stat / showhtw  - the width-thickness ratings, run on every change of a
+//                     section size or of the grade;
+//   memberCheck     - section properties, loads, moment, shear, stresses,
+//                     deflection and the three verdicts, run by the check
+//                     button over the texts as they stand.
+//
+// Precision matters for the digits shown: B, t, S, Vmax, γx and the grade's
+// fv, fy and limits are single-precision values, everything else is double.
+// A single-precision value is cut in single precision (num::cutF). Later
+// steps always use the cut values.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace vardel::beam {
+
+enum class Grade { Q235, Q345 };
+
+// Design constants of a steel grade, in N/mm² where they have a unit.
+struct GradeConstants {
+    int f;              // bending design strength
+    float fv;           // shear design strength
+    float fy;           // yield strength
+    float flangeLimit;  // largest b1/t of the compression flange
+    float webLimit1;    // largest h0/tw of a web without stiffeners
+    double webLimit2;   // largest h0/tw of a web with transverse stiffeners only
+    float code;         // the grade code kept in the project record
+};
+const GradeConstants& constants(Grade grade);
+
+// A double taken to single precision; beyond the single range it becomes an
+// infinity of the same sign rather than an undefined conversion.
+float toSingle(double v);
+
+// The H section, in mm, as the window holds it.
+struct Section {
+    double h = 0;   // depth
+    double b = 0;   // flange width
+    double tw = 0;  // web thickness
+    float t = 0;    // flange thickness
+};
+
+enum class SectionSize { Depth, Width, Web, Flange };
+
+// A typed size text read into the section. The thicknesses are kept strictly
+// positive so that the ratings never divide by zero: a web thickness of 0 or
+// less and a flange thickness that is not above 0 become 0.0001.
+void setSectionText(Section& section, SectionSize size, std::string_view text);
+
+// Width-thickness ratings of the section under the grade.
+struct Ratings {
+    float b1t = 0;              // flange outstand over thickness, cut to 1 decimal
+    double h0tw = 0;            // web depth over thickness, cut to 1 decimal
+    bool flangeOk = true;       // b1/t within the grade's limit
+    std::string b1tText;        // signed number text (single precision)
+    std::string h0twText;       // signed number text
+    std::string flangeText;     // "满足！" or "不满足！"
+    std::string stiffenerText;  // the advice of showhtw
+};
+Ratings Stat(const Section& section, Grade grade);
+
+// Stiffener advice for a web ratio under the grade's two web limits.
+std::string showhtw(double h0tw, const GradeConstants& c);
+
+// The deflection limit denominator of a limit text: one of the ten texts
+// "1/150" ... "1/1000" exactly; any other text keeps `previous`.
+int limitDenominator(std::string_view text, int previous);
+
+// The inputs of a check, as the texts of the window's boxes and lists.
+struct CheckTexts {
+    std::string L, B, g, q;    // span (m), spacing (m), dead and live load (kN/m²)
+    std::string gammaG, gammaQ;  // partial factors
+    std::string limit;         // deflection limit, "1/250"
+    std::string h, b, tw, t;   // section sizes (mm)
+};
+
+// One verdict of the check: the comparison text and the mark.
+struct Verdict {
+    std::string comparison = " < ";  // " < ", " > " or " = "
+    std::string mark = " ok! ";      // " ok! " or " false! "
+    bool ok() const { return mark == " ok! "; }
+};
+
+enum VerdictIndex { Bending = 0, Shear = 1, Deflection = 2 };
+
+struct CheckResult {
+    // The inputs as the check read them.
+    double L = 0;           // span, m
+    float B = 0;            // spacing, m
+    double g = 0, q = 0;    // characteristic loads, kN/m²
+    double gammaG = 0, gammaQ = 0;
+    int limit = 0;          // [v] of L/[v]
+    Section section;        // h after its zero guard, tw after its zero guard
+    int f = 0;              // bending design strength used, N/mm²
+    float fv = 0;           // shear design strength used, N/mm²
+
+    // Section properties, each cut to 2 decimals.
+    double A = 0;   // area, cm²
+    double I = 0;   // second moment of area, cm⁴ (0.0001 when it came out 0)
+    double W = 0;   // section modulus, cm³ (0.0001 when it came out 0)
+    float S = 0;    // first moment of the half section, cm³
+    double G = 0;   // self weight, kN/m
+
+    // Loads and forces.
+    double qk = 0, qd = 0;    // characteristic and design area load, kN/m² (not cut)
+    double qkl = 0, qdl = 0;  // line loads, kN/m, cut to 2 decimals
+    double Mmax = 0;          // mid-span moment, kN·m
+    float Vmax = 0;           // support shear, kN
+
+    // Stresses and deflection.
+    float gammaX = 1.05f;  // plasticity factor for bending
+    double sigma = 0;      // bending stress, N/mm²
+    double tau = 0;        // support shear stress, N/mm²
+    double fmax = 0;       // mid-span deflection, mm (0.0001 when it came out 0)
+    double Lf = 0;         // span over deflection, cut to 1 decimal
+
+    std::array<Verdict, 3> verdicts;         // bending, shear, deflection
+    std::array<std::string, 3> summaryLines;  // the lines of the verdict message
+    bool passed = true;                      // every verdict ok
+
+    double weight() const { return G * 100; }  // self weight in kg/m
+    std::string summary() const;  // the three lines joined by a carriage return
+};
+
+// The member check. `lastB1t` is the flange ratio of the last Stat (it
+// decides the plasticity factor); `previousLimit` is the [v] of the last
+// check, kept when the limit text matches none of the ten texts.
+CheckResult memberCheck(const CheckTexts& texts, Grade grade, float lastB1t, int previousLimit);
+
+// The result values the window shows, each as plain number text.
+enum class Shown { qk, qd, qkl, qdl, Mmax, Vmax, sigma, tau, fmax, Lf, I, W, S, weight };
+std::string shownText(const CheckResult& r, Shown what);
+
+}  // namespace vardel::beam

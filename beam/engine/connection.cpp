@@ -1,0 +1,61 @@
+#include "beam/engine/connection.h"
+
+#include "common/number.h"
+
+#include <cmath>
+
+namespace vardel::beam {
+
+float plateShearStrength(Grade grade, double t) {
+    if (grade == Grade::Q345) return t <= 16 ? 185.0f : t <= 25 ? 175.0f : 170.0f;
+    return t <= 20 ? 125.0f : t <= 40 ? 115.0f : 110.0f;
+}
+
+std::optional<int> boltCount(std::string_view text) {
+    const std::optional<double> v = num::strict(text);
+    if (!v || *v < -32767 || *v > 32767) return std::nullopt;
+    return static_cast<int>(std::nearbyint(*v));  // the default rounding: halves to even
+}
+
+double plateThickness(std::string_view text) {
+    const double t = num::leading(text);
+    return t == 0 ? 0.0001 : t;
+}
+
+float plateWidth(std::string_view text) {
+    const float L = toSingle(num::leading(text));
+    return L == 0 ? 0.0001f : L;
+}
+
+float supportShear(std::string_view vmaxText) { return toSingle(num::leading(vmaxText)); }
+
+std::string defaultPlateWidthText(std::string_view depthText) {
+    return num::signedText(num::leading(depthText) - 60);
+}
+
+ConnectionResult checkConnection(const ConnectionInput& in) {
+    ConnectionResult r;
+    // One friction plane per bolt, 0.9 for the hole type.
+    r.Nbv = num::cut(0.9 * in.mu * in.P, 1);
+    r.capacity = in.n * r.Nbv;
+    r.boltsOk = in.V <= r.capacity;
+    r.boltText = r.boltsOk ? "螺栓抗剪满足要求！" : "螺栓抗剪不满足要求！";
+
+    r.netWidth = in.L - static_cast<float>(in.n) * in.d0;
+    if (r.netWidth > 0) {
+        const float force = 1000.0f * in.V;  // N
+        r.tau = force / (r.netWidth * in.t);
+        r.plateOk = r.tau <= in.fv;
+        r.plateText = r.plateOk ? "连接板抗剪满足要求！" : "连接板抗剪不满足要求！";
+    } else {
+        // The bolt holes take the whole width: no net section is left to carry
+        // the shear, so no stress can be stated and the plate cannot pass.
+        r.plateOk = false;
+        r.plateText = "连接板净宽（L－n×d0）不大于零，连接板抗剪不满足要求！";
+    }
+
+    r.message = r.passed() ? "螺栓、连接板抗剪均满足要求！" : r.boltText + "\r" + r.plateText;
+    return r;
+}
+
+}  // namespace vardel::beam

@@ -1,0 +1,84 @@
+#include "beam/engine/documents.h"
+
+#include "common/number.h"
+
+namespace vardel::beam {
+
+using num::signedText;
+
+namespace {
+
+std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+
+// An indented report line: ten blanks, then the caption and its value.
+std::string item(const std::string& text) { return blanks(10) + text; }
+
+}  // namespace
+
+std::vector<std::string> reportLines(const ReportInput& in) {
+    const CheckResult& c = in.check;
+    const Section& s = in.section;
+    const std::string unit = blanks(3);
+    return {
+        blanks(20) + "简支梁设计验算",
+        dashes(69),
+        "简支梁名称： " + in.beamName + blanks(10) + in.dateTime,
+        "",
+        "一、简支梁几何条件：",
+        item("梁长               L：" + signedText(c.L) + unit + "M"),
+        item("梁间距（受荷面宽） B：" + signedText(c.B) + unit + "M"),
+        "",
+        "二、荷载参数及挠度控制：",
+        item("恒载标准值         g：" + signedText(c.g) + unit + "KN/M2"),
+        item("活载标准值         q：" + signedText(c.q) + unit + "KN/M2"),
+        item("恒载分项系数     γG：" + signedText(c.gammaG)),
+        item("活载分项系数     γQ：" + signedText(c.gammaQ)),
+        item("挠度控制：   " + blanks(10) + "1/" + signedText(static_cast<double>(c.limit))),
+        "",
+        "三、截面选择（H型截面）：",
+        item("H 截面高*截面宽*腹板厚*翼缘厚：H" + signedText(s.h) + "*" + signedText(s.b) + "*" +
+             signedText(s.tw) + "*" + signedText(s.t) + unit + "mm"),
+        item("                         材性：" +
+             std::string(constants(in.grade).f == 215 ? "Q235" : "Q345")),
+        item("                截面特性： Ix：" + signedText(c.I) + unit + "cm4"),
+        item("                           Wx：" + signedText(c.W) + unit + "cm3"),
+        item("                           Sx：" + signedText(c.S) + unit + "cm3"),
+        item("                 (单位自重) G：" + signedText(c.weight()) + unit + "Kg/M"),
+        "",
+        "四、验算结果：",
+        item("梁上荷载标准值：               qk=g+q=" + signedText(c.qk) + unit + "KN/M2"),
+        item("梁上荷载设计值：       qd=γG*g+γQ*q=" + signedText(c.qd) + unit + "KN/M2"),
+        item("单元长度荷载标准值：         qkl=qk*B=" + signedText(c.qkl) + unit + "KN/M"),
+        item("单元长度荷载设计值：         qdl=qd*B=" + signedText(c.qdl) + unit + "KN/M"),
+        item("跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2=" + signedText(c.Mmax) + unit + "KN.M"),
+        item("支座剪力：    Vmax=1/2*(qdl+0.01*G)*L=" + signedText(c.Vmax) + unit + "KN"),
+        item("弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)"),
+        item(c.summaryLines[Bending]),
+        item(c.summaryLines[Shear]),
+        item(c.summaryLines[Deflection]),
+        item("跨中挠度:f=5/384*(qkl*L^4)/(206E3*Ix)=" + signedText(c.fmax) + " " + "mm"),
+        "",
+        blanks(5) + (c.passed ? "验算通过！" : "验算未通过！"),
+        dashes(25) + "Vardel之简支梁设计" + dashes(25),
+    };
+}
+
+std::vector<std::string> recordFields(const RecordTexts& texts, Grade grade) {
+    std::vector<std::string> fields(texts.begin(), texts.end());
+    fields.push_back(signedText(constants(grade).code));
+    fields.push_back(kRecordTag);
+    return fields;
+}
+
+bool isBeamRecord(const std::vector<std::string>& slots) {
+    return slots.size() >= 14 && slots[13] == kRecordTag;
+}
+
+std::optional<Grade> recordGrade(std::string_view slot13) {
+    const std::optional<double> code = num::strict(slot13);
+    if (!code) return std::nullopt;
+    return *code != 0 ? Grade::Q345 : Grade::Q235;
+}
+
+}  // namespace vardel::beam

@@ -1,0 +1,48 @@
+// The beam's calculation report and project record, as texts. Writing them
+// to disk (GBK, dialogs, error trap) belongs to the shared file flows; this
+// only says what the lines and the fields are.
+#pragma once
+
+#include "beam/engine/check.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardel::beam {
+
+// What the report is made of at the moment it is saved: the last check, the
+// section as the size boxes hold it now, the grade chosen now, the beam's
+// name and the window's date-and-time text.
+struct ReportInput {
+    const CheckResult& check;
+    Section section;
+    Grade grade;
+    std::string beamName;
+    std::string dateTime;
+};
+
+// The report's lines (UTF-8), without line ends.
+std::vector<std::string> reportLines(const ReportInput& in);
+
+// The texts a beam record keeps, in record order: name, L, B, g, q, γG, γQ,
+// limit, h, b, tw, t.
+inline constexpr int kRecordTexts = 12;
+using RecordTexts = std::array<std::string, kRecordTexts>;
+
+inline constexpr int kRecordSlots = 20;     // slots read when opening
+inline constexpr const char* kRecordTag = "SB";
+
+// The record's fields: the twelve texts, the grade code and the tag.
+std::vector<std::string> recordFields(const RecordTexts& texts, Grade grade);
+
+// Whether the slots read from a file are a beam record (slot 14 is the tag).
+bool isBeamRecord(const std::vector<std::string>& slots);
+
+// The grade of slot 13: non-zero is Q345, zero Q235; a slot that is not a
+// number gives nothing, which ends the opening there.
+std::optional<Grade> recordGrade(std::string_view slot13);
+
+}  // namespace vardel::beam

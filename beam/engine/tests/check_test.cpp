@@ -1,0 +1,213 @@
+#include "beam/engine/check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace vardel::beam;
+
+namespace {
+
+// The window's opening values: H 300×150×6×8, span 6 m, spacing 3 m,
+// g = 3, q = 2 kN/m², factors 1.2 and 1.4, limit 1/250.
+CheckTexts defaults() {
+    return {"6", "3", "3", "2", "1.2", "1.4", "1/250", "300", "150", "6", "8"};
+}
+
+Section sectionOf(const char* h, const char* b, const char* tw, const char* t) {
+    Section s;
+    setSectionText(s, SectionSize::Depth, h);
+    setSectionText(s, SectionSize::Width, b);
+    setSectionText(s, SectionSize::Web, tw);
+    setSectionText(s, SectionSize::Flange, t);
+    return s;
+}
+
+}  // namespace
+
+// The opening beam by hand: I = [6·284³/12 + 2·150·8³/12 + 2·150·8·146²]/10⁴
+// = 6262.4352 → 6262.43 cm⁴; S = [0.5·150·8·292 + 0.5·6·142²]/10³ = 235.692;
+// qd = 1.2·3 + 1.4·2 = 6.4, qdl = 19.2, (19.2 + 1.2·0.32)·6²/8 = 88.128;
+// σ = 88120/(1.05·417.49); τ = 100·58.75·235.69/(6262.43·6); fmax = 5/384 ·
+// 15.32 · 6⁴ · 10⁵ / (206 · 6262.43). Every shown text to its last digit.
+TEST(MemberCheck, OpeningValuesToTheLastDigit) {
+    const CheckResult r = memberCheck(defaults(), Grade::Q235, 9.0f, 0);
+    const struct {
+        Shown what;
+        const char* text;
+    } shown[] = {
+        {Shown::I, "6262.43"}, {Shown::W, "417.49"},  {Shown::S, "235.69"},   {Shown::weight, "32"},
+        {Shown::qk, "5"},      {Shown::qd, "6.4"},    {Shown::qkl, "15"},     {Shown::qdl, "19.2"},
+        {Shown::Mmax, "88.12"}, {Shown::Vmax, "58.75"}, {Shown::sigma, "201.01"}, {Shown::tau, "36.85"},
+        {Shown::fmax, "20.03"}, {Shown::Lf, "299.5"},
+    };
+    for (const auto& s : shown) EXPECT_EQ(shownText(r, s.what), s.text) << static_cast<int>(s.what);
+    EXPECT_DOUBLE_EQ(r.A, 41.04);
+    EXPECT_DOUBLE_EQ(r.G, 0.32);
+    EXPECT_FLOAT_EQ(r.gammaX, 1.05f);
+    EXPECT_EQ(r.limit, 250);
+    EXPECT_TRUE(r.passed);
+    EXPECT_EQ(r.summary(),
+              "弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! \r"
+              "支座最大剪应力 v=  36.85N/mm2 <  抗剪设计值 vk :  125N/mm2 ok! \r"
+              "跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 250 ok! ");
+}
+
+struct VerdictCase {
+    const char* name;
+    CheckTexts texts;
+    Grade grade;
+    float lastB1t;
+    int previousLimit;
+    const char* sigma;
+    const char* tau;
+    const char* Lf;
+    const char* comparisons;  // bending, shear, deflection: one of <, >, = each
+};
+
+// Which verdicts fail or tie, and that the others keep " < " and " ok! ".
+TEST(MemberCheck, VerdictTable) {
+    auto with = [](auto change) {
+        CheckTexts t = defaults();
+        change(t);
+        return t;
+    };
+    const VerdictCase cases[] = {
+        // A 7 m span: 119.95 kN·m overstresses the flange (273.63 > 215) and
+        // L/f = 7000/37.12 = 188.5 < 250; the shear 42.99 < 125 still passes.
+        {"span 7 m", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q235, 9.0f, 0, "273.63", "42.99",
+         "188.5", "><>"},
+        // Q345 lifts f to 315 and fv to 185; the same beam passes everything.
+        {"span 7 m in Q345", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q345, 9.0f, 0, "273.63",
+         "42.99", "188.5", "<<>"},
+        // A limit text of none of the ten forms before any match leaves [v] = 0.
+        {"typed limit 1/220", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 0,
+         "201.01", "36.85", "299.5", "<<<"},
+        // ... and after an earlier match keeps that earlier limit.
+        {"typed limit keeps 1/300", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f,
+         300, "201.01", "36.85", "299.5", "<<>"},
+        // A flange ratio above 13 (15.2) loses the plasticity factor: σ = 88120/417.49.
+        {"slender flange", defaults(), Grade::Q235, 15.2f, 0, "211.07", "36.85", "299.5", "<<<"},
+        // Under Q345 the compact limit is 13·√(235/345) = 10.73: 10.7 keeps 1.05, 10.8 loses it.
+        {"Q345 ratio 10.7", defaults(), Grade::Q345, 10.7f, 0, "201.01", "36.85", "299.5", "<<<"},
+        {"Q345 ratio 10.8", defaults(), Grade::Q345, 10.8f, 0, "211.07", "36.85", "299.5", "<<<"},
+        // A side equal to its limit passes; while all pass it reads " = ".
+        {"deflection ties", with([](CheckTexts& t) { t.L = "5.997"; t.limit = "1/300"; }), Grade::Q235,
+         9.0f, 0, "200.81", "36.83", "300", "<<="},
+        {"bending ties", with([](CheckTexts& t) { t.L = "6.205"; }), Grade::Q235, 9.0f, 0, "215", "38.1",
+         "270.7", "=<<"},
+        // Once another check fails, a tie keeps " < ".
+        {"tie beside a failure", with([](CheckTexts& t) { t.L = "6.863"; t.limit = "1/200"; }),
+         Grade::Q235, 9.0f, 0, "263.02", "42.15", "200", "><<"},
+    };
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r = memberCheck(c.texts, c.grade, c.lastB1t, c.previousLimit);
+        EXPECT_EQ(shownText(r, Shown::sigma), c.sigma);
+        EXPECT_EQ(shownText(r, Shown::tau), c.tau);
+        EXPECT_EQ(shownText(r, Shown::Lf), c.Lf);
+        bool allOk = true;
+        for (int i = 0; i < 3; ++i) {
+            const char want = c.comparisons[i];
+            const Verdict& v = r.verdicts[i];
+            EXPECT_EQ(v.comparison, std::string(" ") + want + " ") << "verdict " << i;
+            EXPECT_EQ(v.mark, want == '>' ? " false! " : " ok! ") << "verdict " << i;
+            EXPECT_NE(r.summaryLines[i].find(v.comparison), std::string::npos);
+            EXPECT_TRUE(r.summaryLines[i].ends_with(v.mark));
+            allOk = allOk && want != '>';
+        }
+        EXPECT_EQ(r.passed, allOk);
+    }
+}
+
+// [v] = 0 is printed as it is: the deflection line ends "1/ 0 ok! ".
+TEST(MemberCheck, UnmatchedLimitBeforeAnyCheckShowsZero) {
+    CheckTexts t = defaults();
+    t.limit = "1/220";
+    const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 0);
+    EXPECT_EQ(r.summaryLines[Deflection], "跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 0 ok! ");
+}
+
+// Only the ten list texts match, exactly; anything else keeps the previous [v].
+TEST(MemberCheck, LimitTextsMatchExactly) {
+    const struct {
+        const char* text;
+        int previous;
+        int expected;
+    } cases[] = {
+        {"1/150", 0, 150}, {"1/1000", 0, 1000}, {"1/750", 250, 750}, {"1/220", 0, 0},
+        {"1/220", 400, 400}, {" 1/250", 0, 0},  {"1/250 ", 600, 600}, {"250", 0, 0},
+        {"", 300, 300},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(limitDenominator(c.text, c.previous), c.expected) << '"' << c.text << '"';
+}
+
+// Empty section boxes: h, I and W take their guards and the check still
+// reports finite numbers (the bending check fails on the tiny modulus).
+TEST(MemberCheck, AllZeroSectionFinishes) {
+    CheckTexts t = defaults();
+    t.h = t.b = t.tw = t.t = "0";
+    const CheckResult r = memberCheck(t, Grade::Q235, 0.0f, 0);
+    EXPECT_EQ(r.section.h, 0.0001);
+    EXPECT_EQ(r.section.tw, 0.0001);
+    EXPECT_EQ(r.I, 0.0001);
+    EXPECT_EQ(r.W, 0.0001);
+    EXPECT_EQ(r.S, 0.0f);
+    EXPECT_EQ(r.A, 0.0);
+    for (double v : {r.sigma, r.tau, r.fmax, r.Lf, r.Mmax, static_cast<double>(r.Vmax)})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_EQ(r.verdicts[Bending].mark, " false! ");
+    EXPECT_EQ(shownText(r, Shown::I), "0.0001");
+    EXPECT_FALSE(r.passed);
+}
+
+struct RatingCase {
+    const char* name;
+    const char *h, *b, *tw, *t;
+    Grade grade;
+    const char* b1t;
+    bool flangeOk;
+    const char* h0tw;
+    const char* advice;
+};
+
+// Flange outstand b1/t = (b − tw)/2/t against 15 (Q235) or 12.4 (Q345);
+// web h0/tw = (h − 2t)/tw against 80/170 (Q235) or 66.03/140.31 (Q345).
+// A ratio equal to its limit passes.
+TEST(Stat, RatingTable) {
+    const RatingCase cases[] = {
+        {"opening section", "300", "150", "6", "8", Grade::Q235, " 9", true, " 47.3", "可不配加劲肋！"},
+        {"flange 15.0 Q235", "300", "246", "6", "8", Grade::Q235, " 15", true, " 47.3", "可不配加劲肋！"},
+        {"flange 15.1 Q235", "300", "247.6", "6", "8", Grade::Q235, " 15.1", false, " 47.3", "可不配加劲肋！"},
+        // 248·0.5/10 held in single is 12.3999996; cut in single it reads 12.4
+        // and passes - formed in double it would read 12.3.
+        {"flange 12.4 Q345", "300", "254", "6", "10", Grade::Q345, " 12.4", true, " 46.6", "可不配加劲肋！"},
+        {"flange 12.5 Q345", "300", "256", "6", "10", Grade::Q345, " 12.5", false, " 46.6", "可不配加劲肋！"},
+        {"flange 12.5 Q235", "300", "256", "6", "10", Grade::Q235, " 12.5", true, " 46.6", "可不配加劲肋！"},
+        {"web 80 Q235", "820", "150", "10", "10", Grade::Q235, " 7", true, " 80", "可不配加劲肋！"},
+        {"web 80.1 Q235", "821", "150", "10", "10", Grade::Q235, " 7", true, " 80.1", "应配横加劲肋！"},
+        {"web 170 Q235", "1720", "150", "10", "10", Grade::Q235, " 7", true, " 170", "应配横加劲肋！"},
+        {"web 170.1 Q235", "1721", "150", "10", "10", Grade::Q235, " 7", true, " 170.1", "配横纵加劲肋！"},
+        {"web 66 Q345", "680", "150", "10", "10", Grade::Q345, " 7", true, " 66", "可不配加劲肋！"},
+        {"web 66.1 Q345", "681", "150", "10", "10", Grade::Q345, " 7", true, " 66.1", "应配横加劲肋！"},
+        {"web 140.3 Q345", "1423", "150", "10", "10", Grade::Q345, " 7", true, " 140.3", "应配横加劲肋！"},
+        {"web 140.4 Q345", "1424", "150", "10", "10", Grade::Q345, " 7", true, " 140.4", "配横纵加劲肋！"},
+        // Web wider than the flange: a negative outstand reads 0; a flange
+        // deeper than half the depth gives a web ratio of 0.
+        {"negative ratios", "10", "6", "8", "8", Grade::Q235, " 0", true, " 0", "可不配加劲肋！"},
+        // Zero or negative thicknesses become 0.0001: huge ratios, no division by zero.
+        {"zero flange", "300", "150", "6", "0", Grade::Q235, " 720000", false, " 49.9", "可不配加劲肋！"},
+        {"negative web", "300", "150", "-6", "8", Grade::Q235, " 9.3", true, " 2840000", "配横纵加劲肋！"},
+    };
+    for (const RatingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ratings r = Stat(sectionOf(c.h, c.b, c.tw, c.t), c.grade);
+        EXPECT_EQ(r.b1tText, c.b1t);
+        EXPECT_EQ(r.flangeOk, c.flangeOk);
+        EXPECT_EQ(r.flangeText, c.flangeOk ? "满足！" : "不满足！");
+        EXPECT_EQ(r.h0twText, c.h0tw);
+        EXPECT_EQ(r.stiffenerText, c.advice);
+    }
+}
