@@ -16,12 +16,12 @@ QString fromGbk(const QByteArray& bytes);
 // Each field followed by U+0001, then one more U+0001: n fields, n+1 separators.
 QString composeRecord(const QStringList& fields);
 
-// Splits a record text into slots numbered from 1 (slots[0] is slot 1).
+// Splits a record text into slots numbered from 1 (fields[0] is slot 1).
 // Every character but U+0001 goes to the current slot; U+0001 starts the next.
 // When more than `slotCount` slots would be needed, `overflow` is set and the
 // slots read so far are returned.
 struct SplitRecord {
-    QStringList slots;
+    QStringList fields;
     bool overflow = false;
 };
 SplitRecord splitRecord(const QString& text, int slotCount);

@@ -1,0 +1,38 @@
+// vardel-drive: runs a scenario of the real windows and prints a transcript.
+//   vardel-drive [SCENARIO]    (standard input when no file is named)
+#include "app/drive/driver.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vardel"));
+    // The session ends by the scenario, not by the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QFile in;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        in.setFileName(args[1]);
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "vardel-drive: cannot read %s\n", qPrintable(args[1]));
+            return 2;
+        }
+    } else if (!in.open(stdin, QIODevice::ReadOnly)) {
+        return 2;
+    }
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+
+    vardel::drive::Driver driver([](const QString& line) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        std::fflush(stdout);
+    });
+    driver.start();
+    return driver.run(lines);
+}

@@ -1,0 +1,17 @@
+// Vardel: the desktop program. Shows the launcher; the process ends when the
+// last window closes or the launcher's exit ends it.
+#include "app/seam/desktop_seam.h"
+#include "app/shell/registry.h"
+#include "app/windows.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vardel"));
+    vardel::DesktopSeam seam;
+    vardel::Registry registry(seam);
+    vardel::registerAllWindows(registry);
+    registry.show(QStringLiteral("collect_Form1"));
+    return app.exec();
+}

@@ -1,0 +1,88 @@
+#include "app/seam/desktop_seam.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vardel {
+
+QString qtFilter(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString desc = parts[i];
+        const QString pattern = parts[i + 1];
+        if (desc.isEmpty() && pattern.isEmpty()) continue;
+        // A description that already names its pattern needs it only once;
+        // Qt reads the patterns from the parentheses.
+        out << (desc.contains(pattern) ? desc : desc + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+Answer DesktopSeam::message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                            Buttons buttons, Answer defaultButton) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title.isEmpty() ? QStringLiteral("Vardel") : title);
+    // Lines of our messages are separated by a lone carriage return.
+    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if (buttons == Buttons::YesNo) {
+        QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+        box.setDefaultButton(defaultButton == Answer::No ? no : yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? Answer::Yes : Answer::No;
+    }
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.exec();
+    return Answer::Ok;
+}
+
+QString DesktopSeam::openFileName(QWidget* parent, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), qtFilter(filter));
+}
+
+QString DesktopSeam::saveFileName(QWidget* parent, const QString& filter) {
+    // The tools ask about overwriting themselves, in their own words.
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+void DesktopSeam::print(QWidget* window) {
+    const QPixmap image = window->grab();
+    QPrinter printer(QPrinter::HighResolution);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // No printer on this system: let the user print to a PDF file.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog dialog(&printer, window);
+        if (dialog.exec() != QDialog::Accepted) return;
+    } else {
+        printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.drawPixmap(0, 0, image);
+    painter.end();
+}
+
+QDateTime DesktopSeam::now() { return QDateTime::currentDateTime(); }
+
+}  // namespace vardel

@@ -1,0 +1,107 @@
+#include "app/shell/widgets.h"
+
+#include "common/number.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace vardel {
+
+namespace {
+// A focus that arrives by mouse would place the cursor after selecting;
+// selecting once the event is handled keeps the whole text selected.
+void selectAllSoon(QLineEdit* edit) {
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+    edit->selectAll();
+}
+}  // namespace
+
+NumEdit::NumEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        emit valueChanged(num::leading(t.toStdString()));
+    });
+}
+
+double NumEdit::value() const { return num::leading(text().toStdString()); }
+
+void NumEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    selectAllSoon(this);
+}
+
+SelectAllEdit::SelectAllEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void SelectAllEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    selectAllSoon(this);
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+LinkLabel::LinkLabel(QWidget* parent) : ClickLabel(parent) {
+    QFont f = font();
+    f.setItalic(true);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+    setHovered(false);
+}
+
+void LinkLabel::enterEvent(QEnterEvent* e) {
+    ClickLabel::enterEvent(e);
+    setHovered(true);
+}
+
+void LinkLabel::leaveEvent(QEvent* e) {
+    ClickLabel::leaveEvent(e);
+    setHovered(false);
+}
+
+void LinkLabel::setHovered(bool on) {
+    if (on)
+        setColors(this, QColor(0, 0, 255), QColor(0xE0, 0xE0, 0xE0));
+    else
+        setColors(this, QApplication::palette().color(QPalette::ButtonText), QColor(0x80, 0x80, 0x80));
+}
+
+void setForeground(QWidget* w, const QColor& fg) {
+    QPalette p = w->palette();
+    p.setColor(w->foregroundRole(), fg);
+    w->setPalette(p);
+}
+
+void setBackground(QWidget* w, const QColor& bg) {
+    QPalette p = w->palette();
+    p.setColor(w->backgroundRole(), bg);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setColors(QWidget* w, const QColor& fg, const QColor& bg) {
+    setForeground(w, fg);
+    setBackground(w, bg);
+}
+
+QFont kaiFont(int pointSize) {
+    QFont f;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& name : {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
+                                QStringLiteral("AR PL UKai"), QStringLiteral("KaiTi")}) {
+        if (families.contains(name)) {
+            f.setFamilies({name, QStringLiteral("Noto Sans CJK SC")});
+            f.setPointSize(pointSize);
+            return f;
+        }
+    }
+    f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")});
+    f.setPointSize(pointSize);
+    return f;
+}
+
+}  // namespace vardel

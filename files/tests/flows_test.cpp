@@ -1,0 +1,115 @@
+#include "files/flows.h"
+
+#include "app/seam/scripted_seam.h"
+#include "files/record.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vardel;
+using namespace vardel::files;
+
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+void writeBytes(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+bool isBeam(const QStringList& s) { return s.value(13) == QStringLiteral("SB"); }
+}  // namespace
+
+class Flows : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ScriptedSeam seam;
+    QString path(const char* name) { return dir.filePath(QString::fromUtf8(name)); }
+};
+
+TEST_F(Flows, SaveRecordWritesGbkAndAsksBeforeOverwriting) {
+    const QString p = path("a.vdl");
+    seam.queueFile(p);
+    saveRecord(seam, nullptr, {QStringLiteral("次梁"), QStringLiteral(" 6")});
+    EXPECT_EQ(readAll(p), QByteArray("\xb4\xce\xc1\xba\x01 6\x01\x01"));
+
+    // Declining (here: the default No) leaves the existing file untouched.
+    seam.queueFile(p);
+    saveRecord(seam, nullptr, {QStringLiteral("x")});
+    EXPECT_EQ(readAll(p), QByteArray("\xb4\xce\xc1\xba\x01 6\x01\x01"));
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t注意\texclamation\tyesno\t") + p +
+                                     QStringLiteral(" 文件已经存在，是否覆盖？\tdefault-no"));
+
+    seam.queueFile(p);
+    seam.queueAnswer(Answer::Yes);
+    saveRecord(seam, nullptr, {QStringLiteral("x")});
+    EXPECT_EQ(readAll(p), QByteArray("x\x01\x01"));
+}
+
+TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
+    QStringList beam;
+    for (int i = 1; i <= 13; ++i) beam << QString::number(i);
+    beam << QStringLiteral("SB");
+    const QString good = path("beam.vdl");
+    writeBytes(good, toGbk(composeRecord(beam)));
+    seam.queueFile(good);
+    const auto fields = openRecord(seam, nullptr, 20, isBeam);
+    ASSERT_TRUE(fields.has_value());
+    EXPECT_EQ(fields->mid(0, 14), beam);
+
+    // Another tool's record: the mismatch message and nothing returned.
+    const QString joint = path("joint.vdl");
+    QStringList j(40, QString());
+    j[33] = QStringLiteral("joint");
+    writeBytes(joint, toGbk(composeRecord(j.mid(0, 38))));
+    seam.queueFile(joint);
+    EXPECT_FALSE(openRecord(seam, nullptr, 40, isBeam).has_value());
+    EXPECT_EQ(seam.log().last(),
+              QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok"));
+
+    // Too many fields for the beam's 20 slots, an empty file, a missing file
+    // and a cancelled dialog all end silently.
+    const int before = seam.log().size();
+    seam.queueFile(joint);
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    const QString empty = path("empty.vdl");
+    writeBytes(empty, QByteArray());
+    seam.queueFile(empty);
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    seam.queueFile(path("missing.vdl"));
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    for (int i = before; i < seam.log().size(); ++i) EXPECT_TRUE(seam.log()[i].startsWith("dialog\topen"));
+}
+
+TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {
+    QLabel pathLabel;
+    QLabel caption;
+    caption.setVisible(false);
+    int composed = 0;
+    auto compose = [&] {
+        ++composed;
+        return joinReport({QStringLiteral("计算书"), QStringLiteral("--")});
+    };
+    saveReport(seam, nullptr, false, QStringLiteral("锚栓尚未进行验算！"), compose, &pathLabel, &caption);
+    EXPECT_EQ(composed, 0);
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t注意\texclamation\tok\t锚栓尚未进行验算！\tok"));
+
+    const QString p = path("r.doc");
+    writeBytes(p, "old");
+    seam.queueFile(p);
+    seam.queueAnswer(Answer::No);
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, &caption);
+    EXPECT_EQ(readAll(p), QByteArray("old"));
+
+    seam.queueFile(p);  // unqueued answer: the default Yes overwrites
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, &caption);
+    EXPECT_EQ(readAll(p), QByteArray("\xbc\xc6\xcb\xe3\xca\xe9\r--\r\n"));
+    EXPECT_EQ(pathLabel.text(), p);
+    EXPECT_FALSE(caption.isHidden());
+}

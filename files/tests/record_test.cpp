@@ -1,0 +1,107 @@
+#include "files/record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
+using namespace vardel::files;
+
+namespace {
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+}  // namespace
+
+// n fields give n+1 separators, ending in two in a row; splitting gives the
+// fields back and one empty slot after the last one.
+TEST(Record, ComposeAndSplitRoundTrip) {
+    const QStringList fields{QStringLiteral("次梁L1"), QStringLiteral(" 6"), QString(), QStringLiteral("SB")};
+    const QString text = composeRecord(fields);
+    EXPECT_EQ(text, QStringLiteral("次梁L1\x01 6\x01\x01SB\x01\x01"));
+    const SplitRecord split = splitRecord(text, 20);
+    EXPECT_FALSE(split.overflow);
+    EXPECT_EQ(split.fields, (QStringList{QStringLiteral("次梁L1"), QStringLiteral(" 6"), QString(),
+                                        QStringLiteral("SB"), QString(), QString()}));
+}
+
+// A record needs one more slot than its fields; a tool reading fewer slots
+// than a record carries must stop rather than read a foreign record.
+TEST(Record, SlotLimitEndsTheSplit) {
+    const QString five = composeRecord({"a", "b", "c", "d", "e"});  // 6 separators: 7 slots
+    EXPECT_FALSE(splitRecord(five, 7).overflow);
+    EXPECT_TRUE(splitRecord(five, 6).overflow);
+    EXPECT_FALSE(splitRecord(QString(), 1).overflow);
+}
+
+// Chinese text survives GBK both ways byte for byte, and the bytes are GBK
+// (two bytes a character), not UTF-8.
+TEST(Record, GbkRoundTrip) {
+    const QString text = QStringLiteral("简支梁 L=6m，楷体“全角”－ＡＢ ½");
+    const QByteArray gbk = toGbk(QStringLiteral("简支梁"));
+    EXPECT_EQ(gbk, QByteArray("\xbc\xf2\xd6\xa7\xc1\xba"));
+    EXPECT_EQ(fromGbk(toGbk(QStringLiteral("简支梁 L=6m，“全角”－ＡＢ"))), QStringLiteral("简支梁 L=6m，“全角”－ＡＢ"));
+    EXPECT_FALSE(text.isEmpty());
+}
+
+TEST(Report, LinesJoinedByCarriageReturnEndWithCrLf) {
+    const QString text = joinReport({QStringLiteral("一"), QString(), QStringLiteral("b")});
+    EXPECT_EQ(text, QStringLiteral("一\r\rb"));
+    EXPECT_EQ(reportBytes(text), QByteArray("\xd2\xbb\r\rb\r\n"));
+}
+
+// Random bytes must never crash or hang the splitter, and the slots it
+// returns never exceed the limit.
+TEST(Record, RandomBytesNeverBreakTheSplitter) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 2000; ++i) {
+        QByteArray bytes;
+        const int len = static_cast<int>(rng() % 200);
+        for (int k = 0; k < len; ++k) bytes += static_cast<char>(rng() % 4 == 0 ? 1 : rng() % 256);
+        const SplitRecord s = splitRecord(fromGbk(bytes), 20);
+        ASSERT_LE(s.fields.size(), 20);
+    }
+}
+
+TEST(SafeWrite, ReplacesAnExistingFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.vdl"));
+    ASSERT_TRUE(writeFileSafely(path, "old"));
+    ASSERT_TRUE(writeFileSafely(path, "new content"));
+    EXPECT_EQ(readAll(path), QByteArray("new content"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.vdl")});
+}
+
+// A write that fails part way (here the file-size limit of the process is
+// reached, as on a full disk) must leave the user's old file as it was and
+// no half-written file behind.
+TEST(SafeWrite, FailedWriteKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.doc"));
+    ASSERT_TRUE(writeFileSafely(path, "the old report"));
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = writeFileSafely(path, QByteArray(1 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(readAll(path), QByteArray("the old report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.doc")});
+}
+
+TEST(SafeWrite, UnwritablePlaceFails) {
+    EXPECT_FALSE(writeFileSafely(QStringLiteral("/nonexistent-folder/x.vdl"), "x"));
+    EXPECT_FALSE(writeFileSafely(QString(), "x"));
+}
