@@ -22,6 +22,10 @@ execute_process(COMMAND ${DRIVE} ${SCENARIO}
   RESULT_VARIABLE status
   TIMEOUT 100)
 
+if(NOT status EQUAL 0 AND NOT status EQUAL 2)
+  message(FATAL_ERROR "vardel-drive ended with status '${status}':\n${transcript}\n${errors}")
+endif()
+
 if(DEFINED ENV{VARDEL_REGEN})
   file(WRITE ${expected} "${transcript}")
   if(EXISTS ${files})

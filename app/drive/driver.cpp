@@ -289,7 +289,7 @@ void Driver::click(const QString& target, const QString& key) {
     if (auto* bar = qobject_cast<QToolBar*>(c)) {
         if (key.isEmpty()) throw Failure{QStringLiteral("click on a toolbar needs a key")};
         for (QAction* a : bar->actions()) {
-            if (a->objectName() == key) {
+            if (a->data().toString() == key || a->objectName() == key) {
                 a->trigger();
                 return;
             }

@@ -50,7 +50,10 @@ Launcher::Launcher(Context& ctx, QWidget* parent)
     setWindowIcon(toolIcon(QStringLiteral("Vardel")));
     for (const ToolButton& b : kToolbar) {
         auto* action = new QAction(toolIcon(QString::fromUtf8(b.key)), QString::fromUtf8(b.key), this);
-        action->setObjectName(QString::fromUtf8(b.key));
+        // Named apart from the menu entries (a menu entry is also called
+        // "Foundation"); the toolbar dispatches on the key in the data.
+        action->setObjectName(QStringLiteral("Toolbar1_") + QString::fromUtf8(b.key));
+        action->setData(QString::fromUtf8(b.key));
         action->setToolTip(QString::fromUtf8(b.tooltip));
         action->setEnabled(ctx_.registry.knows(QString::fromUtf8(b.window)));
         ui_->Toolbar1->addAction(action);
@@ -77,7 +80,7 @@ void Launcher::wire() {
         }
     }
     for (QAction* a : ui_->Toolbar1->actions()) {
-        const QString key = a->objectName();
+        const QString key = a->data().toString();
         connect(a, &QAction::triggered, this, [this, key] { toolbarClicked(key); });
     }
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { ctx_.registry.endProgram(); });

@@ -174,9 +174,6 @@ public:
         root->addLayout(bottom);
         if (t.border != Border::Sizable) root->setSizeConstraint(QLayout::SetFixedSize);
     }
-
-protected:
-    void reject() override { close(); }
 };
 
 class HistoryWindow : public QDialog {
@@ -204,9 +201,6 @@ public:
         root->addLayout(bottom);
         if (t.border != Border::Sizable) root->setSizeConstraint(QLayout::SetFixedSize);
     }
-
-protected:
-    void reject() override { close(); }
 };
 
 }  // namespace
