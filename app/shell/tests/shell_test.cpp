@@ -1,0 +1,157 @@
+#include "app/seam/scripted_seam.h"
+#include "app/shell/about.h"
+#include "app/shell/furniture.h"
+#include "app/shell/registry.h"
+#include "app/shell/widgets.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vardel;
+
+namespace {
+void flushDeletes() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int labelLines(QWidget* w) {
+    int n = 0;
+    while (w->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(n))) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(Registry, OneInstancePerWindowAndFreshAfterClose) {
+    ScriptedSeam seam;
+    Registry registry(seam);
+    int made = 0;
+    registry.add(QStringLiteral("tool"), [&made](Context&) -> QWidget* {
+        ++made;
+        return new QMainWindow;
+    });
+    QWidget* first = registry.show(QStringLiteral("tool"));
+    ASSERT_NE(first, nullptr);
+    first->setWindowTitle(QStringLiteral("typed"));
+    EXPECT_EQ(registry.show(QStringLiteral("tool")), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(first->objectName(), QStringLiteral("tool"));
+
+    first->close();
+    flushDeletes();
+    EXPECT_EQ(registry.find(QStringLiteral("tool")), nullptr);
+    QWidget* second = registry.show(QStringLiteral("tool"));
+    EXPECT_EQ(made, 2);
+    EXPECT_NE(second->windowTitle(), QStringLiteral("typed"));
+    EXPECT_EQ(registry.show(QStringLiteral("unknown")), nullptr);
+}
+
+TEST(Registry, EndProgramClosesEverything) {
+    ScriptedSeam seam;
+    Registry registry(seam);
+    registry.add(QStringLiteral("a"), [](Context&) -> QWidget* { return new QMainWindow; });
+    registry.add(QStringLiteral("b"), [](Context&) -> QWidget* { return new QMainWindow; });
+    QPointer<QWidget> a = registry.show(QStringLiteral("a"));
+    QPointer<QWidget> b = registry.show(QStringLiteral("b"));
+    EXPECT_EQ(registry.openWindows().size(), 2);
+    registry.endProgram();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+    EXPECT_TRUE(registry.ended());
+    EXPECT_EQ(registry.show(QStringLiteral("a")), nullptr);
+    EXPECT_TRUE(seam.log().isEmpty());  // nothing was asked
+}
+
+// The version label of the joint about box opens a history of five lines;
+// the anchor bolt one has three.
+TEST(AboutBoxes, VersionHistories) {
+    ScriptedSeam seam;
+    Registry registry(seam);
+    registerAboutWindows(registry);
+    QWidget* jointAbout = registry.show(QStringLiteral("Joint_frmAbout0"));
+    ASSERT_NE(jointAbout, nullptr);
+    EXPECT_EQ(jointAbout->windowTitle(), QStringLiteral("关于本程序..."));
+    auto* version = jointAbout->findChild<ClickLabel*>(QStringLiteral("lblVersion"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("版本  1.2       （02.03.28）"));
+    QTest::mouseClick(version, Qt::LeftButton);
+    QWidget* history = registry.find(QStringLiteral("Joint_Edition"));
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->windowTitle(), QStringLiteral("版本信息"));
+    EXPECT_EQ(labelLines(history), 5);
+    EXPECT_EQ(history->findChild<QLabel*>(QStringLiteral("Label1(4)"))->text(),
+              QStringLiteral("版本：1.30   03.12.03   增加保存工程、打开工程的操作"));
+
+    QWidget* anchorHistory = registry.show(QStringLiteral("Anchor_Edition"));
+    EXPECT_EQ(labelLines(anchorHistory), 3);
+    EXPECT_EQ(registry.show(QStringLiteral("Anchor_frmAbout"))->windowTitle(), QStringLiteral("关于本程序... "));
+    EXPECT_EQ(registry.show(QStringLiteral("SingleBeam_frmAbout"))
+                  ->findChild<QLabel*>(QStringLiteral("lblVersion"))
+                  ->text(),
+              QStringLiteral("版本：2003-10-08 "));
+}
+
+// Over the link: blue text on light grey; back on the window background:
+// button-text colour on mid grey.
+TEST(LinkLabel, HoverColours) {
+    LinkLabel link;
+    link.setText(QStringLiteral("关于。。。"));
+    EXPECT_TRUE(link.font().italic());
+    const QPointF p(1, 1);
+    QEnterEvent enter(p, p, p);
+    QCoreApplication::sendEvent(&link, &enter);
+    EXPECT_EQ(link.palette().color(link.foregroundRole()), QColor(0, 0, 255));
+    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0xe0, 0xe0, 0xe0));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&link, &leave);
+    EXPECT_EQ(link.palette().color(link.foregroundRole()), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0x80, 0x80, 0x80));
+}
+
+// The hidden date label is empty until its first tick, one interval after
+// it is made, and then holds the clock's date and time.
+TEST(ClockLabel, FirstTickAfterOneInterval) {
+    ScriptedSeam seam;
+    seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)));
+    ClockLabel label(seam, 50);
+    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_TRUE(label.isHidden());
+    QTest::qWait(120);
+    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:07"));
+    seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 8)));
+    QTest::qWait(1100);
+    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:08"));
+}
+
+TEST(Printing, OnlyAfterYes) {
+    ScriptedSeam seam;
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("beam_Form1"));
+    EXPECT_FALSE(confirmAndPrint(seam, &window));  // No is the default
+    seam.queueAnswer(Answer::No);
+    EXPECT_FALSE(confirmAndPrint(seam, &window));
+    seam.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(confirmAndPrint(seam, &window, QStringLiteral("确定要打印此界面吗？")));
+    EXPECT_EQ(seam.log(), (QStringList{
+                              QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tdefault-no"),
+                              QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tno"),
+                              QStringLiteral("message\t提示\tquestion\tyesno\t确定要打印此界面吗？\tyes"),
+                              QStringLiteral("print\tbeam_Form1"),
+                          }));
+}
+
+TEST(NumEdit, ParsesEveryChange) {
+    NumEdit edit;
+    QList<double> seen;
+    QObject::connect(&edit, &NumEdit::valueChanged, [&seen](double v) { seen << v; });
+    edit.setText(QStringLiteral(" 1 2.5kN"));
+    edit.setText(QStringLiteral("abc"));
+    EXPECT_EQ(seen, (QList<double>{12.5, 0.0}));
+    EXPECT_EQ(edit.value(), 0.0);
+}
