@@ -1,0 +1,205 @@
+// Cold-formed lipped channel C and 45-degree-lip Z of constant thickness t,
+// computed with sharp corners: web, flanges and lips as rectangles, the
+// corner squares counted twice taken off once.
+#include "section/engine/detail.h"
+
+#include "common/number.h"
+
+#include <cmath>
+
+namespace vardel::section {
+namespace {
+
+const char* const kCLabelNames[] = {"Label83",  "Label85",  "Label87",  "Label89",  "Label101",
+                                    "Label102", "Label103", "Label112", "Label113", "Label114",
+                                    "Label115", "Label122", "Label92",  "Label93"};
+
+const char* const kZLabelNames[] = {"Label52", "Label51", "Label50", "Label13", "Label2",  "Label11",
+                                    "Label88", "Label53", "Label64", "Label54", "Label90", "Label96",
+                                    "Label91", "Label70", "Label86", "Label82", "Label84", "Label97",
+                                    "Label105", "Label98", "Label100"};
+
+constexpr const char* kZeroSize = "截面尺寸 h、b、c、t 均须大于 0，请检查输入。";
+constexpr const char* kThinWeb = "截面高度 h 必须大于两倍壁厚 2t，请检查输入。";
+constexpr const char* kNoPrincipal = "Ix1 与 Iy1 相等，主轴方向不定，无法计算主轴特性，请检查输入。";
+constexpr const char* kCornerOnAxis = "截面角点到主轴的距离不为正，无法计算主轴截面抵抗矩，请检查输入。";
+
+constexpr double kCos45 = 0.7071;
+constexpr double kPi = 3.1415927;
+
+// The common refusals of both shapes; nullptr when the sizes can be computed.
+const char* refusal(const ColdInput& in) {
+    if (in.h_mm < 0 || in.b_mm < 0 || in.c_mm < 0 || in.t_mm < 0) return detail::kNegativeSize;
+    if (in.h_mm == 0 || in.b_mm == 0 || in.c_mm == 0 || in.t_mm == 0) return kZeroSize;
+    if (in.h_mm <= 2 * in.t_mm) return kThinWeb;
+    return nullptr;
+}
+
+std::string sgn(double x) { return num::signedText(x); }
+
+}  // namespace
+
+// ------------------------------------------------------------------ C
+
+ColdCResult coldC(const ColdInput& in) {
+    using detail::failed, detail::sq, detail::cu, detail::p4;
+    if (const char* why = refusal(in)) return failed<ColdCResult>(why, kCLabelNames);
+    double h = in.h_mm, b = in.b_mm;
+    const double c = in.c_mm, t = in.t_mm;
+    double A = ((h + 2 * b + 2 * c) * t - 4 * sq(t)) / 100;
+    const double g = 0.785 * A;
+    if (A == 0) A = 0.00001;
+    // First moment about the outer face of the web (mm3) over the area (mm2).
+    double x0 = (2 * c * t * (b - t / 2) + sq(b) * t + h * sq(t) / 2 - 2 * sq(t) * (b - t / 2) - cu(t)) / (100 * A);
+    const double Ix = (t * cu(h) / 12 + t * cu(c) / 6 + c * t * sq(h - c) / 2 + b * cu(t) / 6 +
+                       b * t * sq(h - t) / 2 - p4(t) / 3 - sq(t) * sq(h - t)) /
+                      10000;
+    if (Ix < 0) return failed<ColdCResult>(detail::kNegativeRoot, kCLabelNames);
+    const double ix = std::sqrt(Ix / A);
+    if (h == 0) h = 0.00001;
+    const double Wx = 20 * Ix / h;
+    const double Iy = (h * cu(t) / 12 + h * t * sq(x0 - t / 2) + t * cu(b) / 6 + 2 * b * t * sq(b / 2 - x0) +
+                       c * cu(t) / 6 + 2 * c * t * sq(b - x0 - t / 2) - p4(t) / 3 - 2 * sq(t) * sq(x0 - t / 2) -
+                       2 * sq(t) * sq(b - x0 - t / 2)) /
+                      10000;
+    if (Iy < 0) return failed<ColdCResult>(detail::kNegativeRoot, kCLabelNames);
+    const double iy = std::sqrt(Iy / A);
+    if (x0 == 0) x0 = 0.00001;
+    const double Wymax = 10 * Iy / x0;
+    if (x0 == b) b = 1.05 * b;
+    const double Wymin = 10 * Iy / (b - x0);
+    x0 = x0 / 10;
+
+    if (!detail::allFinite({A, g, x0, Ix, ix, Wx, Iy, iy, Wymax, Wymin}))
+        return failed<ColdCResult>(detail::kNoResult, kCLabelNames);
+
+    ColdCResult r;
+    r.ok = true;
+    r.h_mm = h;
+    r.b_mm = b;
+    r.c_mm = c;
+    r.t_mm = t;
+    r.A_cm2 = A;
+    r.g_kg_m = g;
+    r.x0_cm = x0;
+    r.Ix_cm4 = Ix;
+    r.Wx_cm3 = Wx;
+    r.ix_cm = ix;
+    r.Iy_cm4 = Iy;
+    r.Wymax_cm3 = Wymax;
+    r.Wymin_cm3 = Wymin;
+    r.iy_cm = iy;
+    auto shown = [](double x) { return sgn(num::cut(x, 2)); };
+    r.labels = {
+        {"Label83", sgn(h)},        {"Label85", sgn(b)},         {"Label87", sgn(c)},
+        {"Label89", sgn(t)},        {"Label101", shown(Ix)},     {"Label102", shown(Wx)},
+        {"Label103", shown(ix)},    {"Label112", shown(Iy)},     {"Label113", shown(Wymax)},
+        {"Label114", shown(Wymin)}, {"Label115", shown(iy)},     {"Label122", shown(x0)},
+        {"Label92", shown(A)},      {"Label93", shown(g)},
+    };
+    return r;
+}
+
+// ------------------------------------------------------------------ Z
+
+ColdZResult coldZ(const ColdInput& in) {
+    using detail::failed, detail::sq, detail::cu, detail::p4;
+    if (const char* why = refusal(in)) return failed<ColdZResult>(why, kZLabelNames);
+    const double h = in.h_mm, b = in.b_mm, c = in.c_mm, t = in.t_mm;
+    const double A = ((h + 2 * b + 2 * c) * t - 2.828 * sq(t)) / 100;
+    const double g = 0.785 * A;
+    // Centre lines: flanges at d from x1-x1; lip centres at yl from x1-x1 and
+    // xl from y1-y1 (the lips run outward and toward the centroid at 45 deg).
+    const double d = h / 2 - t / 2;
+    const double yl = h / 2 - (c / 2 + t / 2) * kCos45;
+    const double xl = (b - t / 2) + (c / 2 - t / 2) * kCos45;
+    const double Ix1 = (t * cu(h) / 12 + b * cu(t) / 6 + 2 * b * t * sq(d) + t * cu(c) / 12 + c * cu(t) / 12 +
+                        2 * c * t * sq(yl) - 2 * (p4(t) / 12 + sq(t) * sq(d)) - 0.828 * sq(t) * sq(d)) /
+                       10000;
+    const double Iy1 = (h * cu(t) / 12 + t * cu(b) / 6 + 2 * b * t * sq(b / 2 - t / 2) + t * cu(c) / 12 +
+                        c * cu(t) / 12 + 2 * c * t * sq(xl) - p4(t) / 6 - 0.828 * sq(t) * sq(xl)) /
+                       10000;
+    float Ixy = static_cast<float>((b - t) * t * (h - t) / 2 * b + c * t * (h - (c + t) * kCos45) * xl);
+    Ixy = Ixy / 10000.0f;
+    if (Ix1 == Iy1) return failed<ColdZResult>(kNoPrincipal, kZLabelNames);
+    const double theta = -(0.5 * std::atan(-2 * Ixy / (Ix1 - Iy1)) * 180 / kPi);
+
+    // Wy1: Iy1 over the greatest distance of the section from y1-y1. The lip's
+    // centre line ends at xl + (c/2)cos45; its outer face lies (t/2)cos45
+    // further out, so the outer corner of the lip end is at
+    //   xl + (c/2 + t/2)cos45 = (b - t/2) + c cos45
+    // from the web's centre line. That is beyond the flange tip (b - t/2) for
+    // any lip, so it is the section's reach. (Wx1 likewise divides by h/2.)
+    const double reach = (b - t / 2) + c * kCos45;
+    const double Wx1 = 20 * Ix1 / h;
+    const double Wy1 = 10 * Iy1 / reach;
+    if (Ix1 < 0 || Iy1 < 0) return failed<ColdZResult>(detail::kNegativeRoot, kZLabelNames);
+    const double ix1 = std::sqrt(Ix1 / A);
+    const double iy1 = std::sqrt(Iy1 / A);
+    const double R = std::sqrt(sq(Ix1 - Iy1) + 4 * sq(Ixy));
+    const double Ix = (Ix1 + Iy1) / 2 + R / 2;
+    const double Iy = (Ix1 + Iy1) / 2 - R / 2;
+    if (Iy < 0) return failed<ColdZResult>(detail::kNegativeRoot, kZLabelNames);
+    const double ix = std::sqrt(Ix / A);
+    const double iy = std::sqrt(Iy / A);
+
+    // Corner points of the principal-axis moduli, r = theta in radians.
+    const double rad = theta * kPi / 180;
+    const double e1 = (h / 2) * std::cos(rad) - (t / 2) * std::sin(rad);
+    const float e2 = static_cast<float>(e1 + b * std::sin(rad));
+    const double e3 = (h / 2) * std::sin(rad) + (t / 2) * std::cos(rad);
+    const double e4 = b * std::cos(rad) - (h / 2) * std::sin(rad) + (t / 2) * std::cos(rad);
+    if (!(e1 > 0 && e2 > 0 && e3 > 0 && e4 > 0)) return failed<ColdZResult>(kCornerOnAxis, kZLabelNames);
+    const double Wx1p = 10 * Ix / e1;
+    const double Wx2p = 10 * Ix / e2;
+    const double Wy1p = 10 * Iy / e3;
+    const float Wy2p = static_cast<float>(10 * Iy / e4);
+
+    if (!detail::allFinite({A, g, Ix1, Iy1, Ixy, theta, Wx1, Wy1, ix1, iy1, Ix, Iy, ix, iy, e1, e2, e3, e4,
+                            Wx1p, Wx2p, Wy1p, Wy2p}))
+        return failed<ColdZResult>(detail::kNoResult, kZLabelNames);
+
+    ColdZResult r;
+    r.ok = true;
+    r.h_mm = h;
+    r.b_mm = b;
+    r.c_mm = c;
+    r.t_mm = t;
+    r.A_cm2 = A;
+    r.g_kg_m = g;
+    r.Ix1_cm4 = Ix1;
+    r.Wx1_cm3 = Wx1;
+    r.ix1_cm = ix1;
+    r.Iy1_cm4 = Iy1;
+    r.Wy1_cm3 = Wy1;
+    r.iy1_cm = iy1;
+    r.y1Reach_mm = reach;
+    r.Ixy_cm4 = Ixy;
+    r.theta_deg = theta;
+    r.Ix_cm4 = Ix;
+    r.ix_cm = ix;
+    r.Iy_cm4 = Iy;
+    r.iy_cm = iy;
+    r.e1_mm = e1;
+    r.e2_mm = e2;
+    r.e3_mm = e3;
+    r.e4_mm = e4;
+    r.Wx1p_cm3 = Wx1p;
+    r.Wx2p_cm3 = Wx2p;
+    r.Wy1p_cm3 = Wy1p;
+    r.Wy2p_cm3 = Wy2p;
+    auto shown = [](double x) { return sgn(num::cut(x, 3)); };
+    r.labels = {
+        {"Label52", sgn(h)},         {"Label51", sgn(b)},          {"Label50", sgn(c)},
+        {"Label13", sgn(t)},         {"Label2", shown(A)},         {"Label11", shown(g)},
+        {"Label88", shown(theta)},   {"Label53", shown(Ix1)},      {"Label64", shown(ix1)},
+        {"Label54", shown(Wx1)},     {"Label90", shown(Iy1)},      {"Label96", shown(iy1)},
+        {"Label91", shown(Wy1)},     {"Label70", shown(Ix)},       {"Label86", shown(ix)},
+        {"Label82", shown(Wx1p)},    {"Label84", shown(Wx2p)},     {"Label97", shown(Iy)},
+        {"Label105", shown(iy)},     {"Label98", shown(Wy1p)},
+        {"Label100", num::signedText(num::cutF(Wy2p, 3))},
+    };
+    return r;
+}
+
+}  // namespace vardel::section

@@ -1,0 +1,49 @@
+// Helpers shared by the section computations (not part of the API).
+#pragma once
+
+#include "section/engine/section.h"
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+
+namespace vardel::section::detail {
+
+// Messages for inputs that lie outside a computation.
+inline constexpr const char* kNegativeSize = "截面尺寸不能为负数，请检查输入。";
+inline constexpr const char* kNoResult = "截面尺寸不合理，计算结果不是有效数值，请检查输入。";
+inline constexpr const char* kNegativeRoot = "截面尺寸不合理，惯性矩为负值，无法求回转半径，请检查输入。";
+
+// Labels with empty texts: what a page shows when there are no results.
+template <std::size_t N>
+Labels emptyLabels(const char* const (&names)[N]) {
+    Labels out;
+    for (const char* n : names) out.push_back({n, std::string()});
+    return out;
+}
+
+// Powers as the formulas write them (x², x³, x⁴): one correctly rounded pow,
+// not a chain of products, so the digits do not depend on how a product is
+// grouped.
+inline double sq(double x) { return std::pow(x, 2); }
+inline double cu(double x) { return std::pow(x, 3); }
+inline double p4(double x) { return std::pow(x, 4); }
+
+inline bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Marks a result as failed: values back to zero, every label empty, message set.
+template <class Result, std::size_t N>
+Result failed(const char* message, const char* const (&labelNames)[N]) {
+    Result r;
+    r.ok = false;
+    r.message = message;
+    r.labels = emptyLabels(labelNames);
+    return r;
+}
+
+}  // namespace vardel::section::detail

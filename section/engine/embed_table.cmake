@@ -1,0 +1,75 @@
+# Turns one section table CSV into C++ aggregate initialisers.
+#   cmake -DCSV=<file.csv> -DOUT=<file.inc> -DTYPE=<row struct> -DNAME=<array>
+#         -DHEADER=<expected header line> -DTEXT=<0-based text columns, "a:b:c">
+#         -P embed_table.cmake
+# Text columns become string literals kept byte for byte (list texts carry
+# leading and trailing blanks); every other field must be a plain decimal
+# number, and an empty field reads 0. A header that differs from HEADER stops
+# the build, so a reordered or renamed column can never shift values silently.
+
+cmake_policy(SET CMP0007 NEW)
+
+file(READ "${CSV}" content)
+string(REPLACE "\r" "" content "${content}")
+if(content MATCHES ";")
+  message(FATAL_ERROR "${CSV}: a ';' cannot be embedded")
+endif()
+# Square brackets (" [ 20a ") would upset CMake's list splitting.
+string(REPLACE "[" "@LSB@" content "${content}")
+string(REPLACE "]" "@RSB@" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+
+string(REPLACE ":" ";" text_columns "${TEXT}")
+get_filename_component(csv_name "${CSV}" NAME)
+set(out "// Generated from data/${csv_name} by embed_table.cmake; do not edit.\n")
+string(APPEND out "inline constexpr ${TYPE} ${NAME}[] = {\n")
+set(first TRUE)
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line STREQUAL "")
+    continue()
+  endif()
+  if(first)
+    string(REPLACE "@LSB@" "[" header "${line}")
+    string(REPLACE "@RSB@" "]" header "${header}")
+    if(NOT header STREQUAL HEADER)
+      message(FATAL_ERROR "${CSV}: header\n  ${header}\nexpected\n  ${HEADER}")
+    endif()
+    set(first FALSE)
+    string(REPLACE "," ";" header_fields "${HEADER}")
+    list(LENGTH header_fields width)
+    continue()
+  endif()
+  string(REPLACE "," ";" fields "${line}")
+  list(LENGTH fields n)
+  if(NOT n EQUAL width)
+    message(FATAL_ERROR "${CSV}: ${n} fields instead of ${width} in\n  ${line}")
+  endif()
+  set(items "")
+  set(i 0)
+  foreach(f IN LISTS fields)
+    list(FIND text_columns ${i} is_text)
+    if(is_text GREATER -1)
+      string(REPLACE "\\" "\\\\" f "${f}")
+      string(REPLACE "\"" "\\\"" f "${f}")
+      list(APPEND items "\"${f}\"")
+    elseif(f STREQUAL "")
+      list(APPEND items "0")
+    elseif(f MATCHES "^-?[0-9]+(\\.[0-9]+)?$")
+      list(APPEND items "${f}")
+    else()
+      message(FATAL_ERROR "${CSV}: '${f}' is not a number in\n  ${line}")
+    endif()
+    math(EXPR i "${i} + 1")
+  endforeach()
+  list(JOIN items ", " row)
+  # Brackets come back only now, outside any list.
+  string(REPLACE "@LSB@" "[" row "${row}")
+  string(REPLACE "@RSB@" "]" row "${row}")
+  string(APPEND out "    {${row}},\n")
+  math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND out "};\n")
+string(APPEND out "inline constexpr int ${NAME}Rows = ${count};\n")
+
+file(WRITE "${OUT}" "${out}")

@@ -1,0 +1,169 @@
+// The stored tables, compiled in from the CSV copies in data/, and the label
+// texts a clicked row shows.
+#include "section/engine/tables.h"
+
+#include "common/number.h"
+
+namespace vardel::section {
+namespace {
+
+#include "section/engine/kColdC.inc"
+#include "section/engine/kColdZ.inc"
+#include "section/engine/kIBeams.inc"
+#include "section/engine/kChannels.inc"
+#include "section/engine/kEqualAngles.inc"
+#include "section/engine/kUnequalAngles.inc"
+#include "section/engine/kHotRolledH.inc"
+#include "section/engine/kRoundTubes.inc"
+
+template <class Row>
+bool has(std::span<const Row> rows, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < rows.size();
+}
+
+template <class Row>
+std::vector<std::string> names(std::span<const Row> rows) {
+    std::vector<std::string> out;
+    out.reserve(rows.size());
+    for (const Row& r : rows) out.emplace_back(r.name);
+    return out;
+}
+
+std::string sgn(double v) { return num::signedText(v); }
+std::string sgn(float v) { return num::signedText(v); }
+std::string pln(double v) { return num::plain(v); }
+std::string pln(float v) { return num::plain(v); }
+
+}  // namespace
+
+std::span<const ColdCRow> coldCTable() { return kColdC; }
+std::span<const ColdZRow> coldZTable() { return kColdZ; }
+std::span<const IBeamRow> iBeams() { return kIBeams; }
+std::span<const ChannelRow> channels() { return kChannels; }
+std::span<const EqualAngleRow> equalAngles() { return kEqualAngles; }
+std::span<const UnequalAngleRow> unequalAngles() { return kUnequalAngles; }
+std::span<const HotRolledHRow> hotRolledH() { return kHotRolledH; }
+std::span<const RoundTubeRow> roundTubes() { return kRoundTubes; }
+
+std::vector<std::string> coldCNames() { return names(coldCTable()); }
+std::vector<std::string> coldZNames() { return names(coldZTable()); }
+std::vector<std::string> iBeamNames() { return names(iBeams()); }
+std::vector<std::string> channelNames() { return names(channels()); }
+std::vector<std::string> equalAngleNames() { return names(equalAngles()); }
+std::vector<std::string> unequalAngleNames() { return names(unequalAngles()); }
+
+ColdCResult coldCRow(int index) {
+    ColdCResult r;
+    if (!has(coldCTable(), index)) return r;
+    const ColdCRow& s = kColdC[index];
+    r.ok = true;
+    r.h_mm = s.h_mm;
+    r.b_mm = s.b_mm;
+    r.c_mm = s.c_mm;
+    r.t_mm = s.t_mm;
+    r.A_cm2 = s.A_cm2;
+    r.g_kg_m = s.g_kg_m;
+    r.x0_cm = s.x0_cm;
+    r.Ix_cm4 = s.Ix_cm4;
+    r.Wx_cm3 = s.Wx_cm3;
+    r.ix_cm = s.ix_cm;
+    r.Iy_cm4 = s.Iy_cm4;
+    r.Wymax_cm3 = s.Wymax_cm3;
+    r.Wymin_cm3 = s.Wymin_cm3;
+    r.iy_cm = s.iy_cm;
+    r.labels = {
+        {"Label83", sgn(s.h_mm)},        {"Label85", sgn(s.b_mm)},       {"Label87", sgn(s.c_mm)},
+        {"Label89", sgn(s.t_mm)},        {"Label101", sgn(s.Ix_cm4)},    {"Label102", sgn(s.Wx_cm3)},
+        {"Label103", sgn(s.ix_cm)},      {"Label112", sgn(s.Iy_cm4)},    {"Label113", sgn(s.Wymax_cm3)},
+        {"Label114", sgn(s.Wymin_cm3)},  {"Label115", sgn(s.iy_cm)},     {"Label122", sgn(s.x0_cm)},
+        {"Label92", sgn(s.A_cm2)},       {"Label93", sgn(s.g_kg_m)},
+    };
+    return r;
+}
+
+ColdZResult coldZRow(int index) {
+    ColdZResult r;
+    if (!has(coldZTable(), index)) return r;
+    const ColdZRow& s = kColdZ[index];
+    r.ok = true;
+    r.h_mm = s.h_mm;
+    r.b_mm = s.b_mm;
+    r.c_mm = s.c_mm;
+    r.t_mm = s.t_mm;
+    r.A_cm2 = s.A_cm2;
+    r.g_kg_m = s.g_kg_m;
+    r.theta_deg = s.theta_deg;
+    r.Ix1_cm4 = s.Ix1_cm4;
+    r.Wx1_cm3 = s.Wx1_cm3;
+    r.ix1_cm = s.ix1_cm;
+    r.Iy1_cm4 = s.Iy1_cm4;
+    r.Wy1_cm3 = s.Wy1_cm3;
+    r.iy1_cm = s.iy1_cm;
+    r.Ix_cm4 = s.Ix_cm4;
+    r.Wx1p_cm3 = s.Wx1p_cm3;
+    r.Wx2p_cm3 = s.Wx2p_cm3;
+    r.ix_cm = s.ix_cm;
+    r.Iy_cm4 = s.Iy_cm4;
+    r.Wy1p_cm3 = s.Wy1p_cm3;
+    r.Wy2p_cm3 = static_cast<float>(s.Wy2p_cm3);
+    r.iy_cm = s.iy_cm;
+    r.labels = {
+        {"Label52", sgn(s.h_mm)},       {"Label51", sgn(s.b_mm)},       {"Label50", sgn(s.c_mm)},
+        {"Label13", sgn(s.t_mm)},       {"Label2", sgn(s.A_cm2)},       {"Label11", sgn(s.g_kg_m)},
+        {"Label88", sgn(s.theta_deg)},  {"Label53", sgn(s.Ix1_cm4)},    {"Label64", sgn(s.ix1_cm)},
+        {"Label54", sgn(s.Wx1_cm3)},    {"Label90", sgn(s.Iy1_cm4)},    {"Label96", sgn(s.iy1_cm)},
+        {"Label91", sgn(s.Wy1_cm3)},    {"Label70", sgn(s.Ix_cm4)},     {"Label86", sgn(s.ix_cm)},
+        {"Label82", sgn(s.Wx1p_cm3)},   {"Label84", sgn(s.Wx2p_cm3)},   {"Label97", sgn(s.Iy_cm4)},
+        {"Label105", sgn(s.iy_cm)},     {"Label98", sgn(s.Wy1p_cm3)},   {"Label100", sgn(r.Wy2p_cm3)},
+    };
+    return r;
+}
+
+Labels iBeamLabels(int index) {
+    if (!has(iBeams(), index)) return {};
+    const IBeamRow& s = kIBeams[index];
+    return {
+        {"Label37", sgn(s.h_mm)},    {"Label80", sgn(s.b_mm)},    {"Label81", sgn(s.d_mm)},
+        {"Label43", sgn(s.t_mm)},    {"Label45", sgn(s.R_mm)},    {"Label61", sgn(s.Ix_cm4)},
+        {"Label62", sgn(s.Wx_cm3)},  {"Label65", sgn(s.ix_cm)},   {"Label66", sgn(s.IxSx_cm)},
+        {"Label107", sgn(s.Sx_cm3)}, {"Label74", sgn(s.Iy_cm4)},  {"Label75", sgn(s.Wy_cm3)},
+        {"Label76", sgn(s.iy_cm)},   {"Label47", sgn(s.A_cm2)},   {"Label49", sgn(s.g_kg_m)},
+    };
+}
+
+Labels channelLabels(int index) {
+    if (!has(channels(), index)) return {};
+    const ChannelRow& s = kChannels[index];
+    return {
+        {"Label182", pln(s.h_mm)},   {"Label184", pln(s.b_mm)},   {"Label186", pln(s.d_mm)},
+        {"Label183", pln(s.t_mm)},   {"Label185", pln(s.R_mm)},   {"Label187", pln(s.Ix_cm4)},
+        {"Label188", pln(s.Wx_cm3)}, {"Label189", pln(s.ix_cm)},  {"Label108", pln(s.Sx_cm3)},
+        {"Label191", pln(s.Iy_cm4)}, {"Label192", pln(s.Wy_cm3)}, {"Label193", pln(s.iy_cm)},
+        {"Label194", pln(s.A_cm2)},  {"Label195", pln(s.g_kg_m)}, {"Label198", pln(s.Iy1_cm4)},
+        {"Label200", pln(s.z0_cm)},
+    };
+}
+
+Labels equalAngleLabels(int index) {
+    if (!has(equalAngles(), index)) return {};
+    const EqualAngleRow& s = kEqualAngles[index];
+    return {
+        {"Label137", pln(s.R_mm)},      {"Label138", pln(s.z0_mm)},     {"Label140", pln(s.Ix_cm4)},
+        {"Label157", pln(s.Wxmax_cm3)}, {"Label159", pln(s.Wxmin_cm3)}, {"Label142", pln(s.ix_cm)},
+        {"Label179", pln(s.ix0_cm)},    {"Label144", pln(s.iy0_cm)},    {"Label130", pln(s.A_cm2)},
+        {"Label131", pln(s.g_kg_m)},
+    };
+}
+
+Labels unequalAngleLabels(int index) {
+    if (!has(unequalAngles(), index)) return {};
+    const UnequalAngleRow& s = kUnequalAngles[index];
+    return {
+        {"Label137", pln(s.R_mm)},   {"Label138", pln(s.zx_mm)}, {"Label139", pln(s.zy_mm)},
+        {"Label140", pln(s.Ix_cm4)}, {"Label141", pln(s.Iy_cm4)}, {"Label142", pln(s.ix_cm)},
+        {"Label143", pln(s.iy_cm)},  {"Label144", pln(s.iy0_cm)}, {"Label130", pln(s.A_cm2)},
+        {"Label131", pln(s.g_kg_m)},
+    };
+}
+
+}  // namespace vardel::section

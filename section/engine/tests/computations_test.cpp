@@ -1,0 +1,297 @@
+// The typed computations of the section page, checked digit for digit through
+// the texts the page shows, and the inputs that lie outside them.
+#include "section/engine/section.h"
+
+#include "common/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+using namespace vardel::section;
+using vardel::num::cut;
+
+namespace {
+
+using Expected = std::map<std::string, std::string>;
+
+// Every expected label must be present with exactly that text.
+void expectLabels(const Labels& labels, const Expected& expected, const std::string& what) {
+    for (const auto& [name, text] : expected) {
+        const std::string* got = findLabel(labels, name);
+        ASSERT_NE(got, nullptr) << what << ": no " << name;
+        EXPECT_EQ(*got, text) << what << ": " << name;
+    }
+}
+
+// A refused input: flag, a message for the window, and every label blank.
+template <class Result>
+void expectRefused(const Result& r, const std::string& what) {
+    EXPECT_FALSE(r.ok) << what;
+    EXPECT_FALSE(r.message.empty()) << what;
+    EXPECT_FALSE(r.labels.empty()) << what;
+    for (const LabelText& l : r.labels) EXPECT_EQ(l.text, "") << what << ": " << l.label;
+}
+
+bool noNanOrInf(const Labels& labels) {
+    for (const LabelText& l : labels)
+        if (l.text.find("NaN") != std::string::npos || l.text.find("Inf") != std::string::npos) return false;
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- welded H
+
+struct WeldedHCase {
+    const char* name;
+    WeldedHInput in;
+    Expected labels;
+};
+
+TEST(WeldedH, ShownValues) {
+    const WeldedHCase cases[] = {
+        // The load-time section: symmetric 300 x 200 x 6 x 8.
+        {"symmetric 300*200*6*8",
+         {300, 200, 200, 6, 8, 8, true},
+         {{"Label3", "49.04"}, {"Label4", "38.49"}, {"Label5", "7968.14"}, {"Label6", "1067.17"},
+          {"Label7", "531.2"}, {"Label17", "---"}, {"Label8", "106.71"}, {"Label9", "12.74"},
+          {"Label10", "4.66"}, {"Label20", "294.09"}, {"Label16", "---"}, {"Label35", "1.38"}}},
+        // Unequal flanges 200 x 8 over 150 x 10: the centroid moves to 146.287 mm.
+        {"unsymmetric 300*200(150)*6*8(10)",
+         {300, 200, 150, 6, 8, 10, false},
+         {{"Label3", "47.92"}, {"Label4", "37.61"}, {"Label5", "7681.26"}, {"Label6", "815.09"},
+          {"Label7", "525.08"}, {"Label17", "499.71"}, {"Label8", "81.5"}, {"Label9", "12.66"},
+          {"Label10", "4.12"}, {"Label20", "285.02"}, {"Label16", "285.02"}, {"Label35", "1.28"}}},
+        // The empty form: area, y0 and widths replaced by their guards, all zero.
+        {"all zero, symmetric",
+         {0, 0, 0, 0, 0, 0, true},
+         {{"Label3", "0"}, {"Label4", "0"}, {"Label5", "0"}, {"Label6", "0"}, {"Label7", "0"},
+          {"Label17", "---"}, {"Label8", "0"}, {"Label9", "0"}, {"Label10", "0"}, {"Label20", "0"},
+          {"Label16", "---"}, {"Label35", "0"}}},
+        {"all zero, unsymmetric",
+         {0, 0, 0, 0, 0, 0, false},
+         {{"Label17", "0"}, {"Label16", "0"}, {"Label3", "0"}, {"Label35", "0"}}},
+    };
+    for (const auto& c : cases) {
+        const WeldedHResult r = weldedH(c.in);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
+        EXPECT_EQ(r.labels.size(), 12u) << c.name;
+        expectLabels(r.labels, c.labels, c.name);
+    }
+}
+
+// Values behind the texts: the centroid is a single-precision value, the
+// results are cut (never rounded) and the symmetric page keeps Wxmin for a
+// later switch to the unsymmetric view.
+TEST(WeldedH, HeldValues) {
+    const WeldedHResult u = weldedH({300, 200, 150, 6, 8, 10, false});
+    EXPECT_NEAR(u.y0_mm, 146.287, 0.0005);
+    EXPECT_EQ(u.Wxmax_cm3, u.W1_cm3);  // top edge nearer the centroid: W1 larger
+    EXPECT_LT(u.Wxmin_cm3, u.Wxmax_cm3);
+
+    const WeldedHResult s = weldedH({300, 200, 200, 6, 8, 8, true});
+    EXPECT_EQ(s.WxminText, "531.2");  // equal moduli in the symmetric section
+    // Weight 38.4964 kg/m is shown cut, not rounded.
+    EXPECT_NEAR(s.g_kg_m, 38.4964, 1e-4);
+    EXPECT_EQ(*findLabel(s.labels, "Label4"), "38.49");
+    EXPECT_FLOAT_EQ(s.U_m2_m, 1.38f);
+}
+
+// Sizes outside the three-plate section are refused with a message instead
+// of negative second moments, square roots of negatives or divisions by zero.
+TEST(WeldedH, RefusedSizes) {
+    const struct {
+        const char* name;
+        WeldedHInput in;
+    } cases[] = {
+        {"flanges as thick as the depth", {16, 200, 200, 6, 8, 8, true}},
+        {"flanges thicker than the depth", {10, 200, 200, 6, 8, 8, true}},
+        {"depth only, no flange thickness typed", {0, 200, 200, 6, 8, 8, true}},
+        {"negative web", {300, 200, 200, -6, 8, 8, true}},
+        {"negative width", {300, -200, 150, 6, 8, 10, false}},
+        {"negative depth", {-300, 200, 200, 6, 8, 8, true}},
+    };
+    for (const auto& c : cases) expectRefused(weldedH(c.in), c.name);
+}
+
+// ------------------------------------------------------------ C and Z typed
+
+TEST(ColdFormed, TypedC) {
+    const ColdCResult r = coldC({160, 60, 20, 2.5});
+    ASSERT_TRUE(r.ok) << r.message;
+    expectLabels(r.labels,
+                 {{"Label83", " 160"}, {"Label85", " 60"}, {"Label87", " 20"}, {"Label89", " 2.5"},
+                  {"Label92", " 7.75"}, {"Label93", " 6.08"}, {"Label101", " 305.22"}, {"Label102", " 38.15"},
+                  {"Label103", " 6.27"}, {"Label112", " 38.68"}, {"Label113", " 20.5"}, {"Label114", " 9.4"},
+                  {"Label115", " 2.23"}, {"Label122", " 1.88"}},
+                 "C160*60*20*2.5");
+    EXPECT_EQ(r.labels.size(), 14u);
+}
+
+TEST(ColdFormed, TypedZ) {
+    const ColdZResult r = coldZ({160, 60, 20, 2.5});
+    ASSERT_TRUE(r.ok) << r.message;
+    expectLabels(r.labels,
+                 {{"Label52", " 160"}, {"Label51", " 60"}, {"Label50", " 20"}, {"Label13", " 2.5"},
+                  {"Label2", " 7.823"}, {"Label11", " 6.141"}, {"Label88", " 21.941"}, {"Label53", " 312.508"},
+                  {"Label54", " 39.063"}, {"Label64", " 6.32"}, {"Label90", " 73.972"}, {"Label96", " 3.074"},
+                  {"Label70", " 358.716"}, {"Label82", " 48.647"}, {"Label84", " 37.304"}, {"Label86", " 6.771"},
+                  {"Label97", " 27.764"}, {"Label98", " 8.941"}, {"Label100", " 10.313"}, {"Label105", " 1.883"}},
+                 "Z160*60*20*2.5");
+    EXPECT_EQ(r.labels.size(), 21u);
+    // Intermediate values of the principal-axis step, cut to 3 decimals.
+    EXPECT_EQ(cut(r.Ixy_cm4, 3), 114.705);
+    EXPECT_EQ(cut(r.e1_mm, 3), 73.738);
+    EXPECT_EQ(cut(r.e2_mm, 3), 96.157);
+    EXPECT_EQ(cut(r.e3_mm, 3), 31.052);
+    EXPECT_EQ(cut(r.e4_mm, 3), 26.92);
+}
+
+// Wy1 of the Z divides Iy1 by the reach of the lip's outer corner from the
+// web's centre line, b - t/2 + c cos45. The stored rows were computed that
+// way: their Wy1 is Iy1 over exactly this distance.
+TEST(ColdFormed, ZWy1UsesTheLipReach) {
+    const ColdZResult r = coldZ({160, 60, 20, 2.5});
+    ASSERT_TRUE(r.ok);
+    EXPECT_NEAR(r.y1Reach_mm, 60 - 1.25 + 20 * 0.7071, 1e-9);
+    EXPECT_EQ(*findLabel(r.labels, "Label91"), " 10.148");
+    const struct {
+        double b, c, t, Iy1, Wy1;
+    } rows[] = {{50, 20, 2.0, 39.363, 6.234}, {60, 20, 2.5, 73.935, 10.143}, {75, 20, 2.5, 127.447, 14.5}};
+    for (const auto& row : rows) {
+        const double reach_cm = (row.b - row.t / 2 + row.c * 0.7071) / 10;
+        EXPECT_NEAR(row.Iy1 / reach_cm, row.Wy1, 0.0006) << row.b << " " << row.t;
+    }
+}
+
+TEST(ColdFormed, RefusedSizes) {
+    const struct {
+        const char* name;
+        ColdInput in;
+    } cases[] = {
+        {"empty boxes", {0, 0, 0, 0}},
+        {"no lip", {160, 60, 0, 2.5}},
+        {"negative thickness", {160, 60, 20, -2.5}},
+        {"negative depth", {-160, 60, 20, 2.5}},
+        {"depth equal to two walls", {5, 60, 20, 2.5}},
+        {"depth below two walls", {4, 60, 20, 2.5}},
+    };
+    for (const auto& c : cases) {
+        expectRefused(coldC(c.in), std::string("C ") + c.name);
+        expectRefused(coldZ(c.in), std::string("Z ") + c.name);
+    }
+}
+
+// Inputs the checks above let through must still never show NaN or infinity:
+// a sweep over odd but positive sizes, the Z's principal axes included (a
+// square-ish Z can make Ix1 equal Iy1 or put a corner on an axis).
+TEST(ColdFormed, OddSizesNeverShowNanOrInfinity) {
+    const double values[] = {0.5, 1, 3, 10, 40, 100, 400};
+    int refusedZ = 0;
+    for (double h : values)
+        for (double b : values)
+            for (double c : values)
+                for (double t : {0.2, 1.0, 2.5}) {
+                    const ColdCResult rc = coldC({h, b, c, t});
+                    const ColdZResult rz = coldZ({h, b, c, t});
+                    EXPECT_TRUE(noNanOrInf(rc.labels)) << h << " " << b << " " << c << " " << t;
+                    EXPECT_TRUE(noNanOrInf(rz.labels)) << h << " " << b << " " << c << " " << t;
+                    if (!rz.ok) ++refusedZ;
+                }
+    EXPECT_GT(refusedZ, 0);  // the sweep does reach the refused principal-axis cases
+}
+
+// ------------------------------------------------------------ round
+
+struct RoundCase {
+    const char* name;
+    RoundInput in;
+    Expected labels;
+};
+
+TEST(Round, ShownValues) {
+    const RoundCase cases[] = {
+        {"tube 89 x 2.5",
+         {89, 2.5, true},
+         {{"Label174", " 63.593"}, {"Label175", " 3.059"}, {"Label94", " 127.186"}, {"Label95", " 28.581"},
+          {"Label168", " 6.794"}, {"Label169", " 5.333"}, {"Label111", " .28"}}},
+        // A solid bar takes t = D/2 whatever the wall box holds.
+        {"bar 50",
+         {50, 7, false},
+         {{"Label168", " 19.635"}, {"Label169", " 15.413"}, {"Label111", " .157"}, {"Label174", " 30.68"},
+          {"Label175", " 1.25"}, {"Label94", " 61.36"}, {"Label95", " 24.544"}}},
+        // Both boxes empty: no area shows a bare "0", the rest signed zeros.
+        {"empty",
+         {0, 0, true},
+         {{"Label168", "0"}, {"Label169", " 0"}, {"Label111", " 0"}, {"Label174", " 0"}, {"Label175", " 0"},
+          {"Label94", " 0"}, {"Label95", " 0"}}},
+        // A wall of exactly D/2 is the solid bar.
+        {"tube with t = D/2", {50, 25, true}, {{"Label168", " 19.635"}, {"Label95", " 24.544"}}},
+    };
+    for (const auto& c : cases) {
+        const RoundResult r = roundSection(c.in);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
+        EXPECT_EQ(r.labels.size(), 7u) << c.name;
+        expectLabels(r.labels, c.labels, c.name);
+    }
+}
+
+TEST(Round, RefusedSizes) {
+    expectRefused(roundSection({-89, 2.5, true}), "negative diameter");
+    expectRefused(roundSection({89, -2.5, true}), "negative wall");
+    expectRefused(roundSection({-50, 0, false}), "negative bar");
+    // A wall thicker than the radius would count the overlap twice.
+    expectRefused(roundSection({50, 30, true}), "wall beyond the centre");
+}
+
+// ------------------------------------------------------------ rectangular tube
+
+struct RectCase {
+    const char* name;
+    RectTubeInput in;
+    Expected labels;
+};
+
+TEST(RectTube, ShownValues) {
+    const RectCase cases[] = {
+        {"120*80*6",
+         {120, 80, 6.0f},
+         {{"Label26", "438.16"}, {"Label27", "73.03"}, {"Label28", "4.41"}, {"Label30", "229.01"},
+          {"Label31", "57.25"}, {"Label32", "3.19"}, {"Label33", "22.56"}, {"Label34", "17.71"},
+          {"Label109", "44.86"}, {"Label110", "33.58"}, {"Label116", "0.4"}}},
+        {"square 100*100*4",
+         {100, 100, 4.0f},
+         {{"Label26", "236.34"}, {"Label30", "236.34"}, {"Label27", "47.27"}, {"Label31", "47.27"},
+          {"Label28", "3.92"}, {"Label32", "3.92"}, {"Label33", "15.36"}, {"Label34", "12.06"},
+          {"Label109", "27.66"}, {"Label110", "27.66"}, {"Label116", "0.4"}}},
+        // Walls meeting in the middle: a solid 40 x 20 bar, I = b h^3 / 12.
+        {"solid 40*20*10",
+         {40, 20, 10.0f},
+         {{"Label26", "10.67"}, {"Label30", "2.67"}, {"Label33", "8"}, {"Label34", "6.28"}}},
+        // No wall: no area, no stiffness, the guards keep it finite.
+        {"zero wall",
+         {120, 80, 0.0f},
+         {{"Label26", "0"}, {"Label28", "0"}, {"Label33", "0"}, {"Label32", "0"}, {"Label116", "0.4"}}},
+    };
+    for (const auto& c : cases) {
+        const RectTubeResult r = rectTube(c.in);
+        EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
+        EXPECT_EQ(r.labels.size(), 11u) << c.name;
+        expectLabels(r.labels, c.labels, c.name);
+    }
+}
+
+TEST(RectTube, RefusedSizes) {
+    const struct {
+        const char* name;
+        RectTubeInput in;
+    } cases[] = {
+        {"zero depth", {0, 80, 6}},      {"zero width", {120, 0, 6}},   {"empty boxes", {0, 0, 0}},
+        {"negative depth", {-120, 80, 6}}, {"negative wall", {120, 80, -6}},
+        {"wall beyond half the width", {120, 80, 41}},
+    };
+    for (const auto& c : cases) expectRefused(rectTube(c.in), c.name);
+}
