@@ -2,6 +2,7 @@
 // last window closes or the launcher's exit ends it.
 #include "app/seam/desktop_seam.h"
 #include "app/shell/registry.h"
+#include "app/shell/widgets.h"
 #include "app/windows.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vardel"));
+    vardel::applyDefaultFont();
     vardel::DesktopSeam seam;
     vardel::Registry registry(seam);
     vardel::registerAllWindows(registry);

@@ -88,6 +88,13 @@ void setColors(QWidget* w, const QColor& fg, const QColor& bg) {
     setBackground(w, bg);
 }
 
+void applyDefaultFont() {
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    if (f.pointSize() < 9) f.setPointSize(9);
+    QApplication::setFont(f);
+}
+
 QFont kaiFont(int pointSize) {
     QFont f;
     const QStringList families = QFontDatabase::families();

@@ -69,6 +69,10 @@ void setColors(QWidget* w, const QColor& fg, const QColor& bg);
 void setForeground(QWidget* w, const QColor& fg);
 void setBackground(QWidget* w, const QColor& bg);
 
+// Makes the CJK sans face the program's default, so Chinese captions never
+// fall back to whatever face the system happens to list first.
+void applyDefaultFont();
+
 // The Kai face for titles in large script type, falling back to the CJK sans face.
 QFont kaiFont(int pointSize);
 
