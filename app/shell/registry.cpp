@@ -8,7 +8,9 @@ namespace vardel {
 Registry::Registry(Seam& seam) : context_{seam, *this} {}
 
 Registry::~Registry() {
-    for (const QPointer<QWidget>& w : open_)
+    const QList<QPointer<QWidget>> windows = open_;
+    open_.clear();
+    for (const QPointer<QWidget>& w : windows)
         if (w) delete w.data();
 }
 
