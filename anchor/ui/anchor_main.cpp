@@ -1,0 +1,264 @@
+// Control names of the form and what they hold:
+//   Text2 M (kN·m)   Text1 N (kN)   Text3 L (mm)   Text4 B (mm)
+//   Text6 d, bolts to the compressed edge (mm)
+//   Text5 project name   Text7 bolt number
+//   Combo1 concrete grade   Combo2 bolt size   Combo3 bolts per side
+//   Option1 / Option2 bolt steel Q235 / Q345
+//   Label24 σmax  Label25 σmin  Label26 e  Label27 x  Label28 a  Label23 Nt
+//   Label31 pass mark of the bolt check
+//   Label33 hidden date and time (report header)   Label15 about link
+//   Label34 path of the last report, Label35 its caption
+//   Picture1 drawing shown; Picture2..4 the 2-, 3- and 4-bolt versions
+//   Command1 bolt check  Command2 concrete check  Command5 report
+//   Command6 save record  Command7 open record  Command4 print  Command3 exit
+#include "anchor/ui/anchor_main.h"
+
+#include "anchor/engine/report.h"
+#include "app/seam/seam.h"
+#include "app/shell/furniture.h"
+#include "app/shell/registry.h"
+#include "app/shell/widgets.h"
+#include "common/number.h"
+#include "files/flows.h"
+#include "files/record.h"
+#include "ui_Anchor_Main.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <vector>
+
+namespace vardel::anchor {
+namespace {
+
+const QColor kPassColour(0, 0, 255);
+const QColor kFailColour(255, 0, 0);
+const QColor kResultGrey(224, 224, 224);
+const QColor kLinkRestGrey(192, 192, 192);
+
+struct NumberBox {
+    const char* name;
+    double Inputs::*value;
+    const char* opening;
+};
+constexpr NumberBox kNumberBoxes[] = {
+    {"Text1", &Inputs::N, "100"}, {"Text2", &Inputs::M, "50"},  {"Text3", &Inputs::L, "700"},
+    {"Text4", &Inputs::B, "300"}, {"Text6", &Inputs::d, "650"},
+};
+
+struct ResultLabel {
+    const char* name;
+    double BoltResult::*value;
+};
+constexpr ResultLabel kResultLabels[] = {
+    {"Label23", &BoltResult::Nt}, {"Label24", &BoltResult::sigmaMax}, {"Label25", &BoltResult::sigmaMin},
+    {"Label26", &BoltResult::e},  {"Label27", &BoltResult::x},        {"Label28", &BoltResult::a},
+};
+
+struct ListBox {
+    const char* name;
+    std::string Inputs::*text;
+    std::vector<const char*> entries;
+    const char* opening;  // stands in the edit part, no entry selected
+};
+const ListBox kLists[] = {
+    {"Combo1", &Inputs::grade, {"C15", "C20", "C25", "C30", "C35", "C40"}, "C25"},
+    {"Combo2", &Inputs::size, {"M20", "M24", "M30", "M36", "M42", "M48"}, "M24"},
+    // The opening count has no trailing blank, so it matches no entry and
+    // counts as two bolts a side.
+    {"Combo3", &Inputs::count, {" 2 颗 ", " 3 颗 ", " 4 颗 "}, " 2 颗"},
+};
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string u(const QString& s) { return s.toStdString(); }
+
+// Sets a list's text; an exact entry is selected as well, so whatever follows
+// the selection (the drawing) agrees with the text.
+void setListText(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    combo->setCurrentIndex(index);
+    if (index < 0) combo->setEditText(text);
+}
+
+}  // namespace
+
+AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), ui_(std::make_unique<Ui::Anchor_Main>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    addStatusBar(this, QStringLiteral("03-12-03 Edition    "));
+    clock_ = new ClockLabel(ctx_.seam, 1000, ui_->centralwidget);
+    clock_->setObjectName(QStringLiteral("Label33"));
+
+    ui_->Label32->setFont(kaiFont(22));
+    setForeground(ui_->Label32, kPassColour);
+    for (const ResultLabel& r : kResultLabels) setBackground(findChild<QLabel*>(r.name), kResultGrey);
+    ui_->Picture2->setBoltsPerSide(2);
+    ui_->Picture3->setBoltsPerSide(3);
+    ui_->Picture4->setBoltsPerSide(4);
+    for (QWidget* w : {ui_->Picture2, ui_->Picture3, ui_->Picture4}) w->hide();
+    ui_->Label34->hide();
+    ui_->Label35->hide();
+
+    wire();
+    loadDefaults();
+
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+AnchorMain::~AnchorMain() { ui_->Label15->removeEventFilter(this); }
+
+void AnchorMain::wire() {
+    for (const NumberBox& b : kNumberBoxes) {
+        auto* edit = findChild<NumEdit*>(b.name);
+        const auto field = b.value;
+        connect(edit, &NumEdit::valueChanged, this, [this, field](double v) { in_.*field = v; });
+        connect(edit, &QLineEdit::returnPressed, ui_->Command1, &QPushButton::click);
+    }
+    connect(ui_->Text5, &QLineEdit::textChanged, this, [this](const QString& t) { in_.projectName = u(t); });
+    connect(ui_->Text7, &QLineEdit::textChanged, this, [this](const QString& t) { in_.boltNumber = u(t); });
+    for (const ListBox& l : kLists) {
+        auto* combo = findChild<QComboBox*>(l.name);
+        const auto field = l.text;
+        connect(combo, &QComboBox::editTextChanged, this, [this, field](const QString& t) { in_.*field = u(t); });
+    }
+    connect(ui_->Combo3, &QComboBox::currentIndexChanged, this, &AnchorMain::showDrawingOfEntry);
+    connect(ui_->Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) in_.steel = Steel::Q235;
+    });
+    connect(ui_->Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) in_.steel = Steel::Q345;
+    });
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &AnchorMain::checkBolts);
+    connect(ui_->Command2, &QPushButton::clicked, this, &AnchorMain::checkConcrete);
+    connect(ui_->Command5, &QPushButton::clicked, this, &AnchorMain::saveReport);
+    connect(ui_->Command6, &QPushButton::clicked, this, &AnchorMain::saveRecord);
+    connect(ui_->Command7, &QPushButton::clicked, this, &AnchorMain::openRecord);
+    connect(ui_->Command4, &QPushButton::clicked, this, [this] { confirmAndPrint(ctx_.seam, this); });
+    connect(ui_->Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->Label15, &LinkLabel::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Anchor_frmAbout")); });
+    ui_->Label15->installEventFilter(this);
+}
+
+void AnchorMain::loadDefaults() {
+    for (const NumberBox& b : kNumberBoxes) findChild<NumEdit*>(b.name)->setText(QString::fromUtf8(b.opening));
+    ui_->Text5->setText(QStringLiteral("工程一"));
+    ui_->Text7->setText(QStringLiteral("M1"));
+    ui_->Option1->setChecked(true);
+    in_.steel = Steel::Q235;
+    for (const ListBox& l : kLists) {
+        auto* combo = findChild<QComboBox*>(l.name);
+        for (const char* entry : l.entries) combo->addItem(QString::fromUtf8(entry));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString::fromUtf8(l.opening));
+    }
+    ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
+    restLink();
+}
+
+void AnchorMain::checkBolts() {
+    const BoltResult r = Anchor_BoltCheck(in_, state_);
+    showBoltResults(r);
+    showVerdict(r.text, r.pass);
+}
+
+void AnchorMain::checkConcrete() {
+    // The check reads the boxes afresh; they are parsed on every change, so
+    // the inputs already hold what the boxes show.
+    const ConcreteResult r = Anchor_ConcreteCheck(in_, state_);
+    showVerdict(r.text, r.pass);
+}
+
+void AnchorMain::showBoltResults(const BoltResult& r) {
+    for (const ResultLabel& l : kResultLabels) findChild<QLabel*>(l.name)->setText(q(num::plain(r.*(l.value))));
+    ui_->Label31->setText(r.pass ? QStringLiteral(" OK! ") : QStringLiteral("False!"));
+    const QColor colour = r.pass ? kPassColour : kFailColour;
+    setForeground(ui_->Label31, colour);
+    setForeground(ui_->Label23, colour);
+}
+
+void AnchorMain::showVerdict(const std::string& text, bool pass) {
+    ctx_.seam.inform(this, q(text), QStringLiteral("验算结果"), pass ? Icon::Exclamation : Icon::Stop);
+}
+
+void AnchorMain::saveReport() {
+    const auto compose = [this] {
+        QStringList lines;
+        for (const std::string& line : reportLines(in_, u(clock_->text()), state_)) lines << q(line);
+        return files::joinReport(lines);
+    };
+    files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
+                      ui_->Label34, nullptr);
+    // The path and its caption appear once a path has been chosen.
+    if (!ui_->Label34->text().isEmpty()) {
+        ui_->Label35->show();
+        ui_->Label34->show();
+    }
+}
+
+void AnchorMain::saveRecord() {
+    QStringList fields;
+    for (const std::string& f : recordFields(in_)) fields << q(f);
+    files::saveRecord(ctx_.seam, this, fields);
+}
+
+void AnchorMain::openRecord() {
+    const auto toStd = [](const QStringList& fields) {
+        std::vector<std::string> out;
+        for (const QString& f : fields) out.push_back(u(f));
+        return out;
+    };
+    const auto fields = files::openRecord(ctx_.seam, this, 15, [&](const QStringList& f) {
+        return isAnchorRecord(toStd(f));
+    });
+    if (!fields) return;
+    const RestoredRecord r = restoreRecord(toStd(*fields));
+    ui_->Text5->setText(q(r.projectName));
+    ui_->Text7->setText(q(r.boltNumber));
+    ui_->Text2->setText(q(r.M));
+    ui_->Text1->setText(q(r.N));
+    ui_->Text3->setText(q(r.L));
+    ui_->Text4->setText(q(r.B));
+    ui_->Text6->setText(q(r.d));
+    setListText(ui_->Combo1, q(r.grade));
+    setListText(ui_->Combo2, q(r.size));
+    setListText(ui_->Combo3, q(r.count));
+    (r.steel == Steel::Q345 ? ui_->Option2 : ui_->Option1)->setChecked(true);
+}
+
+void AnchorMain::showDrawingOfEntry(int index) {
+    const ColumnBasePicture* versions[] = {ui_->Picture2, ui_->Picture3, ui_->Picture4};
+    // No entry selected: the count text then means two bolts a side.
+    const ColumnBasePicture* source = (index >= 0 && index < 3) ? versions[index] : versions[0];
+    ui_->Picture1->setBoltsPerSide(source->boltsPerSide());
+}
+
+// The about link rests in the button-text colour on light grey whenever the
+// mouse is over the window rather than over the link.
+void AnchorMain::restLink() {
+    setColors(ui_->Label15, QGuiApplication::palette().color(QPalette::ButtonText), kLinkRestGrey);
+}
+
+void AnchorMain::enterEvent(QEnterEvent* e) {
+    QMainWindow::enterEvent(e);
+    restLink();
+}
+
+bool AnchorMain::eventFilter(QObject* watched, QEvent* e) {
+    // The link's own leave handling rests on mid grey; this window's link
+    // rests on light grey, so let it run first and then settle the colour.
+    if (watched == ui_->Label15 && e->type() == QEvent::Leave) {
+        static_cast<QObject*>(ui_->Label15)->event(e);
+        restLink();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace vardel::anchor

@@ -1,0 +1,52 @@
+// The column-base anchor bolt window: inputs, the bolt and concrete checks,
+// the results with their mark, the drawing, report, record and printing.
+#pragma once
+
+#include "anchor/engine/anchor.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class Anchor_Main;
+}
+
+namespace vardel {
+struct Context;
+class ClockLabel;
+}  // namespace vardel
+
+namespace vardel::anchor {
+
+class AnchorMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit AnchorMain(vardel::Context& ctx, QWidget* parent = nullptr);
+    ~AnchorMain() override;
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void wire();
+    void loadDefaults();
+    void checkBolts();
+    void checkConcrete();
+    void showBoltResults(const BoltResult& r);
+    void showVerdict(const std::string& text, bool pass);
+    void saveReport();
+    void saveRecord();
+    void openRecord();
+    void showDrawingOfEntry(int index);
+    void restLink();
+
+    vardel::Context& ctx_;
+    std::unique_ptr<Ui::Anchor_Main> ui_;
+    vardel::ClockLabel* clock_ = nullptr;  // Label33
+    Inputs in_;
+    State state_;
+};
+
+}  // namespace vardel::anchor

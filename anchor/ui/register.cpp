@@ -1,0 +1,7 @@
+#include "anchor/ui/anchor_main.h"
+#include "app/shell/registry.h"
+
+void registerAnchorWindows(vardel::Registry& r) {
+    r.add(QStringLiteral("Anchor_Main"),
+          [](vardel::Context& c) -> QWidget* { return new vardel::anchor::AnchorMain(c); });
+}
