@@ -39,6 +39,28 @@ std::string sgn(double x) { return num::signedText(x); }
 
 }  // namespace
 
+Labels detail::coldCLabels(const ColdCResult& r, const Format& value) {
+    return {
+        {"Label83", sgn(r.h_mm)},            {"Label85", sgn(r.b_mm)},           {"Label87", sgn(r.c_mm)},
+        {"Label89", sgn(r.t_mm)},            {"Label101", value(r.Ix_cm4)},      {"Label102", value(r.Wx_cm3)},
+        {"Label103", value(r.ix_cm)},        {"Label112", value(r.Iy_cm4)},      {"Label113", value(r.Wymax_cm3)},
+        {"Label114", value(r.Wymin_cm3)},    {"Label115", value(r.iy_cm)},       {"Label122", value(r.x0_cm)},
+        {"Label92", value(r.A_cm2)},         {"Label93", value(r.g_kg_m)},
+    };
+}
+
+Labels detail::coldZLabels(const ColdZResult& r, const Format& value, const FormatSingle& single) {
+    return {
+        {"Label52", sgn(r.h_mm)},         {"Label51", sgn(r.b_mm)},         {"Label50", sgn(r.c_mm)},
+        {"Label13", sgn(r.t_mm)},         {"Label2", value(r.A_cm2)},       {"Label11", value(r.g_kg_m)},
+        {"Label88", value(r.theta_deg)},  {"Label53", value(r.Ix1_cm4)},    {"Label64", value(r.ix1_cm)},
+        {"Label54", value(r.Wx1_cm3)},    {"Label90", value(r.Iy1_cm4)},    {"Label96", value(r.iy1_cm)},
+        {"Label91", value(r.Wy1_cm3)},    {"Label70", value(r.Ix_cm4)},     {"Label86", value(r.ix_cm)},
+        {"Label82", value(r.Wx1p_cm3)},   {"Label84", value(r.Wx2p_cm3)},   {"Label97", value(r.Iy_cm4)},
+        {"Label105", value(r.iy_cm)},     {"Label98", value(r.Wy1p_cm3)},   {"Label100", single(r.Wy2p_cm3)},
+    };
+}
+
 // ------------------------------------------------------------------ C
 
 ColdCResult coldC(const ColdInput& in) {
@@ -89,14 +111,7 @@ ColdCResult coldC(const ColdInput& in) {
     r.Wymax_cm3 = Wymax;
     r.Wymin_cm3 = Wymin;
     r.iy_cm = iy;
-    auto shown = [](double x) { return sgn(num::cut(x, 2)); };
-    r.labels = {
-        {"Label83", sgn(h)},        {"Label85", sgn(b)},         {"Label87", sgn(c)},
-        {"Label89", sgn(t)},        {"Label101", shown(Ix)},     {"Label102", shown(Wx)},
-        {"Label103", shown(ix)},    {"Label112", shown(Iy)},     {"Label113", shown(Wymax)},
-        {"Label114", shown(Wymin)}, {"Label115", shown(iy)},     {"Label122", shown(x0)},
-        {"Label92", shown(A)},      {"Label93", shown(g)},
-    };
+    r.labels = detail::coldCLabels(r, [](double x) { return sgn(num::cut(x, 2)); });
     return r;
 }
 
@@ -188,17 +203,8 @@ ColdZResult coldZ(const ColdInput& in) {
     r.Wx2p_cm3 = Wx2p;
     r.Wy1p_cm3 = Wy1p;
     r.Wy2p_cm3 = Wy2p;
-    auto shown = [](double x) { return sgn(num::cut(x, 3)); };
-    r.labels = {
-        {"Label52", sgn(h)},         {"Label51", sgn(b)},          {"Label50", sgn(c)},
-        {"Label13", sgn(t)},         {"Label2", shown(A)},         {"Label11", shown(g)},
-        {"Label88", shown(theta)},   {"Label53", shown(Ix1)},      {"Label64", shown(ix1)},
-        {"Label54", shown(Wx1)},     {"Label90", shown(Iy1)},      {"Label96", shown(iy1)},
-        {"Label91", shown(Wy1)},     {"Label70", shown(Ix)},       {"Label86", shown(ix)},
-        {"Label82", shown(Wx1p)},    {"Label84", shown(Wx2p)},     {"Label97", shown(Iy)},
-        {"Label105", shown(iy)},     {"Label98", shown(Wy1p)},
-        {"Label100", num::signedText(num::cutF(Wy2p, 3))},
-    };
+    r.labels = detail::coldZLabels(r, [](double x) { return sgn(num::cut(x, 3)); },
+                                   [](float x) { return num::signedText(num::cutF(x, 3)); });
     return r;
 }
 

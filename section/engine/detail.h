@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -45,5 +46,14 @@ Result failed(const char* message, const char* const (&labelNames)[N]) {
     r.labels = emptyLabels(labelNames);
     return r;
 }
+
+// The labels of the C and Z pages from a result, typed or stored: the four
+// dimensions in signed number text as held, every other value through
+// `value` (cut for a typed section, as stored for a table row), and the one
+// single-precision value of the Z through `single`.
+using Format = std::function<std::string(double)>;
+using FormatSingle = std::function<std::string(float)>;
+Labels coldCLabels(const ColdCResult& r, const Format& value);
+Labels coldZLabels(const ColdZResult& r, const Format& value, const FormatSingle& single);
 
 }  // namespace vardel::section::detail

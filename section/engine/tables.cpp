@@ -2,6 +2,8 @@
 // texts a clicked row shows.
 #include "section/engine/tables.h"
 
+#include "section/engine/detail.h"
+
 #include "common/number.h"
 
 namespace vardel::section {
@@ -71,13 +73,7 @@ ColdCResult coldCRow(int index) {
     r.Wymax_cm3 = s.Wymax_cm3;
     r.Wymin_cm3 = s.Wymin_cm3;
     r.iy_cm = s.iy_cm;
-    r.labels = {
-        {"Label83", sgn(s.h_mm)},        {"Label85", sgn(s.b_mm)},       {"Label87", sgn(s.c_mm)},
-        {"Label89", sgn(s.t_mm)},        {"Label101", sgn(s.Ix_cm4)},    {"Label102", sgn(s.Wx_cm3)},
-        {"Label103", sgn(s.ix_cm)},      {"Label112", sgn(s.Iy_cm4)},    {"Label113", sgn(s.Wymax_cm3)},
-        {"Label114", sgn(s.Wymin_cm3)},  {"Label115", sgn(s.iy_cm)},     {"Label122", sgn(s.x0_cm)},
-        {"Label92", sgn(s.A_cm2)},       {"Label93", sgn(s.g_kg_m)},
-    };
+    r.labels = detail::coldCLabels(r, [](double v) { return num::signedText(v); });
     return r;
 }
 
@@ -107,15 +103,8 @@ ColdZResult coldZRow(int index) {
     r.Wy1p_cm3 = s.Wy1p_cm3;
     r.Wy2p_cm3 = static_cast<float>(s.Wy2p_cm3);
     r.iy_cm = s.iy_cm;
-    r.labels = {
-        {"Label52", sgn(s.h_mm)},       {"Label51", sgn(s.b_mm)},       {"Label50", sgn(s.c_mm)},
-        {"Label13", sgn(s.t_mm)},       {"Label2", sgn(s.A_cm2)},       {"Label11", sgn(s.g_kg_m)},
-        {"Label88", sgn(s.theta_deg)},  {"Label53", sgn(s.Ix1_cm4)},    {"Label64", sgn(s.ix1_cm)},
-        {"Label54", sgn(s.Wx1_cm3)},    {"Label90", sgn(s.Iy1_cm4)},    {"Label96", sgn(s.iy1_cm)},
-        {"Label91", sgn(s.Wy1_cm3)},    {"Label70", sgn(s.Ix_cm4)},     {"Label86", sgn(s.ix_cm)},
-        {"Label82", sgn(s.Wx1p_cm3)},   {"Label84", sgn(s.Wx2p_cm3)},   {"Label97", sgn(s.Iy_cm4)},
-        {"Label105", sgn(s.iy_cm)},     {"Label98", sgn(s.Wy1p_cm3)},   {"Label100", sgn(r.Wy2p_cm3)},
-    };
+    r.labels = detail::coldZLabels(r, [](double v) { return num::signedText(v); },
+                                   [](float v) { return num::signedText(v); });
     return r;
 }
 
