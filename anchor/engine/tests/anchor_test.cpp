@@ -88,6 +88,15 @@ TEST(AnchorRounding, DownToTwoDecimals) {
     } cases[] = {{-1.5646, -1.57}, {2.517, 2.51}, {57.9622, 57.96}, {-4.567, -4.57},
                  {-0.001, -0.01},  {12.5, 12.5},  {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(roundDown2(c.v), c.want) << c.v;
+
+    // The rule is on the binary double: 650 − 363.57/3 is the double just
+    // below 528.81, whose product with 100 is 52880.99999999999, so it reads
+    // 528.8 (M = 300 with the other opening values gives this x).
+    EXPECT_EQ(roundDown2(650 - 363.57 / 3), 528.8);
+    Inputs in = opening();
+    in.M = 300;
+    State st;
+    EXPECT_EQ(Anchor_BoltCheck(in, st).x, 528.8);
 }
 
 // Bolts per side come from the three list entries, each with a blank before
