@@ -60,8 +60,13 @@ std::string showhtw(double h0tw, const GradeConstants& c) {
     return "配横纵加劲肋！";
 }
 
-Ratings Stat(const Section& s, Grade grade) {
+Ratings Stat(const Section& section, Grade grade) {
     const GradeConstants& c = constants(grade);
+    // The ratings never divide by a thickness that is not positive, whatever
+    // the section holds (a check may have read a 0 back from the texts).
+    Section s = section;
+    if (s.tw <= 0) s.tw = 0.0001;
+    if (!(s.t > 0)) s.t = 0.0001f;
     Ratings r;
     // Outstand of the flange beyond the web over its thickness, held single.
     r.b1t = cutF(toSingle((s.b - s.tw) * 0.5 / s.t), 1);

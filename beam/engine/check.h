@@ -54,7 +54,8 @@ enum class SectionSize { Depth, Width, Web, Flange };
 // less and a flange thickness that is not above 0 become 0.0001.
 void setSectionText(Section& section, SectionSize size, std::string_view text);
 
-// Width-thickness ratings of the section under the grade.
+// Width-thickness ratings of the section under the grade (thicknesses that
+// are not positive count as 0.0001 here too).
 struct Ratings {
     float b1t = 0;              // flange outstand over thickness, cut to 1 decimal
     double h0tw = 0;            // web depth over thickness, cut to 1 decimal

@@ -211,3 +211,13 @@ TEST(Stat, RatingTable) {
         EXPECT_EQ(r.stiffenerText, c.advice);
     }
 }
+
+// A section read back by a check may hold a zero thickness; the ratings
+// still take 0.0001 and stay finite.
+TEST(Stat, GuardsThicknessesItself) {
+    const Ratings r = Stat(Section{300, 150, 0, 0}, Grade::Q235);
+    EXPECT_NEAR(r.b1t, (150 - 0.0001) * 0.5 / 0.0001, 1.0);
+    EXPECT_FALSE(r.flangeOk);
+    EXPECT_EQ(r.h0twText, " 2999998");
+    EXPECT_EQ(r.stiffenerText, "配横纵加劲肋！");
+}

@@ -1,0 +1,298 @@
+// beam_Form1, the simply supported beam window. Control names:
+//   Text9  beam name            Text1  span L (m)          Text2  spacing B (m)
+//   Text3  dead load g (kN/m²)  Text4  live load q         Combo1 γG   Combo2 γQ
+//   Combo3 deflection limit     Text5  depth h (mm)        Text6  flange width b
+//   Text7  web thickness tw     Text8  flange thickness t  Option1/2  Q235 / Q345
+//   Label62 b1/t  Label64 flange verdict  Label63 h0/tw  Label65 stiffener advice
+//   Label30 I  Label31 W  Label32 S  Label33 self weight (kg/m)
+//   Label13 qk  Label15 qd  Label58 qkl  Label17 qdl  Label19 Mmax  Label21 Vmax
+//   Label23 σ  Label25 τ  Label27 fmax  Label29 L/f  Label50-52 their marks
+//   Label54 report path  Label55 its caption  Label48 hidden date and time
+//   Command1 check  Command2 print  Command3 exit  Command4 save report
+//   Command5 connection dialog  Command6 save record  Command7 open record
+#include "beam/ui/beam_form1.h"
+
+#include "ui_beam_Form1.h"
+
+#include "app/seam/seam.h"
+#include "app/shell/furniture.h"
+#include "app/shell/registry.h"
+#include "app/shell/widgets.h"
+#include "files/flows.h"
+#include "files/record.h"
+
+#include <QScreen>
+#include <QShortcut>
+#include <QTextLayout>
+
+namespace vardel::beam {
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kLightGrey(0xE0, 0xE0, 0xE0);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The text a record keeps for a control: a text box's text or a list's text.
+QString textOf(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    return {};
+}
+
+void setTextOf(QWidget* w, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+}
+
+}  // namespace
+
+BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::beam_Form1>()), ctx_(ctx) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    addStatusBar(this, QStringLiteral("03-12-03 Edition    "), QStringLiteral("简支梁设计"));
+    auto* clock = new ClockLabel(ctx_.seam, 1, ui_->centralwidget);
+    clock->setObjectName(QStringLiteral("Label48"));
+    connect(clock, &ClockLabel::ticked, this, [this](const QString& t) { dateTime_ = t; });
+
+    ui_->Label28->setFont(kaiFont(18));
+    setForeground(ui_->Label28, kBlue);
+    for (QLabel* l : {ui_->Label13, ui_->Label15, ui_->Label58, ui_->Label17, ui_->Label19, ui_->Label21,
+                      ui_->Label23, ui_->Label25, ui_->Label27, ui_->Label29})
+        setBackground(l, kLightGrey);
+    for (QLabel* l : {ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33}) setBackground(l, kGrey);
+    ui_->Picture1->setDrawing(beamLayoutDrawing(), QStringLiteral("beam-plan"));
+    placeSizeBoxes();
+
+    wire();
+    loadDefaults();
+
+    adjustSize();
+    setFixedSize(size());
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+BeamForm1::~BeamForm1() = default;
+
+QString BeamForm1::shownShear() const { return ui_->Label21->text(); }
+QString BeamForm1::depthText() const { return ui_->Text5->text(); }
+
+// The four size boxes sit in the gaps of the caption "H * * * * （mm）":
+// the caption's blanks are widened so each gap holds a box, and each box is
+// placed between the marks that bound its gap.
+void BeamForm1::placeSizeBoxes() {
+    QLabel* row = ui_->Label10;
+    QFont f = row->font();
+    const double blank = QFontMetricsF(f).horizontalAdvance(QLatin1Char(' '));
+    f.setWordSpacing(std::max(0.0, 11.0 - blank));
+    row->setFont(f);
+    row->adjustSize();
+
+    const QString text = row->text();
+    QTextLayout layout(text, f);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<int> marks;  // after "H", each "*", and before "（"
+    marks << 1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('*')) marks << i;
+    marks << text.indexOf(QStringLiteral("（"));
+    QLineEdit* boxes[] = {ui_->Text5, ui_->Text6, ui_->Text7, ui_->Text8};
+    const int height = ui_->Text5->sizeHint().height();
+    row->move(0, (height - row->height()) / 2);
+    for (int i = 0; i < 4; ++i) {
+        const double from = line.cursorToX(i == 0 ? marks[0] : marks[i] + 1) + 2;
+        // The last box covers the fourth mark, up to the unit.
+        const double to = line.cursorToX(i == 3 ? marks[5] : marks[i + 1]) - 2;
+        boxes[i]->setMinimumWidth(0);
+        boxes[i]->setGeometry(qRound(from), 0, qRound(to - from), height);
+    }
+    ui_->sizeRow->setMinimumSize(row->width(), height);
+}
+
+void BeamForm1::wire() {
+    const struct {
+        NumEdit* edit;
+        SectionSize size;
+    } sizes[] = {{ui_->Text5, SectionSize::Depth},
+                 {ui_->Text6, SectionSize::Width},
+                 {ui_->Text7, SectionSize::Web},
+                 {ui_->Text8, SectionSize::Flange}};
+    for (const auto& s : sizes)
+        connect(s.edit, &QLineEdit::textChanged, this,
+                [this, size = s.size](const QString& t) { sectionTyped(size, t); });
+    connect(ui_->Option1, &QRadioButton::clicked, this, [this] { chooseGrade(Grade::Q235); });
+    connect(ui_->Option2, &QRadioButton::clicked, this, [this] { chooseGrade(Grade::Q345); });
+    connect(ui_->Command1, &QPushButton::clicked, this, &BeamForm1::check);
+    connect(ui_->Command2, &QPushButton::clicked, this, [this] { confirmAndPrint(ctx_.seam, this); });
+    connect(ui_->Command3, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->Command4, &QPushButton::clicked, this, &BeamForm1::saveReport);
+    connect(ui_->Command5, &QPushButton::clicked, this, &BeamForm1::openConnection);
+    connect(ui_->Command6, &QPushButton::clicked, this, &BeamForm1::saveRecord);
+    connect(ui_->Command7, &QPushButton::clicked, this, &BeamForm1::openRecord);
+    // Command1 is the window's default button: Enter anywhere runs the check.
+    for (int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, ui_->Command1,
+                &QPushButton::click);
+}
+
+void BeamForm1::loadDefaults() {
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+    } texts[] = {{ui_->Text1, "6"},   {ui_->Text2, "3"},   {ui_->Text3, "3"}, {ui_->Text4, "2"},
+                 {ui_->Text5, "300"}, {ui_->Text6, "150"}, {ui_->Text7, "6"}, {ui_->Text8, "8"}};
+    for (const auto& t : texts) t.edit->setText(QString::fromUtf8(t.text));
+    ui_->Text9->setText(QStringLiteral("工程一之LL1"));
+
+    for (QLabel* l : {ui_->Label13, ui_->Label15, ui_->Label17, ui_->Label19, ui_->Label21, ui_->Label23,
+                      ui_->Label25, ui_->Label27, ui_->Label29, ui_->Label30, ui_->Label31, ui_->Label32,
+                      ui_->Label33, ui_->Label50, ui_->Label51, ui_->Label52, ui_->Label54, ui_->Label58})
+        l->clear();
+    ui_->Label55->setVisible(false);
+    // The load step writes the opening ratings without the leading blank.
+    ui_->Label62->setText(QStringLiteral("9"));
+    ui_->Label63->setText(QStringLiteral("47.3"));
+    ui_->Label64->setText(QStringLiteral("满足！"));
+    ui_->Label65->setText(QStringLiteral("可不配加劲肋！"));
+
+    const struct {
+        QComboBox* combo;
+        QStringList items;
+        const char* text;
+    } lists[] = {
+        {ui_->Combo1, {"0.9", "1.0", "1.2", "1.35"}, "1.2"},
+        {ui_->Combo2, {"1.3", "1.4"}, "1.4"},
+        {ui_->Combo3,
+         {"1/150", "1/200", "1/250", "1/300", "1/350", "1/400", "1/500", "1/600", "1/750", "1/1000"},
+         "1/250"},
+    };
+    for (const auto& l : lists) {
+        l.combo->addItems(l.items);
+        l.combo->setCurrentText(QString::fromUtf8(l.text));
+    }
+}
+
+void BeamForm1::sectionTyped(SectionSize size, const QString& text) {
+    setSectionText(section_, size, text.toStdString());
+    showRatings();
+}
+
+void BeamForm1::chooseGrade(Grade grade) {
+    grade_ = grade;
+    showRatings();
+}
+
+void BeamForm1::showRatings() {
+    ratings_ = Stat(section_, grade_);
+    ui_->Label62->setText(q(ratings_.b1tText));
+    ui_->Label63->setText(q(ratings_.h0twText));
+    ui_->Label64->setText(q(ratings_.flangeText));
+    setForeground(ui_->Label64, ratings_.flangeOk ? palette().color(QPalette::WindowText) : kRed);
+    ui_->Label65->setText(q(ratings_.stiffenerText));
+}
+
+void BeamForm1::check() {
+    const CheckTexts texts{ui_->Text1->text().toStdString(),  ui_->Text2->text().toStdString(),
+                           ui_->Text3->text().toStdString(),  ui_->Text4->text().toStdString(),
+                           ui_->Combo1->currentText().toStdString(),
+                           ui_->Combo2->currentText().toStdString(),
+                           ui_->Combo3->currentText().toStdString(),
+                           ui_->Text5->text().toStdString(),  ui_->Text6->text().toStdString(),
+                           ui_->Text7->text().toStdString(),  ui_->Text8->text().toStdString()};
+    last_ = memberCheck(texts, grade_, ratings_.b1t, limit_);
+    limit_ = last_->limit;
+    section_ = last_->section;  // the check reads the sizes back from their texts
+    showResults(*last_);
+}
+
+void BeamForm1::showResults(const CheckResult& r) {
+    const struct {
+        QLabel* label;
+        Shown what;
+    } shown[] = {
+        {ui_->Label13, Shown::qk},    {ui_->Label15, Shown::qd},   {ui_->Label58, Shown::qkl},
+        {ui_->Label17, Shown::qdl},   {ui_->Label19, Shown::Mmax}, {ui_->Label21, Shown::Vmax},
+        {ui_->Label23, Shown::sigma}, {ui_->Label25, Shown::tau},  {ui_->Label27, Shown::fmax},
+        {ui_->Label29, Shown::Lf},    {ui_->Label30, Shown::I},    {ui_->Label31, Shown::W},
+        {ui_->Label32, Shown::S},     {ui_->Label33, Shown::weight},
+    };
+    for (const auto& s : shown) s.label->setText(q(shownText(r, s.what)));
+
+    ctx_.seam.inform(this, q(r.summary()), QStringLiteral("校核结果"),
+                     r.passed ? Icon::Exclamation : Icon::Stop);
+
+    const struct {
+        QLabel* mark;
+        QLabel* value;
+    } marks[] = {{ui_->Label50, ui_->Label23}, {ui_->Label51, ui_->Label25}, {ui_->Label52, ui_->Label27}};
+    for (int i = 0; i < 3; ++i) {
+        const Verdict& v = r.verdicts[i];
+        marks[i].mark->setText(q(v.mark));
+        const QColor c = v.ok() ? kBlue : kRed;
+        setForeground(marks[i].mark, c);
+        setForeground(marks[i].value, c);
+    }
+}
+
+void BeamForm1::openConnection() {
+    if (ui_->Label21->text().isEmpty()) {
+        ctx_.seam.inform(this, QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"), Icon::Information);
+        return;
+    }
+    ctx_.registry.show(QStringLiteral("beam_Form2"));
+}
+
+QString BeamForm1::composeReport() const {
+    QStringList lines;
+    if (!last_) return {};
+    for (const std::string& l :
+         reportLines({*last_, section_, grade_, ui_->Text9->text().toStdString(), dateTime_.toStdString()}))
+        lines << q(l);
+    return files::joinReport(lines);
+}
+
+void BeamForm1::saveReport() {
+    files::saveReport(ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
+                      [this] { return composeReport(); }, ui_->Label54, ui_->Label55);
+}
+
+namespace {
+// The controls a record keeps, in record order.
+QList<QWidget*> recordControls(Ui::beam_Form1& ui) {
+    return {ui.Text9, ui.Text1,  ui.Text2, ui.Text3, ui.Text4, ui.Combo1,
+            ui.Combo2, ui.Combo3, ui.Text5, ui.Text6, ui.Text7, ui.Text8};
+}
+}  // namespace
+
+void BeamForm1::saveRecord() {
+    RecordTexts texts;
+    const QList<QWidget*> controls = recordControls(*ui_);
+    for (int i = 0; i < kRecordTexts; ++i) texts[i] = textOf(controls[i]).toStdString();
+    QStringList fields;
+    for (const std::string& f : recordFields(texts, grade_)) fields << q(f);
+    files::saveRecord(ctx_.seam, this, fields);
+}
+
+void BeamForm1::openRecord() {
+    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots, [](const QStringList& s) {
+        std::vector<std::string> v;
+        for (const QString& t : s) v.push_back(t.toStdString());
+        return isBeamRecord(v);
+    });
+    if (!fields) return;
+    const QList<QWidget*> controls = recordControls(*ui_);
+    for (int i = 0; i < kRecordTexts; ++i) setTextOf(controls[i], fields->at(i));
+    // A grade code that is not a number ends the opening here, texts placed.
+    const std::optional<Grade> grade = recordGrade(fields->at(kRecordTexts).toStdString());
+    if (!grade) return;
+    (*grade == Grade::Q345 ? ui_->Option2 : ui_->Option1)->click();
+}
+
+}  // namespace vardel::beam

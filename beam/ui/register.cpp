@@ -1,0 +1,10 @@
+#include "app/shell/registry.h"
+#include "beam/ui/beam_form1.h"
+#include "beam/ui/beam_form2.h"
+
+void registerBeamWindows(vardel::Registry& r) {
+    r.add(QStringLiteral("beam_Form1"),
+          [](vardel::Context& c) -> QWidget* { return new vardel::beam::BeamForm1(c); });
+    r.add(QStringLiteral("beam_Form2"),
+          [](vardel::Context& c) -> QWidget* { return new vardel::beam::BeamForm2(c); });
+}
