@@ -1,0 +1,196 @@
+// Evaluation_Main, the two-way interpolation window.
+//
+//   Text1 / Text2   A1, A2: the A entries        Text9   Ai, inserted A value
+//   Text3 / Text6   B1, B2: the B entries        Text10  Bj, inserted B value
+//   Text4  V11 at (A1, B1)    Text5  V21 at (A2, B1)
+//   Text7  V12 at (A1, B2)    Text8  V22 at (A2, B2), held in single precision
+//   Label1 Vi1 at (Ai, B1)    Label2 V1j at (A1, Bj)    Label3 Vi2 at (Ai, B2)
+//   Label4 V2j at (A2, Bj)    Label5 Vij at (Ai, Bj)
+//   Label6 title, Label7 note, Picture1 the ruled table the controls stand on
+//   Command1 compute, Command2 set everything to 0, Command3 save and leave
+#include "interpolation/ui/evaluation_main.h"
+
+#include "app/seam/seam.h"
+#include "app/shell/furniture.h"
+#include "app/shell/registry.h"
+#include "common/number.h"
+#include "files/record.h"
+#include "interpolation/engine/state.h"
+#include "ui_Evaluation_Main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace vardel::interpolation {
+
+namespace {
+
+using Form = Ui::Evaluation_Main;
+
+// Which box holds which input, in record order.
+struct Box {
+    vardel::NumEdit* Form::*edit;
+    Field field;
+    bool inserted;  // Ai and Bj stand out in grey
+};
+constexpr Box kBoxes[] = {
+    {&Form::Text1, Field::A1, false},  {&Form::Text2, Field::A2, false},
+    {&Form::Text9, Field::Ai, true},   {&Form::Text3, Field::B1, false},
+    {&Form::Text6, Field::B2, false},  {&Form::Text10, Field::Bj, true},
+    {&Form::Text4, Field::V11, false}, {&Form::Text5, Field::V21, false},
+    {&Form::Text7, Field::V12, false}, {&Form::Text8, Field::V22, false},
+};
+
+// Which label shows which result, in record order.
+struct Result {
+    QLabel* Form::*label;
+    Field field;
+};
+constexpr Result kResults[] = {
+    {&Form::Label1, Field::Vi1}, {&Form::Label2, Field::V1j}, {&Form::Label5, Field::Vij},
+    {&Form::Label4, Field::V2j}, {&Form::Label3, Field::Vi2},
+};
+
+const QString kEdition = QStringLiteral("03-09-16 Edition    ");
+const QString kStateFileName = QStringLiteral("evaluation.txt");
+const QString kMessageTitle = QStringLiteral("注意");
+
+const QColor kInsertedBackground(192, 192, 192);
+const QColor kResultText(0, 0, 255);
+const QColor kTitleText(0, 0, 255);
+constexpr int kValuePointSize = 12;
+constexpr int kTitlePointSize = 20;
+constexpr int kColumnWidth = 120;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// The start of the state file; nothing when it is missing or cannot be read,
+// which reads as a record of zeros.
+std::string readStateFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.read(static_cast<qint64>(kStateReadBytes)).toStdString();
+}
+
+// Writes the record whole, never leaving a half-written file behind. Failure
+// is silent: the window closes without saving and the old file, if any, stays.
+void writeStateFile(const QString& path, const std::string& record) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
+    files::writeFileSafely(path, QByteArray::fromStdString(record));
+}
+
+}  // namespace
+
+QString EvaluationMain::stateFilePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(kStateFileName);
+}
+
+EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<Form>()), ctx_(ctx) {
+    ui_->setupUi(this);
+    addStatusBar(this, kEdition);
+
+    // The boxes are the entries and values of the table; the inserted ones are
+    // grey, the others take the system colour of window frames.
+    QFont valueFont = font();
+    valueFont.setPointSize(kValuePointSize);
+    const QColor frameColour = palette().color(QPalette::Active, QPalette::Window);
+    for (const Box& b : kBoxes) {
+        NumEdit* edit = ui_.get()->*b.edit;
+        edit->setFont(valueFont);
+        setBackground(edit, b.inserted ? kInsertedBackground : frameColour);
+        const Field f = b.field;
+        connect(edit, &NumEdit::valueChanged, this, [this, f](double v) { assign(inputs_, f, v); });
+    }
+    for (const Result& r : kResults) {
+        QLabel* label = ui_.get()->*r.label;
+        label->setFont(valueFont);
+        setForeground(label, kResultText);
+    }
+    ui_->Label6->setFont(kaiFont(kTitlePointSize));
+    setForeground(ui_->Label6, kTitleText);
+
+    auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
+    TableStyle style;
+    style.ruledFromRow = 1;  // below the title
+    style.cornerAcross = QStringLiteral("A");
+    style.cornerDown = QStringLiteral("B");
+    style.titleUnderlines = 2;
+    style.paper = true;
+    ui_->Picture1->setTableStyle(style, ui_->Label6);
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &EvaluationMain::compute);
+    connect(ui_->Command2, &QPushButton::clicked, this, &EvaluationMain::clear);
+    connect(ui_->Command3, &QPushButton::clicked, this, &EvaluationMain::leave);
+
+    restore();
+
+    adjustSize();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+EvaluationMain::~EvaluationMain() = default;
+
+void EvaluationMain::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ui_->Command1->click();
+        return;
+    case Qt::Key_Escape:
+        ui_->Command3->click();
+        return;
+    default:
+        QMainWindow::keyPressEvent(e);
+    }
+}
+
+void EvaluationMain::restore() {
+    const StateNumbers numbers = parseState(readStateFile(stateFilePath()));
+    for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(text(num::plain(at(numbers, b.field))));
+    // The labels show the saved results; the results themselves stay 0 until
+    // the next computation.
+    for (const Result& r : kResults)
+        (ui_.get()->*r.label)->setText(text(num::plain(at(numbers, r.field))));
+}
+
+void EvaluationMain::compute() {
+    const TwoWayResult r = interpolateTwoWay(inputs_);
+    if (r.outcome != TwoWayResult::Outcome::Values) {
+        ctx_.seam.inform(this, text(r.message), kMessageTitle, Icon::Exclamation);
+        if (r.focus == TwoWayResult::Focus::Ai) ui_->Text9->setFocus();
+        if (r.focus == TwoWayResult::Focus::Bj) ui_->Text10->setFocus();
+        return;
+    }
+    inputs_.A2 = r.heldA2;
+    inputs_.B2 = r.heldB2;
+    results_ = r.values;
+    showResults();
+}
+
+void EvaluationMain::showResults() {
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(resultText(results_, r.field)));
+}
+
+void EvaluationMain::clear() {
+    const QString zero = QStringLiteral("0");
+    for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(zero);
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(zero);
+    // A box that already read "0" sends no change, yet may hold an entry
+    // moved apart by a computation; and results that no longer show must not
+    // be saved for the next opening.
+    inputs_ = {};
+    results_ = {};
+}
+
+void EvaluationMain::leave() {
+    writeStateFile(stateFilePath(), composeState({inputs_, results_}));
+    close();
+}
+
+}  // namespace vardel::interpolation

@@ -1,0 +1,104 @@
+// Insert_Main, the one-way interpolation dialog.
+//
+//   Text1  x1, tabulated value 1        Text2  y1, value at x1
+//   Text3  x2, tabulated value 2        Text4  y2, value at x2
+//   Text5  x, the inserted value        Label3 y, the result
+//   Label1 / Label2 row captions, Label4 column caption, Label5 title
+//   Command1 compute, Command3 empty the boxes, Command2 leave
+#include "interpolation/ui/insert_main.h"
+
+#include "app/seam/seam.h"
+#include "app/shell/registry.h"
+#include "common/number.h"
+#include "interpolation/engine/interpolation.h"
+#include "ui_Insert_Main.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace vardel::interpolation {
+
+namespace {
+
+// Which box holds which input.
+struct Box {
+    vardel::NumEdit* Ui::Insert_Main::*edit;
+    double OneWayInputs::*value;
+};
+constexpr Box kBoxes[] = {
+    {&Ui::Insert_Main::Text1, &OneWayInputs::x1}, {&Ui::Insert_Main::Text2, &OneWayInputs::y1},
+    {&Ui::Insert_Main::Text3, &OneWayInputs::x2}, {&Ui::Insert_Main::Text4, &OneWayInputs::y2},
+    {&Ui::Insert_Main::Text5, &OneWayInputs::x},
+};
+
+constexpr int kColumnWidth = 96;
+constexpr int kRowHeight = 30;
+
+}  // namespace
+
+InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::Insert_Main>()), ctx_(ctx) {
+    ui_->setupUi(this);
+    // A small fixed dialog that stays off the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
+    for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
+    for (int r = 1; r < grid->rowCount(); ++r) grid->setRowMinimumHeight(r, kRowHeight);
+    TableStyle style;
+    style.ruledFromRow = 1;  // below the title
+    ui_->Picture1->setTableStyle(style);
+
+    // One panel holding the program's name.
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    auto* panel = new QLabel(QStringLiteral("Vardel"), bar);
+    panel->setObjectName(QStringLiteral("StatusBar1_Panel1"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(panel, 1);
+    layout()->addWidget(bar);
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &InsertMain::compute);
+    connect(ui_->Command3, &QPushButton::clicked, this, &InsertMain::clear);
+    connect(ui_->Command2, &QPushButton::clicked, this, &QDialog::close);
+
+    clear();
+
+    // Centred on the window it was opened from.
+    adjustSize();
+    const QWidget* owner = QApplication::activeWindow();
+    const QRect around = owner ? owner->frameGeometry() : screen()->availableGeometry();
+    move(around.center() - rect().center());
+}
+
+InsertMain::~InsertMain() = default;
+
+void InsertMain::clear() {
+    for (const Box& b : kBoxes) (ui_.get()->*b.edit)->clear();
+    ui_->Label3->clear();
+}
+
+void InsertMain::compute() {
+    OneWayInputs in;
+    for (const Box& b : kBoxes) in.*b.value = (ui_.get()->*b.edit)->value();
+    const OneWayResult r = interpolateOneWay(in);
+    switch (r.outcome) {
+    case OneWayResult::Outcome::Value:
+        ui_->Label3->setText(QString::fromStdString(num::plain(r.y)));
+        return;
+    case OneWayResult::Outcome::Outside:
+        ui_->Label3->clear();
+        break;
+    case OneWayResult::Outcome::NoRange:
+        break;  // the result keeps its text
+    }
+    ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("确定"),
+                     Icon::Exclamation);
+}
+
+}  // namespace vardel::interpolation
