@@ -38,9 +38,13 @@ constexpr CountRow kCounts[] = {{" 2 颗 ", 2}, {" 3 颗 ", 3}, {" 4 颗 ", 4}};
 // A divisor that is exactly zero is replaced by a tiny one, so a check never
 // stops: the results are then merely very large.
 constexpr double kGuard = 0.00001;
-double guarded(double v) { return v == 0 ? kGuard : v; }
+double guarded(double v) {
+    return v == 0 ? kGuard : v;
+}
 
-std::string s(double v) { return num::signedText(v); }
+std::string s(double v) {
+    return num::signedText(v);
+}
 
 struct Pressures {
     double sigmaMax;
@@ -77,7 +81,9 @@ int boltsPerSide(const std::string& count) {
     return 2;
 }
 
-double roundDown2(double v) { return std::floor(v * 100) / 100; }
+double roundDown2(double v) {
+    return std::floor(v * 100) / 100;
+}
 
 BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     if (const auto ntb = boltCapacity(in.size, in.steel)) st.Ntb = *ntb;
@@ -105,8 +111,8 @@ BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     r.pass = r.Nt <= r.capacity;
 
     const double n = r.n;
-    r.text = "锚栓所受最大拉力 Nt = " + s(r.Nt) + (r.pass ? "KN  < " : "KN  > ") + s(n) + "Ntk=" +
-             s(n) + "*" + s(r.Ntb) + "=" + s(r.capacity) + (r.pass ? " KN   Ok!" : " KN   False!");
+    r.text = "锚栓所受最大拉力 Nt = " + s(r.Nt) + (r.pass ? "KN  < " : "KN  > ") + s(n) + "Ntk=" + s(n) +
+             "*" + s(r.Ntb) + "=" + s(r.capacity) + (r.pass ? " KN   Ok!" : " KN   False!");
 
     st.bolt = r;
     st.sigmaMax = r.sigmaMax;

@@ -23,11 +23,11 @@ enum class Steel { Q235, Q345 };
 // Everything the window holds as input: the numbers parsed from the boxes and
 // the list texts exactly as they stand (matched whole, case and blanks count).
 struct Inputs {
-    double M = 0;  // moment, kN·m
-    double N = 0;  // axial force, kN, compression positive
-    double L = 0;  // plate length in the plane of the moment, mm
-    double B = 0;  // plate width, mm
-    double d = 0;  // bolts to the compressed edge, mm
+    double M = 0;       // moment, kN·m
+    double N = 0;       // axial force, kN, compression positive
+    double L = 0;       // plate length in the plane of the moment, mm
+    double B = 0;       // plate width, mm
+    double d = 0;       // bolts to the compressed edge, mm
     std::string grade;  // concrete grade text, "C15" .. "C40"
     std::string size;   // bolt size text, "M20" .. "M48"
     std::string count;  // bolts per side text, " 2 颗 " / " 3 颗 " / " 4 颗 "
@@ -40,17 +40,17 @@ struct Inputs {
 // 2 decimals, Nt is cut toward zero to 2 decimals; later steps use the
 // rounded values.
 struct BoltResult {
-    double Ntb = 0;        // tension capacity of one bolt, kN
-    int n = 2;             // bolts per side
-    double sigmaMax = 0;   // largest bearing pressure, N/mm²
-    double sigmaMin = 0;   // pressure at the other edge (negative: uplift), N/mm²
-    double e = 0;          // length of the compressed zone, mm
-    double x = 0;          // pressure resultant to the bolts, mm
-    double a = 0;          // pressure resultant to the plate centre, mm
-    double Nt = 0;         // tension in the bolts of one side, kN
-    double capacity = 0;   // n × Ntb, kN
-    bool pass = false;     // Nt ≤ n × Ntb
-    std::string text;      // verdict line, shown in a message box and the report
+    double Ntb = 0;       // tension capacity of one bolt, kN
+    int n = 2;            // bolts per side
+    double sigmaMax = 0;  // largest bearing pressure, N/mm²
+    double sigmaMin = 0;  // pressure at the other edge (negative: uplift), N/mm²
+    double e = 0;         // length of the compressed zone, mm
+    double x = 0;         // pressure resultant to the bolts, mm
+    double a = 0;         // pressure resultant to the plate centre, mm
+    double Nt = 0;        // tension in the bolts of one side, kN
+    double capacity = 0;  // n × Ntb, kN
+    bool pass = false;    // Nt ≤ n × Ntb
+    std::string text;     // verdict line, shown in a message box and the report
 };
 
 struct ConcreteResult {

@@ -5,7 +5,9 @@
 namespace vardel::anchor {
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+std::string blanks(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
 
 std::string repeat(const std::string& piece, int n) {
     std::string out;
@@ -15,8 +17,12 @@ std::string repeat(const std::string& piece, int n) {
 
 const std::string kRule = "－";  // full-width hyphen-minus
 
-std::string s(double v) { return num::signedText(v); }
-std::string steelText(Steel steel) { return steel == Steel::Q345 ? "Q345" : "Q235"; }
+std::string s(double v) {
+    return num::signedText(v);
+}
+std::string steelText(Steel steel) {
+    return steel == Steel::Q345 ? "Q345" : "Q235";
+}
 
 // Field k (from 1) of a split record, empty when the record is shorter.
 std::string field(const std::vector<std::string>& slots, size_t k) {
@@ -25,7 +31,9 @@ std::string field(const std::vector<std::string>& slots, size_t k) {
 
 }  // namespace
 
-bool reportReady(const State& st) { return st.bolt.has_value(); }
+bool reportReady(const State& st) {
+    return st.bolt.has_value();
+}
 
 std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTime, State& st) {
     if (!reportReady(st)) return {};
@@ -37,8 +45,8 @@ std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTi
     return {
         blanks(30) + "柱脚锚栓设计",
         repeat(kRule, 35),
-        blanks(8) + "工程名称：" + in.projectName + blanks(5) + "锚栓编号：" + in.boltNumber +
-            blanks(5) + dateTime,
+        blanks(8) + "工程名称：" + in.projectName + blanks(5) + "锚栓编号：" + in.boltNumber + blanks(5) +
+            dateTime,
         "",
         blanks(3) + "一、基础设计参数：",
         in10 + "弯矩          M：" + s(in.M) + "   KN.M",
@@ -70,8 +78,9 @@ std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTi
 }
 
 std::vector<std::string> recordFields(const Inputs& in) {
-    return {in.projectName, in.boltNumber, s(in.M),   s(in.N),    s(in.L),           s(in.B),
-            s(in.d),        in.grade,      in.size,   in.count,   steelText(in.steel)};
+    return {
+        in.projectName, in.boltNumber,      s(in.M), s(in.N), s(in.L), s(in.B), s(in.d), in.grade, in.size,
+        in.count,       steelText(in.steel)};
 }
 
 bool isAnchorRecord(const std::vector<std::string>& slots) {
@@ -79,8 +88,7 @@ bool isAnchorRecord(const std::vector<std::string>& slots) {
     // saved before any pick carry it.
     const std::string count = field(slots, 10);
     const std::string steel = field(slots, 11);
-    const bool countKnown =
-        count == " 3 颗 " || count == " 2 颗 " || count == " 4 颗 " || count == " 2 颗";
+    const bool countKnown = count == " 3 颗 " || count == " 2 颗 " || count == " 4 颗 " || count == " 2 颗";
     return countKnown && (steel == "Q235" || steel == "Q345");
 }
 

@@ -69,8 +69,12 @@ const ListBox kLists[] = {
     {"Combo3", &Inputs::count, {" 2 颗 ", " 3 颗 ", " 4 颗 "}, " 2 颗"},
 };
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string u(const QString& s) { return s.toStdString(); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string u(const QString& s) {
+    return s.toStdString();
+}
 
 // Sets a list's text; an exact entry is selected as well, so whatever follows
 // the selection (the drawing) agrees with the text.
@@ -110,7 +114,9 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-AnchorMain::~AnchorMain() { ui_->Label15->removeEventFilter(this); }
+AnchorMain::~AnchorMain() {
+    ui_->Label15->removeEventFilter(this);
+}
 
 void AnchorMain::wire() {
     for (const NumberBox& b : kNumberBoxes) {
@@ -124,7 +130,8 @@ void AnchorMain::wire() {
     for (const ListBox& l : kLists) {
         auto* combo = findChild<QComboBox*>(l.name);
         const auto field = l.text;
-        connect(combo, &QComboBox::editTextChanged, this, [this, field](const QString& t) { in_.*field = u(t); });
+        connect(combo, &QComboBox::editTextChanged, this,
+                [this, field](const QString& t) { in_.*field = u(t); });
     }
     connect(ui_->Combo3, &QComboBox::currentIndexChanged, this, &AnchorMain::showDrawingOfEntry);
     connect(ui_->Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -147,7 +154,8 @@ void AnchorMain::wire() {
 }
 
 void AnchorMain::loadDefaults() {
-    for (const NumberBox& b : kNumberBoxes) findChild<NumEdit*>(b.name)->setText(QString::fromUtf8(b.opening));
+    for (const NumberBox& b : kNumberBoxes)
+        findChild<NumEdit*>(b.name)->setText(QString::fromUtf8(b.opening));
     ui_->Text5->setText(QStringLiteral("工程一"));
     ui_->Text7->setText(QStringLiteral("M1"));
     ui_->Option1->setChecked(true);
@@ -176,7 +184,8 @@ void AnchorMain::checkConcrete() {
 }
 
 void AnchorMain::showBoltResults(const BoltResult& r) {
-    for (const ResultLabel& l : kResultLabels) findChild<QLabel*>(l.name)->setText(q(num::plain(r.*(l.value))));
+    for (const ResultLabel& l : kResultLabels)
+        findChild<QLabel*>(l.name)->setText(q(num::plain(r.*(l.value))));
     ui_->Label31->setText(r.pass ? QStringLiteral(" OK! ") : QStringLiteral("False!"));
     const QColor colour = r.pass ? kPassColour : kFailColour;
     setForeground(ui_->Label31, colour);
@@ -214,9 +223,8 @@ void AnchorMain::openRecord() {
         for (const QString& f : fields) out.push_back(u(f));
         return out;
     };
-    const auto fields = files::openRecord(ctx_.seam, this, 15, [&](const QStringList& f) {
-        return isAnchorRecord(toStd(f));
-    });
+    const auto fields = files::openRecord(ctx_.seam, this, 15,
+                                          [&](const QStringList& f) { return isAnchorRecord(toStd(f)); });
     if (!fields) return;
     const RestoredRecord r = restoreRecord(toStd(*fields));
     ui_->Text5->setText(q(r.projectName));

@@ -8,11 +8,11 @@ namespace {
 // Representative proportions (model mm): a 700 × 420 plate under an H column
 // 300 deep with flanges 340 wide, bolts 50 from the plate ends, and a
 // compressed zone of 0.6 L, close to what typical inputs give.
-constexpr double kLeft = 80;      // x of the plate's tension edge
-constexpr double kTop = 60;       // y of the plate in plan
+constexpr double kLeft = 80;  // x of the plate's tension edge
+constexpr double kTop = 60;   // y of the plate in plan
 constexpr double kL = 700;
 constexpr double kB = 420;
-constexpr double kDepth = 300;    // column depth along L
+constexpr double kDepth = 300;  // column depth along L
 constexpr double kFlangeT = 16;
 constexpr double kFlangeW = 340;  // across B
 constexpr double kWebT = 10;
@@ -25,13 +25,15 @@ constexpr double kZone = 0.6 * kL;  // e
 constexpr double kColumnTop = 680;
 constexpr double kPlateTop = 800;
 constexpr double kPlateT = 24;
-constexpr double kBase = 880;        // zero line of the pressure diagram
-constexpr double kMaxDepth = 70;     // sigmaMax drawn this deep
-constexpr double kFirstRow = 995;    // first dimension row
+constexpr double kBase = 880;      // zero line of the pressure diagram
+constexpr double kMaxDepth = 70;   // sigmaMax drawn this deep
+constexpr double kFirstRow = 995;  // first dimension row
 constexpr double kRowStep = 36;
 constexpr double kText = 32;
 
-double X(double fromTensionEdge) { return kLeft + fromTensionEdge; }
+double X(double fromTensionEdge) {
+    return kLeft + fromTensionEdge;
+}
 
 }  // namespace
 
@@ -122,8 +124,8 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
     // Pressure diagram: compression (sigmaMax side) below the zero line,
     // the uplift that the bolts must take (sigmaMin side) dashed above it.
     const double uplift = kMaxDepth * (kL - kZone) / kZone;
-    d.compressed.append(QPolygonF({QPointF(d.stressZero, kBase), QPointF(X(kL), kBase),
-                                   QPointF(X(kL), kBase + kMaxDepth)}));
+    d.compressed.append(
+        QPolygonF({QPointF(d.stressZero, kBase), QPointF(X(kL), kBase), QPointF(X(kL), kBase + kMaxDepth)}));
     add(X(0), kBase, X(kL), kBase, Stroke::Thin);
     add(X(0), kBase, X(0), kBase - uplift, Stroke::Hidden);
     add(X(0), kBase - uplift, d.stressZero, kBase, Stroke::Hidden);
@@ -138,12 +140,9 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
         int row;
         const char* text;
     } rows[] = {
-        {d.stressZero, d.compressedEdge, 0, "e"},
-        {centre, d.resultant, 1, "a"},
-        {d.resultant, d.compressedEdge, 1, "e/3"},
-        {d.boltLine, d.resultant, 2, "x"},
-        {centre, d.compressedEdge, 3, "l/2"},
-        {d.boltLine, d.compressedEdge, 4, "d"},
+        {d.stressZero, d.compressedEdge, 0, "e"},  {centre, d.resultant, 1, "a"},
+        {d.resultant, d.compressedEdge, 1, "e/3"}, {d.boltLine, d.resultant, 2, "x"},
+        {centre, d.compressedEdge, 3, "l/2"},      {d.boltLine, d.compressedEdge, 4, "d"},
     };
     double lowest = 0;
     for (const auto& r : rows) {
@@ -156,14 +155,11 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
         double x, top;
         int lastRow;
     } witnesses[] = {
-        {d.stressZero, kBase + 4, 0},
-        {d.resultant, kBase + 4, 2},
-        {centre, plateBottom + 20, 3},
-        {d.compressedEdge, kBase + kMaxDepth + 4, 4},
+        {d.stressZero, kBase + 4, 0},  {d.resultant, kBase + 4, 2},
+        {centre, plateBottom + 20, 3}, {d.compressedEdge, kBase + kMaxDepth + 4, 4},
         {d.boltLine, kBase + 92, 4},
     };
-    for (const auto& w : witnesses)
-        add(w.x, w.top, w.x, kFirstRow + w.lastRow * kRowStep + 10, Stroke::Thin);
+    for (const auto& w : witnesses) add(w.x, w.top, w.x, kFirstRow + w.lastRow * kRowStep + 10, Stroke::Thin);
 
     d.bounds = QRectF(X(0) - 90, 0, kL + 180, lowest + 30);
     return d;

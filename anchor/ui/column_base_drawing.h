@@ -59,8 +59,8 @@ struct Note {
 
 struct ColumnBaseDrawing {
     QRectF bounds;
-    QRectF plate;     // plate in plan
-    QRectF plateSide; // plate in elevation
+    QRectF plate;      // plate in plan
+    QRectF plateSide;  // plate in elevation
     QList<Stroke> strokes;
     QList<QPolygonF> compressed;  // filled part of the pressure diagram
     QList<Bolt> bolts;            // in plan

@@ -13,10 +13,14 @@ const QColor kPressure(255, 190, 160);
 
 QPen penFor(Stroke::Kind kind) {
     switch (kind) {
-    case Stroke::Outline: return QPen(kInk, 3);
-    case Stroke::Hidden: return QPen(kInk, 1.5, Qt::DashLine);
-    case Stroke::Axis: return QPen(kInk, 1, Qt::DashDotLine);
-    case Stroke::Thin: break;
+        case Stroke::Outline:
+            return QPen(kInk, 3);
+        case Stroke::Hidden:
+            return QPen(kInk, 1.5, Qt::DashLine);
+        case Stroke::Axis:
+            return QPen(kInk, 1, Qt::DashDotLine);
+        case Stroke::Thin:
+            break;
     }
     return QPen(kInk, 1.5);
 }
@@ -30,7 +34,9 @@ void arrowHead(QPainter& p, QPointF tip, double directionDeg, double size) {
     p.drawPolygon(QPolygonF({tip, tip + back + side, tip + back - side}));
 }
 
-double directionOf(const QLineF& l) { return l.angle(); }
+double directionOf(const QLineF& l) {
+    return l.angle();
+}
 
 void centredText(QPainter& p, QPointF at, const QString& text) {
     const QRectF r(at.x() - 200, at.y() - 100, 400, 200);
@@ -39,8 +45,7 @@ void centredText(QPainter& p, QPointF at, const QString& text) {
 
 }  // namespace
 
-ColumnBasePicture::ColumnBasePicture(QWidget* parent)
-    : QWidget(parent), drawing_(columnBaseDrawing(2)) {
+ColumnBasePicture::ColumnBasePicture(QWidget* parent) : QWidget(parent), drawing_(columnBaseDrawing(2)) {
     setProperty("picture", columnBasePictureName(2));
     setAutoFillBackground(true);
     QPalette pal = palette();

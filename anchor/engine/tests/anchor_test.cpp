@@ -1,4 +1,5 @@
 #include "anchor/engine/anchor.h"
+#include "anchor/engine/tests/opening.h"
 
 #include <gtest/gtest.h>
 
@@ -9,22 +10,7 @@ using namespace vardel::anchor;
 
 namespace {
 
-// The window's opening values: M = 50 kN·m, N = 100 kN on a 700 × 300 plate,
-// bolts 650 mm from the compressed edge, C25, M24, the unlisted count text
-// " 2 颗" (so two bolts a side), Q235.
-Inputs opening() {
-    Inputs in;
-    in.M = 50;
-    in.N = 100;
-    in.L = 700;
-    in.B = 300;
-    in.d = 650;
-    in.grade = "C25";
-    in.size = "M24";
-    in.count = " 2 颗";
-    in.steel = Steel::Q235;
-    return in;
-}
+using fixtures::opening;
 
 Inputs withMoment(double M) {
     Inputs in = opening();
@@ -59,8 +45,8 @@ TEST(AnchorBoltCheck, WholeChecks) {
         // edges), e = L/2, and the bolts are pushed, not pulled: Nt =
         // −23.333/0.53333 = −43.7499 is cut toward zero to −43.74 (rounding
         // down would give −43.75).
-        {"whole plate compressed", withMoment(0), 0.47, 0.47, 350, 533.33, 233.33, -43.74, 98.8,
-         true, "锚栓所受最大拉力 Nt = -43.74KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"},
+        {"whole plate compressed", withMoment(0), 0.47, 0.47, 350, 533.33, 233.33, -43.74, 98.8, true,
+         "锚栓所受最大拉力 Nt = -43.74KN  <  2Ntk= 2* 49.4= 98.8 KN   Ok!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,8 +71,8 @@ TEST(AnchorBoltCheck, WholeChecks) {
 TEST(AnchorRounding, DownToTwoDecimals) {
     const struct {
         double v, want;
-    } cases[] = {{-1.5646, -1.57}, {2.517, 2.51}, {57.9622, 57.96}, {-4.567, -4.57},
-                 {-0.001, -0.01},  {12.5, 12.5},  {0, 0}};
+    } cases[] = {{-1.5646, -1.57}, {2.517, 2.51}, {57.9622, 57.96}, {-4.567, -4.57}, {-0.001, -0.01},
+                 {12.5, 12.5},     {0, 0}};
     for (const auto& c : cases) EXPECT_EQ(roundDown2(c.v), c.want) << c.v;
 
     // The rule is on the binary double: 650 − 363.57/3 is the double just
@@ -107,7 +93,7 @@ TEST(AnchorBoltCheck, BoltsPerSide) {
         int n;
         double capacity;
     } cases[] = {{" 2 颗 ", 2, 98.8}, {" 3 颗 ", 3, 148.2}, {" 4 颗 ", 4, 197.6},
-                 {" 2 颗", 2, 98.8},  {"3", 2, 98.8},      {" 3 颗", 2, 98.8}};
+                 {" 2 颗", 2, 98.8},  {"3", 2, 98.8},       {" 3 颗", 2, 98.8}};
     for (const auto& c : cases) {
         Inputs in = opening();
         in.count = c.count;
@@ -223,8 +209,7 @@ TEST(AnchorConcreteCheck, Verdicts) {
     const ConcreteCase cases[] = {
         {"opening", opening(), "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!", true},
         // Grades match case-sensitively; a fresh window has fcc = 0.
-        {"lower-case grade", lowerCase, "底板边缘混凝土最大压应力 σmax = 2.51 >  fcc= 0  False!",
-         false},
+        {"lower-case grade", lowerCase, "底板边缘混凝土最大压应力 σmax = 2.51 >  fcc= 0  False!", false},
         {"equal passes", equal, "底板边缘混凝土最大压应力 σmax = 12.5 <  fcc= 12.5  Ok!", true},
         {"M200", withMoment(200), "底板边缘混凝土最大压应力 σmax = 8.63 <  fcc= 12.5  Ok!", true},
     };

@@ -1,4 +1,5 @@
 #include "anchor/engine/report.h"
+#include "anchor/engine/tests/opening.h"
 
 #include <gtest/gtest.h>
 
@@ -9,20 +10,7 @@ using namespace vardel::anchor;
 
 namespace {
 
-Inputs opening() {
-    Inputs in;
-    in.M = 50;
-    in.N = 100;
-    in.L = 700;
-    in.B = 300;
-    in.d = 650;
-    in.grade = "C25";
-    in.size = "M24";
-    in.count = " 2 颗";
-    in.projectName = "工程一";
-    in.boltNumber = "M1";
-    return in;
-}
+using fixtures::opening;
 
 const std::string kDate = "2026/12/13 9:05:07";
 
@@ -95,8 +83,7 @@ TEST(AnchorReport, AssumedConcreteStrength) {
     EXPECT_EQ(lines[28], "          满足要求！");
 
     in.grade = "c25";
-    EXPECT_EQ(Anchor_ConcreteCheck(in, st).text,
-              "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 19.5  Ok!");
+    EXPECT_EQ(Anchor_ConcreteCheck(in, st).text, "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 19.5  Ok!");
     in.grade = "C20";
     EXPECT_EQ(Anchor_ConcreteCheck(in, st).fcc, 10);
     reportLines(in, kDate, st);
@@ -133,7 +120,7 @@ TEST(AnchorReport, OverallVerdict) {
 }
 
 TEST(AnchorRecord, FieldsOfTheOpeningValues) {
-    const std::vector<std::string> want = {"工程一", "M1",  " 50", " 100", " 700", " 300",
+    const std::vector<std::string> want = {"工程一", "M1",  " 50", " 100",  " 700", " 300",
                                            " 650",   "C25", "M24", " 2 颗", "Q235"};
     EXPECT_EQ(recordFields(opening()), want);
     Inputs in = opening();
@@ -159,7 +146,7 @@ TEST(AnchorRecord, Identification) {
     const struct {
         const char* count;
         const char* steel;
-    } refused[] = {{" 5 颗 ", "Q235"}, {" 3 颗", "Q235"}, {"2", "Q235"},
+    } refused[] = {{" 5 颗 ", "Q235"}, {" 3 颗", "Q235"},  {"2", "Q235"},
                    {" 2 颗 ", "q235"}, {" 2 颗 ", "Q390"}, {" 2 颗 ", ""}};
     for (const auto& r : refused)
         EXPECT_FALSE(isAnchorRecord(record(r.count, r.steel))) << r.count << r.steel;
@@ -169,8 +156,8 @@ TEST(AnchorRecord, Identification) {
 
 // Numbers come back as plain text of their leading number; texts unchanged.
 TEST(AnchorRecord, Restore) {
-    const std::vector<std::string> slots = {"厂房 A", "M-2", " 50", "-.5", " 1E+08", " 12.5kN",
-                                            "abc",    "c25", "M30", " 3 颗 ", "Q345", ""};
+    const std::vector<std::string> slots = {"厂房 A", "M-2", " 50", "-.5",    " 1E+08", " 12.5kN",
+                                            "abc",    "c25", "M30", " 3 颗 ", "Q345",   ""};
     const RestoredRecord r = restoreRecord(slots);
     EXPECT_EQ(r.projectName, "厂房 A");
     EXPECT_EQ(r.boltNumber, "M-2");

@@ -27,15 +27,16 @@ TEST(ColumnBaseDrawing, BoltsPerSideBetweenStiffeners) {
         std::map<double, int> perSide;
         for (const Bolt& b : d.bolts) {
             ++perSide[b.centre.x()];
-            EXPECT_TRUE(d.plate.contains(QRectF(b.centre.x() - b.radius, b.centre.y() - b.radius,
-                                                2 * b.radius, 2 * b.radius)));
+            EXPECT_TRUE(d.plate.contains(
+                QRectF(b.centre.x() - b.radius, b.centre.y() - b.radius, 2 * b.radius, 2 * b.radius)));
             // Stiffeners in plan are horizontal strokes on the bolt's side;
             // one must lie above and one below the bolt's hole.
             bool above = false, below = false;
             for (const Stroke& s : d.strokes) {
                 const QLineF& l = s.line;
                 if (s.kind != Stroke::Thin || l.dy() != 0 || !d.plate.contains(l.center())) continue;
-                if (std::min(l.x1(), l.x2()) > b.centre.x() || std::max(l.x1(), l.x2()) < b.centre.x()) continue;
+                if (std::min(l.x1(), l.x2()) > b.centre.x() || std::max(l.x1(), l.x2()) < b.centre.x())
+                    continue;
                 above |= l.y1() < b.centre.y() - b.radius;
                 below |= l.y1() > b.centre.y() + b.radius;
             }
