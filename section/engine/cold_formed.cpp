@@ -6,6 +6,7 @@
 #include "common/number.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vardel::section {
 namespace {
@@ -112,7 +113,7 @@ ColdCResult coldC(const ColdInput& in) {
     r.Wymin_cm3 = Wymin;
     r.iy_cm = iy;
     r.labels = detail::coldCLabels(r, [](double x) { return sgn(num::cut(x, 2)); });
-    return r;
+    return detail::checked(std::move(r), kCLabelNames);
 }
 
 // ------------------------------------------------------------------ Z
@@ -205,7 +206,7 @@ ColdZResult coldZ(const ColdInput& in) {
     r.Wy2p_cm3 = Wy2p;
     r.labels = detail::coldZLabels(r, [](double x) { return sgn(num::cut(x, 3)); },
                                    [](float x) { return num::signedText(num::cutF(x, 3)); });
-    return r;
+    return detail::checked(std::move(r), kZLabelNames);
 }
 
 }  // namespace vardel::section

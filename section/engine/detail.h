@@ -47,6 +47,17 @@ Result failed(const char* message, const char* const (&labelNames)[N]) {
     return r;
 }
 
+// The last net under every result: whatever slips past the finiteness checks
+// of a computation (a finite value whose cut or rounding overflows) must not
+// reach a label as "Infinity" or "NaN"; the result is refused instead.
+template <class Result, std::size_t N>
+Result checked(Result r, const char* const (&labelNames)[N]) {
+    for (const LabelText& l : r.labels)
+        if (l.text.find("Infinity") != std::string::npos || l.text.find("NaN") != std::string::npos)
+            return failed<Result>(kNoResult, labelNames);
+    return r;
+}
+
 // The labels of the C and Z pages from a result, typed or stored: the four
 // dimensions in signed number text as held, every other value through
 // `value` (cut for a typed section, as stored for a table row), and the one

@@ -5,6 +5,7 @@
 #include "common/number.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vardel::section {
 namespace {
@@ -68,7 +69,7 @@ RoundResult roundSection(const RoundInput& in) {
         {"Label169", num::signedText(g)},
         {"Label111", num::signedText(U)},
     };
-    return r;
+    return detail::checked(std::move(r), kRoundLabelNames);
 }
 
 RectTubeResult rectTube(const RectTubeInput& in) {
@@ -120,7 +121,7 @@ RectTubeResult rectTube(const RectTubeInput& in) {
         {"Label31", shown(Wy)},  {"Label32", shown(iy)},  {"Label33", shown(A)},   {"Label34", shown(g)},
         {"Label109", shown(Sx)}, {"Label110", shown(Sy)}, {"Label116", shown(U)},
     };
-    return r;
+    return detail::checked(std::move(r), kRectLabelNames);
 }
 
 }  // namespace vardel::section

@@ -6,6 +6,7 @@
 #include "common/number.h"
 
 #include <cmath>
+#include <utility>
 
 namespace vardel::section {
 namespace {
@@ -106,7 +107,7 @@ WeldedHResult weldedH(const WeldedHInput& in) {
         {"Label16", in.symmetric ? kSymmetricDash : smin},
         {"Label35", num::plain(U)},
     };
-    return r;
+    return detail::checked(std::move(r), kLabelNames);
 }
 
 }  // namespace vardel::section

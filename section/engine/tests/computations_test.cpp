@@ -183,6 +183,13 @@ TEST(ColdFormed, RefusedSizes) {
         expectRefused(coldC(c.in), std::string("C ") + c.name);
         expectRefused(coldZ(c.in), std::string("Z ") + c.name);
     }
+    // A Z as wide as it is deep has Ix1 below Iy1: the principal-axis step
+    // turns the axes the other way and puts the corner points behind them,
+    // where a modulus I/e would be negative or infinite. The C of the same
+    // size computes.
+    expectRefused(coldZ({100, 100, 20, 2}), "Z 100*100*20*2");
+    EXPECT_TRUE(coldC({100, 100, 20, 2}).ok);
+    EXPECT_TRUE(coldZ({100, 50, 20, 2}).ok);
 }
 
 // Inputs the checks above let through must still never show NaN or infinity:
@@ -197,8 +204,14 @@ TEST(ColdFormed, OddSizesNeverShowNanOrInfinity) {
                 for (double t : {0.2, 1.0, 2.5}) {
                     const ColdCResult rc = coldC({h, b, c, t});
                     const ColdZResult rz = coldZ({h, b, c, t});
-                    EXPECT_TRUE(noNanOrInf(rc.labels)) << h << " " << b << " " << c << " " << t;
-                    EXPECT_TRUE(noNanOrInf(rz.labels)) << h << " " << b << " " << c << " " << t;
+                    for (const auto* r : {&rc.labels, &rz.labels}) {
+                        EXPECT_TRUE(noNanOrInf(*r)) << h << " " << b << " " << c << " " << t;
+                    }
+                    // Either every value shown, or none and a message.
+                    EXPECT_EQ(rc.ok, rc.message.empty());
+                    EXPECT_EQ(rz.ok, rz.message.empty());
+                    for (const LabelText& l : rc.labels) EXPECT_EQ(rc.ok, !l.text.empty()) << l.label;
+                    for (const LabelText& l : rz.labels) EXPECT_EQ(rz.ok, !l.text.empty()) << l.label;
                     if (!rz.ok) ++refusedZ;
                 }
     EXPECT_GT(refusedZ, 0);  // the sweep does reach the refused principal-axis cases
@@ -294,4 +307,39 @@ TEST(RectTube, RefusedSizes) {
         {"wall beyond half the width", {120, 80, 41}},
     };
     for (const auto& c : cases) expectRefused(rectTube(c.in), c.name);
+}
+
+// ------------------------------------------------------------ any input
+
+// Whatever the boxes hold (the leading-number rule gives any finite double),
+// a page shows either every value or none with a message: never NaN or
+// infinity. Sizes up to 1E+300 overflow the powers and the cuts.
+TEST(AnyInput, EveryPageShowsNumbersOrAMessage) {
+    const double values[] = {-1, 0, 1e-9, 0.5, 3, 200, 1e8, 1e100, 1e300};
+    auto expectSound = [](const auto& r, const std::string& what) {
+        EXPECT_EQ(r.ok, r.message.empty()) << what;
+        EXPECT_TRUE(noNanOrInf(r.labels)) << what;
+        for (const LabelText& l : r.labels) EXPECT_EQ(r.ok, !l.text.empty()) << what << " " << l.label;
+    };
+    int shown = 0, refused = 0;
+    for (double h : values)
+        for (double b : values)
+            for (double t : values) {
+                for (double tw : {3.0, 1e300}) {
+                    const WeldedHResult r = weldedH({h, b, b / 2, tw, t, t / 2, false});
+                    expectSound(r, "H " + std::to_string(h) + " " + std::to_string(b) + " " + std::to_string(t));
+                    (r.ok ? shown : refused)++;
+                }
+                expectSound(rectTube({h, b, static_cast<float>(t)}), "rect");
+                expectSound(roundSection({h, t, true}), "round tube");
+                expectSound(roundSection({h, t, false}), "round bar");
+                expectSound(coldC({h, b, 20, t}), "C");
+                expectSound(coldZ({h, b, 20, t}), "Z");
+            }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(refused, 0);
+    // A depth of 1E+102 mm: its cube still fits a double, t h^3 does not.
+    const ColdCResult huge = coldC({1e102, 1, 1, 1.2e6});
+    expectSound(huge, "C 1E+102 deep");
+    EXPECT_FALSE(huge.ok);
 }
