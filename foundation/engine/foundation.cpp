@@ -3,6 +3,7 @@
 #include "common/number.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vardel::foundation {
 
@@ -44,7 +45,8 @@ double bearingCapacity(const Inputs& in) {
     const double width = in.fk + in.etaB * in.gamma * (b - 3);
     // The depth term is formed from the single-precision values without
     // rounding each product back to single.
-    const long double depth = static_cast<long double>(in.gammaM) * in.etaD * (static_cast<long double>(t) - 0.5L);
+    const long double depth =
+        static_cast<long double>(in.gammaM) * in.etaD * (static_cast<long double>(t) - 0.5L);
     return static_cast<double>(width + depth);
 }
 
@@ -73,7 +75,7 @@ Results Foundation_Check(const Inputs& in) {
     } else {
         // No vertical load at all: a moment then has no resultant inside the
         // base (the eccentricity is unbounded), and without one there is none.
-        ex = MxB == 0 ? 0 : std::copysign(HUGE_VAL, MxB);
+        ex = MxB == 0 ? 0 : std::copysign(std::numeric_limits<double>::infinity(), MxB);
         ey = 0;
     }
     // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a
@@ -141,13 +143,16 @@ Results Foundation_Check(const Inputs& in) {
     const double overhang2 = (Bm - bc) * (Bm - bc);
     const double Q = (2 * Bm * (Lm - ac) - overhang2) / (1 + k);
     const double under = Q + bc * bc;
-    const float h2 = static_cast<float>((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
+    const float h2 =
+        static_cast<float>((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
     const double halfOverhang = (Bm - bc) / 2;
-    double h0;
-    // A negative radicand means the base is smaller than the column: h1
+    // A negative radicand means the base is shorter than the column: h1
     // does not exist, so it cannot decide, and h2 is tried.
-    if (under >= 0 && std::sqrt(under) / 2 - bc / 2 < halfOverhang) {
-        h0 = std::sqrt(under) / 2 - bc / 2;
+    const bool h1Exists = under >= 0;
+    const double h1 = h1Exists ? std::sqrt(under) / 2 - bc / 2 : 0;
+    double h0;
+    if (h1Exists && h1 < halfOverhang) {
+        h0 = h1;
     } else if (h2 >= halfOverhang) {
         h0 = h2;
         r.fromH2 = true;
@@ -169,7 +174,6 @@ Results Foundation_Check(const Inputs& in) {
     if (in.h0Typed != 0) {
         if (in.h0Typed < h0) {
             say(r, kTypedDepthShort, "注意！", Icon::None);
-            r.h0TypedShort = true;
         }
         h0 = in.h0Typed;
     } else if (h0 <= 0) {

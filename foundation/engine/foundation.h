@@ -33,26 +33,26 @@ extern const Choice kConcrete[5];  // concrete grade -> ft (N/mm²)
 extern const Choice kRebar[2];     // reinforcement grade -> fy (N/mm²)
 
 struct Inputs {
-    double ac = 700;       // column side along L (mm)
-    double bc = 500;       // column side along B (mm)
-    float d = 1.2f;        // founding depth (m)
-    double L = 2;          // base length (m)
-    double B = 2;          // base width (m)
-    double N = 100;        // axial force at the column base (kN)
-    double Mx = 50;        // moment at the column base, along L (kN·m)
-    double Vx = 10;        // shear at the column base, along L (kN)
-    float My = 0;          // moment in the other direction (kN·m), kept 0
-    double Vy = 0;         // shear in the other direction (kN), kept 0
+    double ac = 700;  // column side along L (mm)
+    double bc = 500;  // column side along B (mm)
+    float d = 1.2f;   // founding depth (m)
+    double L = 2;     // base length (m)
+    double B = 2;     // base width (m)
+    double N = 100;   // axial force at the column base (kN)
+    double Mx = 50;   // moment at the column base, along L (kN·m)
+    double Vx = 10;   // shear at the column base, along L (kN)
+    float My = 0;     // moment in the other direction (kN·m), kept 0
+    double Vy = 0;    // shear in the other direction (kN), kept 0
     Mode mode = Mode::Computed;
-    double fTyped = 120;   // design bearing capacity when typed (kPa)
-    float fk = 70;         // characteristic bearing capacity (kPa)
-    double etaB = 0;       // width correction factor
-    float etaD = 1.0f;     // depth correction factor
-    double gamma = 20;     // unit weight of the soil below the base (kN/m³)
-    float gammaM = 20;     // mean unit weight above the base, incl. pad and fill (kN/m³)
-    double ft = 1.1;       // concrete design tensile strength (N/mm²)
-    float fy = 210;        // reinforcement design strength (N/mm²)
-    float h0Typed = 0;     // effective depth typed by the user (mm); 0 = none
+    double fTyped = 120;  // design bearing capacity when typed (kPa)
+    float fk = 70;        // characteristic bearing capacity (kPa)
+    double etaB = 0;      // width correction factor
+    float etaD = 1.0f;    // depth correction factor
+    double gamma = 20;    // unit weight of the soil below the base (kN/m³)
+    float gammaM = 20;    // mean unit weight above the base, incl. pad and fill (kN/m³)
+    double ft = 1.1;      // concrete design tensile strength (N/mm²)
+    float fy = 210;       // reinforcement design strength (N/mm²)
+    float h0Typed = 0;    // effective depth typed by the user (mm); 0 = none
 };
 
 enum class Icon { None, Information, Exclamation, Question, Stop };
@@ -95,14 +95,13 @@ struct Results {
     Contact contact = Contact::Full;
 
     // Stage::Depth
-    double h0 = 0;  // effective depth the punching check needs (mm), cut to 2 decimals
+    double h0 = 0;        // effective depth the punching check needs (mm), cut to 2 decimals
     bool fromH2 = false;  // the punching cone leaves the base width (h2 governs)
 
     // Stage::Reinforcement
-    double h0Used = 0;      // effective depth the reinforcement is worked out with (mm)
-    bool h0TypedShort = false;  // a typed depth below the required one was used anyway
-    double AsI = 0;         // reinforcement along L (mm²), cut to 2 decimals
-    float AsII = 0;         // reinforcement along B (mm²), cut to 2 decimals
+    double h0Used = 0;  // effective depth the reinforcement is worked out with (mm)
+    double AsI = 0;     // reinforcement along L (mm²), cut to 2 decimals
+    float AsII = 0;     // reinforcement along B (mm²), cut to 2 decimals
     Rating rating = Rating::Passed;
 };
 

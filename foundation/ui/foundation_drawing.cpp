@@ -50,7 +50,8 @@ void plan(Drawing& d) {
             d.lines << QLineF(sx * kAc / 2, cy + sy * kBc / 2, sx * kL / 2, cy + sy * kB / 2);
 
     // Axes: x along L, y along B.
-    d.dashed << QLineF(-kL / 2 - 150, cy, kL / 2 + 450, cy) << QLineF(0, cy - kB / 2 - 150, 0, cy + kB / 2 + 150);
+    d.dashed << QLineF(-kL / 2 - 150, cy, kL / 2 + 450, cy)
+             << QLineF(0, cy - kB / 2 - 150, 0, cy + kB / 2 + 150);
     d.texts << DrawingText{{kL / 2 + 470, cy}, QStringLiteral("x"), Qt::AlignLeft | Qt::AlignVCenter}
             << DrawingText{{60, cy + kB / 2 + 150}, QStringLiteral("y"), Qt::AlignLeft | Qt::AlignVCenter};
 
@@ -59,7 +60,8 @@ void plan(Drawing& d) {
     for (int s : {-1, 1}) {
         const double x = s * (kL / 2 + 80);
         d.marks << QLineF(x, cy, x + s * 200, cy) << QLineF(x, cy, x, cy - 150);
-        d.texts << DrawingText{{x + s * 60, cy - 60}, QStringLiteral("1"),
+        d.texts << DrawingText{{x + s * 60, cy - 60},
+                               QStringLiteral("1"),
                                (s > 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop};
     }
 
@@ -69,13 +71,15 @@ void plan(Drawing& d) {
     d.texts << DrawingText{{-kL / 2 + 300, yI + 20}, QStringLiteral("I"), Qt::AlignHCenter | Qt::AlignBottom};
     const double xII = -kL / 2 + 300;
     d.lines << QLineF(xII, cy - kB / 2 + 80, xII, cy + kB / 2 - 80);
-    d.texts << DrawingText{{xII + 30, cy + kB / 2 - 300}, QStringLiteral("II"), Qt::AlignLeft | Qt::AlignVCenter};
+    d.texts << DrawingText{
+        {xII + 30, cy + kB / 2 - 300}, QStringLiteral("II"), Qt::AlignLeft | Qt::AlignVCenter};
 
     // Sizes.
     dimension(d, {-kL / 2, cy + kB / 2}, {kL / 2, cy + kB / 2}, cy + kB / 2 + 320, QStringLiteral("L"));
     dimension(d, {-kL / 2, cy - kB / 2}, {-kL / 2, cy + kB / 2}, -kL / 2 - 450, QStringLiteral("B"));
     dimension(d, {-kAc / 2, cy + kBc / 2}, {kAc / 2, cy + kBc / 2}, cy + kBc / 2 + 150, QStringLiteral("ac"));
-    d.texts << DrawingText{{kAc / 2 + 40, cy - kBc / 4}, QStringLiteral("bc"), Qt::AlignLeft | Qt::AlignVCenter};
+    d.texts << DrawingText{
+        {kAc / 2 + 40, cy - kBc / 4}, QStringLiteral("bc"), Qt::AlignLeft | Qt::AlignVCenter};
 }
 
 void section(Drawing& d) {
@@ -110,15 +114,18 @@ void section(Drawing& d) {
     d.arrows << QLineF(0, kColumnTop + 600, 0, kColumnTop);
     d.texts << DrawingText{{40, kColumnTop + 560}, QStringLiteral("N"), Qt::AlignLeft | Qt::AlignVCenter};
     d.arrows << QLineF(-kAc / 2 - 500, kColumnTop - 100, -kAc / 2 - 20, kColumnTop - 100);
-    d.texts << DrawingText{{-kAc / 2 - 520, kColumnTop - 100}, QStringLiteral("V"), Qt::AlignRight | Qt::AlignVCenter};
+    d.texts << DrawingText{
+        {-kAc / 2 - 520, kColumnTop - 100}, QStringLiteral("V"), Qt::AlignRight | Qt::AlignVCenter};
     QPolygonF arc;
     const QPointF c(0, kColumnTop);
     const double r = 450;
     for (int deg = 160; deg >= 20; deg -= 10)
-        arc << c + QPointF(r * qCos(qDegreesToRadians(double(deg))), r * qSin(qDegreesToRadians(double(deg))));
+        arc << c + QPointF(r * qCos(qDegreesToRadians(double(deg))),
+                           r * qSin(qDegreesToRadians(double(deg))));
     d.polylines << arc;
     d.arrows << QLineF(arc[arc.size() - 2], arc.last());
-    d.texts << DrawingText{c + QPointF(r + 40, r * 0.5), QStringLiteral("M"), Qt::AlignLeft | Qt::AlignVCenter};
+    d.texts << DrawingText{c + QPointF(r + 40, r * 0.5), QStringLiteral("M"),
+                           Qt::AlignLeft | Qt::AlignVCenter};
 
     // Base pressures, largest under the +x edge.
     const double pmin = 150, pmax = 420;
@@ -135,7 +142,8 @@ void section(Drawing& d) {
     dimension(d, {-kL / 2, 0}, {-kL / 2, kGround}, -kL / 2 - 450, QStringLiteral("d"));
     const double xh = kL / 2 + 250;
     dimension(d, {top, kPadTop}, {top, kCover}, xh, QString());
-    d.texts << DrawingText{{xh + 40, (kPadTop + kCover) / 2}, QStringLiteral("h0"), Qt::AlignLeft | Qt::AlignVCenter};
+    d.texts << DrawingText{
+        {xh + 40, (kPadTop + kCover) / 2}, QStringLiteral("h0"), Qt::AlignLeft | Qt::AlignVCenter};
     dimension(d, {-kL / 2, -pmax}, {kL / 2, -pmax}, -pmax - 200, QStringLiteral("L"));
     d.texts << DrawingText{{0, -pmax - 520}, QStringLiteral("1-1"), Qt::AlignHCenter | Qt::AlignBottom};
 }
@@ -147,7 +155,9 @@ Drawing foundationDrawing() {
     plan(d);
     section(d);
     QRectF b;
-    auto take = [&b](QPointF p) { b = b.isNull() ? QRectF(p, QSizeF(1, 1)) : b.united(QRectF(p, QSizeF(1, 1))); };
+    auto take = [&b](QPointF p) {
+        b = b.isNull() ? QRectF(p, QSizeF(1, 1)) : b.united(QRectF(p, QSizeF(1, 1)));
+    };
     for (const QPolygonF& p : d.outlines + d.filled + d.polylines)
         for (QPointF q : p) take(q);
     for (const QLineF& l : d.lines + d.marks + d.dashed + d.arrows) {

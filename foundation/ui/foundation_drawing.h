@@ -35,7 +35,7 @@ struct Drawing {
     QList<QLineF> arrows;        // loads, with the head at p2()
     QList<QPointF> dots;         // bars seen end-on
     QList<DrawingText> texts;
-    QRectF bounds;               // everything above fits in here
+    QRectF bounds;  // everything above fits in here
 };
 
 Drawing foundationDrawing();

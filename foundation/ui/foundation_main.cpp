@@ -72,8 +72,8 @@ const List kLists[] = {
 // Controls of the computed capacity; the typed one (Text6, Label4) is the
 // other way round.
 std::array<QWidget*, 11> computedOnly(const Form& f) {
-    return {f.Text7, f.Combo1, f.Combo2, f.Label8, f.Label9, f.Label10, f.Label11, f.Label23, f.Label24, f.Text16,
-            f.Text17};
+    return {f.Text7,   f.Combo1,  f.Combo2,  f.Label8, f.Label9, f.Label10,
+            f.Label11, f.Label23, f.Label24, f.Text16, f.Text17};
 }
 
 // Result labels, by the stage of the check that fills them.
@@ -97,11 +97,16 @@ const ResultRow kRows[] = {
 
 vardel::Icon seamIcon(Icon icon) {
     switch (icon) {
-    case Icon::Information: return vardel::Icon::Information;
-    case Icon::Exclamation: return vardel::Icon::Exclamation;
-    case Icon::Question: return vardel::Icon::Question;
-    case Icon::Stop: return vardel::Icon::Stop;
-    case Icon::None: break;
+        case Icon::Information:
+            return vardel::Icon::Information;
+        case Icon::Exclamation:
+            return vardel::Icon::Exclamation;
+        case Icon::Question:
+            return vardel::Icon::Question;
+        case Icon::Stop:
+            return vardel::Icon::Stop;
+        case Icon::None:
+            break;
     }
     return vardel::Icon::None;
 }
@@ -180,7 +185,8 @@ void FoundationMain::check() {
 void FoundationMain::showResults(const Results& r) {
     for (const Message& m : r.messages) {
         showStage(r, m.shownBefore);
-        ctx_.seam.inform(this, QString::fromStdString(m.text), QString::fromStdString(m.title), seamIcon(m.icon));
+        ctx_.seam.inform(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
+                         seamIcon(m.icon));
     }
     showStage(r, r.stage);
 }

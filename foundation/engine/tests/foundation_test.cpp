@@ -37,7 +37,9 @@ const Message kBothOver{"Pmax > 1.2 * f，P > f  底面积验算均未通过！"
 const Message kLiftOff{"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", "注意", Icon::Stop, Stage::None};
 const Message kUnfinished{"此部分尚未完成！", "注意！", Icon::None, Stage::None};
 const Message kTypedShort{"输入的基础有效高度不满足要求！", "注意！", Icon::None, Stage::Depth};
-Message noDepth(Stage shown) { return {"肯定是哪出问题了！！", "注意！", Icon::Stop, shown}; }
+Message noDepth(Stage shown) {
+    return {"肯定是哪出问题了！！", "注意！", Icon::Stop, shown};
+}
 
 struct Case {
     const char* name;
@@ -70,28 +72,46 @@ const Case kCases[] = {
     // Pmax = 49 + 46.5 = 95.5. The single-precision depth 1.2 is a hair above
     // 1.2, so MxB/Wx is a hair above 46.5 and Pmin falls just under 2.5: 2.49.
     // Punching: h1 = 144.61 < (2000 - 500)/2, so h1 governs.
-    {"Defaults", [](Inputs&) {}, Stage::Reinforcement,
-     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 931.98", " 789.87"}, {kPassed}},
+    {"Defaults",
+     [](Inputs&) {},
+     Stage::Reinforcement,
+     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 931.98", " 789.87"},
+     {kPassed}},
     // ex = 92/196 = 0.469 between L/6 and L/4: the base lifts off, a = 1 - ex,
     // Pmax = 2 x 196 / (3 x 2 x a) = 123.12 > 1.2 x 84, Pmin = 0 (pI = 2/3 Pmax).
-    {"Mx80PartialContact", [](Inputs& in) { in.Mx = 80; }, Stage::Reinforcement,
-     {" 84", " 49", " 123.12", " 0", " .46", " 0", " 172.43", " 997.6", " 832.32"}, {kPmaxOver}},
+    {"Mx80PartialContact",
+     [](Inputs& in) { in.Mx = 80; },
+     Stage::Reinforcement,
+     {" 84", " 49", " 123.12", " 0", " .46", " 0", " 172.43", " 997.6", " 832.32"},
+     {kPmaxOver}},
     // ex = 132/196 = 0.67 > L/4: stop before anything is shown.
     {"Mx120LiftsOff", [](Inputs& in) { in.Mx = 120; }, Stage::None, {}, {kLiftOff}},
     // P = 75 + 24 = 99 > 84 and Pmax = 99 + 46.5 = 145.5 > 100.8.
-    {"N300BothExceeded", [](Inputs& in) { in.N = 300; }, Stage::Reinforcement,
-     {" 84", " 99", " 145.5", " 52.5", " .15", " 0", " 192.39", " 1136.26", " 1199.66"}, {kBothOver}},
+    {"N300BothExceeded",
+     [](Inputs& in) { in.N = 300; },
+     Stage::Reinforcement,
+     {" 84", " 99", " 145.5", " 52.5", " .15", " 0", " 192.39", " 1136.26", " 1199.66"},
+     {kBothOver}},
     // Base only 100 mm wider than the column: h1 = 170 is not below
     // (600 - 500)/2 = 50, so h2 = 194.57 governs (partial contact too).
-    {"B06PunchingFromH2", [](Inputs& in) { in.B = 0.6; }, Stage::Reinforcement,
-     {" 84", " 107.33", " 275.93", " 0", " .48", " 0", " 194.57", " 748.52", " 7.34"}, {kBothOver}},
+    {"B06PunchingFromH2",
+     [](Inputs& in) { in.B = 0.6; },
+     Stage::Reinforcement,
+     {" 84", " 107.33", " 275.93", " 0", " .48", " 0", " 194.57", " 748.52", " 7.34"},
+     {kBothOver}},
     // A typed depth below the required 144.61: warned, then used all the
     // same (AsI = 931.98 x 144.61/100); the shown computed h0 stays.
-    {"TypedDepthTooSmall", [](Inputs& in) { in.h0Typed = 100; }, Stage::Reinforcement,
-     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 1347.73", " 1142.24"}, {kTypedShort, kPassed}},
+    {"TypedDepthTooSmall",
+     [](Inputs& in) { in.h0Typed = 100; },
+     Stage::Reinforcement,
+     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 1347.73", " 1142.24"},
+     {kTypedShort, kPassed}},
     // A typed depth above the required one is used without a word.
-    {"TypedDepthEnough", [](Inputs& in) { in.h0Typed = 300; }, Stage::Reinforcement,
-     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 449.24", " 380.74"}, {kPassed}},
+    {"TypedDepthEnough",
+     [](Inputs& in) { in.h0Typed = 300; },
+     Stage::Reinforcement,
+     {" 84", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 449.24", " 380.74"},
+     {kPassed}},
     // Typed capacity: fk and the corrections no longer count.
     {"TypedCapacity",
      [](Inputs& in) {
@@ -101,12 +121,16 @@ const Case kCases[] = {
          in.etaB = 3;
          in.etaD = 4.4f;
      },
-     Stage::Reinforcement, {" 120", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 931.98", " 789.87"},
+     Stage::Reinforcement,
+     {" 120", " 49", " 95.5", " 2.49", " .31", " 0", " 144.61", " 931.98", " 789.87"},
      {kPassed}},
     // Shallow base: the depth correction uses 0.5, not 0.3 (f = fk = 70), but
     // the pressures use the real depth: P = 25 + 20 x 0.3 = 31.
-    {"ShallowDepthLimit", [](Inputs& in) { in.d = 0.3f; }, Stage::Reinforcement,
-     {" 70", " 31", " 72.18", " 0", " .42", " 0", " 117.7", " 856.81", " 714.85"}, {kPassed}},
+    {"ShallowDepthLimit",
+     [](Inputs& in) { in.d = 0.3f; },
+     Stage::Reinforcement,
+     {" 70", " 31", " 72.18", " 0", " .42", " 0", " 117.7", " 856.81", " 714.85"},
+     {kPassed}},
     // Only the average pressure fails: typed f 45 < P = 49, while
     // Pmax = 49 + 5 x 3/4 = 52.75 stays within 1.2 x 45 = 54.
     {"OnlyAverageExceeded",
@@ -116,7 +140,9 @@ const Case kCases[] = {
          in.Mx = 5;
          in.Vx = 0;
      },
-     Stage::Reinforcement, {" 45", " 49", " 52.75", " 45.25", " .02", " 0", " 92.17", " 937.36", " 1239.4"}, {kPOver}},
+     Stage::Reinforcement,
+     {" 45", " 49", " 52.75", " 45.25", " .02", " 0", " 92.17", " 937.36", " 1239.4"},
+     {kPOver}},
     // A negative length is a case the check does not handle.
     {"NegativeLength", [](Inputs& in) { in.L = -2; }, Stage::None, {}, {kUnfinished}},
     // No vertical load but a moment: the resultant has no place under the
@@ -126,7 +152,9 @@ const Case kCases[] = {
          in.N = 0;
          in.d = 0;
      },
-     Stage::None, {}, {kLiftOff}},
+     Stage::None,
+     {},
+     {kLiftOff}},
     // Nothing typed at all: the guards keep every division finite and the
     // punching rule finds no depth to design with.
     {"AllZero",
@@ -139,7 +167,9 @@ const Case kCases[] = {
          in.gamma = 0;
          in.gammaM = 0;
      },
-     Stage::Pressures, {" 0", " 0", " 0", " 0", " 0", " 0"}, {noDepth(Stage::Pressures)}},
+     Stage::Pressures,
+     {" 0", " 0", " 0", " 0", " 0", " 0"},
+     {noDepth(Stage::Pressures)}},
     // A zero width: no load path, h2 has no value; stopped, not infinite.
     {"ZeroWidthNoMoment",
      [](Inputs& in) {
@@ -147,19 +177,24 @@ const Case kCases[] = {
          in.Mx = 0;
          in.Vx = 0;
      },
-     Stage::Pressures, {" 84", " 1000024.02", " 1000024.02", " 1000024", " 0", " 0"},
+     Stage::Pressures,
+     {" 84", " 1000024.02", " 1000024.02", " 1000024", " 0", " 0"},
      {noDepth(Stage::Pressures)}},
     // A base far wider than long: the punching rule gives h1 = -94.74 (no
     // depth needed); without a typed depth there is no lever arm.
-    {"PunchingNeedsNoDepth", [](Inputs& in) { in.B = 4; }, Stage::Depth,
-     {" 84", " 36.5", " 59.75", " 13.25", " .21", " 0", "-94.74"}, {noDepth(Stage::Depth)}},
+    {"PunchingNeedsNoDepth",
+     [](Inputs& in) { in.B = 4; },
+     Stage::Depth,
+     {" 84", " 36.5", " 59.75", " 13.25", " .21", " 0", "-94.74"},
+     {noDepth(Stage::Depth)}},
     // ...and with a typed depth the reinforcement follows from it.
     {"PunchingNeedsNoDepthTyped",
      [](Inputs& in) {
          in.B = 4;
          in.h0Typed = 300;
      },
-     Stage::Reinforcement, {" 84", " 36.5", " 59.75", " 13.25", " .21", " 0", "-94.74", " 550.97", " 1544.3"},
+     Stage::Reinforcement,
+     {" 84", " 36.5", " 59.75", " 13.25", " .21", " 0", "-94.74", " 550.97", " 1544.3"},
      {kPassed}},
 };
 
@@ -178,6 +213,33 @@ TEST_P(FoundationCheck, ShowsStageValuesAndMessages) {
 INSTANTIATE_TEST_SUITE_P(Cases, FoundationCheck, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Which contact case, which punching branch and which rating each pad takes.
+TEST(FoundationCheck, ContactPunchingBranchAndRating) {
+    struct Row {
+        double Mx, N, B;
+        Contact contact;
+        bool fromH2;
+        Rating rating;
+    };
+    const Row rows[] = {
+        {50, 100, 2, Contact::Full, false, Rating::Passed},
+        {80, 100, 2, Contact::Partial, false, Rating::PmaxExceeded},
+        {50, 300, 2, Contact::Full, false, Rating::BothExceeded},
+        {50, 100, 0.6, Contact::Partial, true, Rating::BothExceeded},
+    };
+    for (const Row& row : rows) {
+        Inputs in;
+        in.Mx = row.Mx;
+        in.N = row.N;
+        in.B = row.B;
+        const Results r = Foundation_Check(in);
+        ASSERT_EQ(r.stage, Stage::Reinforcement) << row.Mx << " " << row.N << " " << row.B;
+        EXPECT_EQ(r.contact, row.contact) << row.Mx << " " << row.N << " " << row.B;
+        EXPECT_EQ(r.fromH2, row.fromH2) << row.Mx << " " << row.N << " " << row.B;
+        EXPECT_EQ(r.rating, row.rating) << row.Mx << " " << row.N << " " << row.B;
+    }
+}
+
 // The width and depth corrections with their limits (b between 3 and 6 m,
 // depth not below 0.5 m). The pads are square so the check runs through.
 struct CapacityCase {
@@ -190,11 +252,11 @@ struct CapacityCase {
 
 TEST(FoundationCapacity, WidthAndDepthLimits) {
     const CapacityCase cases[] = {
-        {2, 1.2f, 3.0, 1.0f, " 84"},      // b = 3 below 3 m: no width term whatever ηb
+        {2, 1.2f, 3.0, 1.0f, " 84"},       // b = 3 below 3 m: no width term whatever ηb
         {4.5, 1.2f, 0.5, 1.6f, " 107.4"},  // 70 + .5 x 20 x 1.5 + 20 x 1.6 x .7
-        {7, 1.2f, 0.3, 1.0f, " 102"},     // b = 6 above 6 m: 70 + .3 x 20 x 3 + 14
-        {2, 0.3f, 0, 4.4f, " 70"},        // depth 0.3 counts as 0.5: no depth term
-        {2, 2.0f, 0, 2.0f, " 130"},       // 70 + 20 x 2 x 1.5
+        {7, 1.2f, 0.3, 1.0f, " 102"},      // b = 6 above 6 m: 70 + .3 x 20 x 3 + 14
+        {2, 0.3f, 0, 4.4f, " 70"},         // depth 0.3 counts as 0.5: no depth term
+        {2, 2.0f, 0, 2.0f, " 130"},        // 70 + 20 x 2 x 1.5
     };
     for (const CapacityCase& c : cases) {
         Inputs in;
@@ -229,10 +291,13 @@ TEST(FoundationCheck, ShownValuesStayFinite) {
         for (int field = 0; field < 8; ++field) {
             Inputs in;
             double* targets[] = {&in.ac, &in.bc, &in.L, &in.B, &in.N, &in.Mx, &in.Vx, nullptr};
-            if (targets[field]) *targets[field] = v;
-            else in.d = static_cast<float>(v);
+            if (targets[field])
+                *targets[field] = v;
+            else
+                in.d = static_cast<float>(v);
             const Results r = Foundation_Check(in);
-            for (double x : {r.f, r.P, r.Pmax, double(r.Pmin), r.ex, double(r.ey), r.h0, r.AsI, double(r.AsII)})
+            for (double x :
+                 {r.f, r.P, r.Pmax, double(r.Pmin), r.ex, double(r.ey), r.h0, r.AsI, double(r.AsII)})
                 EXPECT_TRUE(std::isfinite(x)) << "field " << field << " = " << v;
         }
     }

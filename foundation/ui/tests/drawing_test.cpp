@@ -12,12 +12,14 @@ const DrawingText* findText(const Drawing& d, const QString& text) {
     return nullptr;
 }
 
-QRectF box(const QPolygonF& p) { return p.boundingRect(); }
+QRectF box(const QPolygonF& p) {
+    return p.boundingRect();
+}
 
 TEST(FoundationDrawing, NamesEverySymbolOfTheWindow) {
     const Drawing d = foundationDrawing();
-    for (const char* symbol : {"L", "B", "ac", "bc", "x", "y", "I", "II", "1", "1-1", "N", "M", "V", "d", "h0",
-                               "Pmax", "Pmin"})
+    for (const char* symbol :
+         {"L", "B", "ac", "bc", "x", "y", "I", "II", "1", "1-1", "N", "M", "V", "d", "h0", "Pmax", "Pmin"})
         EXPECT_NE(findText(d, QString::fromUtf8(symbol)), nullptr) << symbol;
 }
 
