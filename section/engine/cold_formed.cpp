@@ -15,9 +15,9 @@ const char* const kCLabelNames[] = {"Label83",  "Label85",  "Label87",  "Label89
                                     "Label102", "Label103", "Label112", "Label113", "Label114",
                                     "Label115", "Label122", "Label92",  "Label93"};
 
-const char* const kZLabelNames[] = {"Label52", "Label51", "Label50", "Label13", "Label2",  "Label11",
-                                    "Label88", "Label53", "Label64", "Label54", "Label90", "Label96",
-                                    "Label91", "Label70", "Label86", "Label82", "Label84", "Label97",
+const char* const kZLabelNames[] = {"Label52",  "Label51", "Label50", "Label13", "Label2",  "Label11",
+                                    "Label88",  "Label53", "Label64", "Label54", "Label90", "Label96",
+                                    "Label91",  "Label70", "Label86", "Label82", "Label84", "Label97",
                                     "Label105", "Label98", "Label100"};
 
 constexpr const char* kZeroSize = "截面尺寸 h、b、c、t 均须大于 0，请检查输入。";
@@ -36,29 +36,31 @@ const char* refusal(const ColdInput& in) {
     return nullptr;
 }
 
-std::string sgn(double x) { return num::signedText(x); }
+std::string sgn(double x) {
+    return num::signedText(x);
+}
 
 }  // namespace
 
 Labels detail::coldCLabels(const ColdCResult& r, const Format& value) {
     return {
-        {"Label83", sgn(r.h_mm)},            {"Label85", sgn(r.b_mm)},           {"Label87", sgn(r.c_mm)},
-        {"Label89", sgn(r.t_mm)},            {"Label101", value(r.Ix_cm4)},      {"Label102", value(r.Wx_cm3)},
-        {"Label103", value(r.ix_cm)},        {"Label112", value(r.Iy_cm4)},      {"Label113", value(r.Wymax_cm3)},
-        {"Label114", value(r.Wymin_cm3)},    {"Label115", value(r.iy_cm)},       {"Label122", value(r.x0_cm)},
-        {"Label92", value(r.A_cm2)},         {"Label93", value(r.g_kg_m)},
+        {"Label83", sgn(r.h_mm)},         {"Label85", sgn(r.b_mm)},      {"Label87", sgn(r.c_mm)},
+        {"Label89", sgn(r.t_mm)},         {"Label101", value(r.Ix_cm4)}, {"Label102", value(r.Wx_cm3)},
+        {"Label103", value(r.ix_cm)},     {"Label112", value(r.Iy_cm4)}, {"Label113", value(r.Wymax_cm3)},
+        {"Label114", value(r.Wymin_cm3)}, {"Label115", value(r.iy_cm)},  {"Label122", value(r.x0_cm)},
+        {"Label92", value(r.A_cm2)},      {"Label93", value(r.g_kg_m)},
     };
 }
 
 Labels detail::coldZLabels(const ColdZResult& r, const Format& value, const FormatSingle& single) {
     return {
-        {"Label52", sgn(r.h_mm)},         {"Label51", sgn(r.b_mm)},         {"Label50", sgn(r.c_mm)},
-        {"Label13", sgn(r.t_mm)},         {"Label2", value(r.A_cm2)},       {"Label11", value(r.g_kg_m)},
-        {"Label88", value(r.theta_deg)},  {"Label53", value(r.Ix1_cm4)},    {"Label64", value(r.ix1_cm)},
-        {"Label54", value(r.Wx1_cm3)},    {"Label90", value(r.Iy1_cm4)},    {"Label96", value(r.iy1_cm)},
-        {"Label91", value(r.Wy1_cm3)},    {"Label70", value(r.Ix_cm4)},     {"Label86", value(r.ix_cm)},
-        {"Label82", value(r.Wx1p_cm3)},   {"Label84", value(r.Wx2p_cm3)},   {"Label97", value(r.Iy_cm4)},
-        {"Label105", value(r.iy_cm)},     {"Label98", value(r.Wy1p_cm3)},   {"Label100", single(r.Wy2p_cm3)},
+        {"Label52", sgn(r.h_mm)},        {"Label51", sgn(r.b_mm)},       {"Label50", sgn(r.c_mm)},
+        {"Label13", sgn(r.t_mm)},        {"Label2", value(r.A_cm2)},     {"Label11", value(r.g_kg_m)},
+        {"Label88", value(r.theta_deg)}, {"Label53", value(r.Ix1_cm4)},  {"Label64", value(r.ix1_cm)},
+        {"Label54", value(r.Wx1_cm3)},   {"Label90", value(r.Iy1_cm4)},  {"Label96", value(r.iy1_cm)},
+        {"Label91", value(r.Wy1_cm3)},   {"Label70", value(r.Ix_cm4)},   {"Label86", value(r.ix_cm)},
+        {"Label82", value(r.Wx1p_cm3)},  {"Label84", value(r.Wx2p_cm3)}, {"Label97", value(r.Iy_cm4)},
+        {"Label105", value(r.iy_cm)},    {"Label98", value(r.Wy1p_cm3)}, {"Label100", single(r.Wy2p_cm3)},
     };
 }
 
@@ -73,7 +75,8 @@ ColdCResult coldC(const ColdInput& in) {
     const double g = 0.785 * A;
     if (A == 0) A = 0.00001;
     // First moment about the outer face of the web (mm3) over the area (mm2).
-    double x0 = (2 * c * t * (b - t / 2) + sq(b) * t + h * sq(t) / 2 - 2 * sq(t) * (b - t / 2) - cu(t)) / (100 * A);
+    double x0 =
+        (2 * c * t * (b - t / 2) + sq(b) * t + h * sq(t) / 2 - 2 * sq(t) * (b - t / 2) - cu(t)) / (100 * A);
     const double Ix = (t * cu(h) / 12 + t * cu(c) / 6 + c * t * sq(h - c) / 2 + b * cu(t) / 6 +
                        b * t * sq(h - t) / 2 - p4(t) / 3 - sq(t) * sq(h - t)) /
                       10000;
@@ -82,8 +85,8 @@ ColdCResult coldC(const ColdInput& in) {
     if (h == 0) h = 0.00001;
     const double Wx = 20 * Ix / h;
     const double Iy = (h * cu(t) / 12 + h * t * sq(x0 - t / 2) + t * cu(b) / 6 + 2 * b * t * sq(b / 2 - x0) +
-                       c * cu(t) / 6 + 2 * c * t * sq(b - x0 - t / 2) - p4(t) / 3 - 2 * sq(t) * sq(x0 - t / 2) -
-                       2 * sq(t) * sq(b - x0 - t / 2)) /
+                       c * cu(t) / 6 + 2 * c * t * sq(b - x0 - t / 2) - p4(t) / 3 -
+                       2 * sq(t) * sq(x0 - t / 2) - 2 * sq(t) * sq(b - x0 - t / 2)) /
                       10000;
     if (Iy < 0) return failed<ColdCResult>(detail::kNegativeRoot, kCLabelNames);
     const double iy = std::sqrt(Iy / A);
@@ -171,8 +174,8 @@ ColdZResult coldZ(const ColdInput& in) {
     const double Wy1p = 10 * Iy / e3;
     const float Wy2p = static_cast<float>(10 * Iy / e4);
 
-    if (!detail::allFinite({A, g, Ix1, Iy1, Ixy, theta, Wx1, Wy1, ix1, iy1, Ix, Iy, ix, iy, e1, e2, e3, e4,
-                            Wx1p, Wx2p, Wy1p, Wy2p}))
+    if (!detail::allFinite({A,  g,  Ix1, Iy1, Ixy, theta, Wx1, Wy1,  ix1,  iy1,  Ix,
+                            Iy, ix, iy,  e1,  e2,  e3,    e4,  Wx1p, Wx2p, Wy1p, Wy2p}))
         return failed<ColdZResult>(detail::kNoResult, kZLabelNames);
 
     ColdZResult r;
@@ -204,8 +207,9 @@ ColdZResult coldZ(const ColdInput& in) {
     r.Wx2p_cm3 = Wx2p;
     r.Wy1p_cm3 = Wy1p;
     r.Wy2p_cm3 = Wy2p;
-    r.labels = detail::coldZLabels(r, [](double x) { return sgn(num::cut(x, 3)); },
-                                   [](float x) { return num::signedText(num::cutF(x, 3)); });
+    r.labels = detail::coldZLabels(
+        r, [](double x) { return sgn(num::cut(x, 3)); },
+        [](float x) { return num::signedText(num::cutF(x, 3)); });
     return detail::checked(std::move(r), kZLabelNames);
 }
 

@@ -27,9 +27,15 @@ Labels emptyLabels(const char* const (&names)[N]) {
 // Powers as the formulas write them (x², x³, x⁴): one correctly rounded pow,
 // not a chain of products, so the digits do not depend on how a product is
 // grouped.
-inline double sq(double x) { return std::pow(x, 2); }
-inline double cu(double x) { return std::pow(x, 3); }
-inline double p4(double x) { return std::pow(x, 4); }
+inline double sq(double x) {
+    return std::pow(x, 2);
+}
+inline double cu(double x) {
+    return std::pow(x, 3);
+}
+inline double p4(double x) {
+    return std::pow(x, 4);
+}
 
 inline bool allFinite(std::initializer_list<double> values) {
     for (double v : values)

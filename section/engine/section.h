@@ -58,24 +58,24 @@ struct WeldedHResult {
     bool ok = false;
     std::string message;  // empty when ok
 
-    double hw_mm = 0;       // clear web height h - t - t2
-    double A_cm2 = 0;       // area (0.00001 when the section has none)
-    double g_kg_m = 0;      // weight per metre, 0.785 * A
-    float y0_mm = 0;        // top edge to centroid
-    double Ix_cm4 = 0;      // about the horizontal centroidal axis
-    double Iy_cm4 = 0;      // about the web axis
-    double W1_cm3 = 0;      // modulus for the top edge
-    double W2_cm3 = 0;      // modulus for the bottom edge
-    double Wxmax_cm3 = 0;   // larger of W1, W2
-    double Wxmin_cm3 = 0;   // smaller of W1, W2
-    double Wy_cm3 = 0;      // about the web axis
+    double hw_mm = 0;      // clear web height h - t - t2
+    double A_cm2 = 0;      // area (0.00001 when the section has none)
+    double g_kg_m = 0;     // weight per metre, 0.785 * A
+    float y0_mm = 0;       // top edge to centroid
+    double Ix_cm4 = 0;     // about the horizontal centroidal axis
+    double Iy_cm4 = 0;     // about the web axis
+    double W1_cm3 = 0;     // modulus for the top edge
+    double W2_cm3 = 0;     // modulus for the bottom edge
+    double Wxmax_cm3 = 0;  // larger of W1, W2
+    double Wxmin_cm3 = 0;  // smaller of W1, W2
+    double Wy_cm3 = 0;     // about the web axis
     double ix_cm = 0;
     double iy_cm = 0;
-    double S1_cm3 = 0;      // first moment of the part above the centroidal axis
-    double S2_cm3 = 0;      // first moment of the part below it
+    double S1_cm3 = 0;  // first moment of the part above the centroidal axis
+    double S2_cm3 = 0;  // first moment of the part below it
     double Smax_cm3 = 0;
     float Smin_cm3 = 0;
-    float U_m2_m = 0;       // outer surface per metre, cut to 2 decimals
+    float U_m2_m = 0;  // outer surface per metre, cut to 2 decimals
 
     // Wxmin cut to 2 decimals, plain text: what Label17 shows when the page is
     // switched to the unsymmetric section after this computation.
@@ -107,7 +107,7 @@ struct ColdCResult {
     double h_mm = 0, b_mm = 0, c_mm = 0, t_mm = 0;
     double A_cm2 = 0;
     double g_kg_m = 0;
-    double x0_cm = 0;      // outer face of the web to the centroid
+    double x0_cm = 0;  // outer face of the web to the centroid
     double Ix_cm4 = 0;
     double Wx_cm3 = 0;
     double ix_cm = 0;
@@ -142,8 +142,8 @@ struct ColdZResult {
     // Greatest distance of the section from y1-y1 (lip end, outer face), the
     // divisor of Wy1.
     double y1Reach_mm = 0;
-    float Ixy_cm4 = 0;      // product of inertia about x1, y1
-    double theta_deg = 0;   // principal axes against x1, y1
+    float Ixy_cm4 = 0;     // product of inertia about x1, y1
+    double theta_deg = 0;  // principal axes against x1, y1
     // Principal axes x-x (major) and y-y (minor).
     double Ix_cm4 = 0;
     double ix_cm = 0;
@@ -172,9 +172,9 @@ ColdZResult coldZ(const ColdInput& in);
 // ------------------------------------------------------ round bar and tube
 
 struct RoundInput {
-    double D_mm = 0;    // outer diameter
-    double t_mm = 0;    // wall thickness; ignored for the bar (tube = false)
-    bool tube = true;   // false: solid round bar, t = D/2
+    double D_mm = 0;   // outer diameter
+    double t_mm = 0;   // wall thickness; ignored for the bar (tube = false)
+    bool tube = true;  // false: solid round bar, t = D/2
 };
 
 struct RoundResult {
@@ -212,7 +212,7 @@ struct RectTubeResult {
     double Ix_cm4 = 0;
     double Wx_cm3 = 0;
     double ix_cm = 0;
-    double Sx_cm3 = 0;   // half-section first moment about x-x
+    double Sx_cm3 = 0;  // half-section first moment about x-x
     double Iy_cm4 = 0;
     double Wy_cm3 = 0;
     double iy_cm = 0;

@@ -2,22 +2,24 @@
 // ready to paint, each with a note that says how its values were obtained.
 //
 //   rectTubeSizeTable()    rectangular and square cold-formed hollow sections:
-//                          the common sizes b1 x b2 x t of the cold-formed
-//                          hollow section standard (GB/T 6728); there is no
-//                          property table for them, so every value is computed
-//                          by rectTube() (sharp corners) and rounded to 2
-//                          decimals as the rectangular tube page shows it.
-//   weldedHSizeTable()     high-frequency welded H: the common sizes
+//                          a selection of common sizes b1 x b2 x t within the
+//                          range of the cold-formed hollow section standard
+//                          (GB/T 6728). There is no property table for them:
+//                          every value is computed by rectTube() (sharp
+//                          corners) and rounded to 2 decimals, as the
+//                          rectangular tube page shows it.
+//   weldedHSizeTable()     high-frequency welded H: a selection of common sizes
 //                          h x b x tw x t; every value computed by weldedH()
 //                          (three plates, no weld fillets) and cut to 2
-//                          decimals as the welded H page shows it.
+//                          decimals, as the welded H page shows it.
 //   roundTubeSizeTable()   common round steel tubes, from the stored table.
 //   hotRolledHSizeTable()  hot-rolled H-beams and split T (GB/T 11263-1998),
 //                          from the stored table.
 //
-// Sharp corners and missing fillets make the computed tables a little
-// (about 1 to 3 %) larger in area and stiffness than catalogue values that
-// allow for corner radii.
+// Sharp corners make the computed hollow sections a few per cent heavier and
+// stiffer than catalogue values that allow for the corner radii (120x80x6:
+// 22.56 cm2 here against about 21.6 cm2 with radii); the welded H values
+// leave out the small weld fillets.
 #pragma once
 
 #include <span>
@@ -32,10 +34,10 @@ struct SizeColumn {
 };
 
 struct SizeTable {
-    std::string title;                            // window caption
+    std::string title;  // window caption
     std::vector<SizeColumn> columns;
-    std::vector<std::vector<std::string>> rows;   // one text per column
-    std::string note;                             // how the values were obtained
+    std::vector<std::vector<std::string>> rows;  // one text per column
+    std::string note;                            // how the values were obtained
 };
 
 // Common sizes of the computed tables.

@@ -9,14 +9,14 @@
 namespace vardel::section {
 namespace {
 
+#include "section/engine/kChannels.inc"
 #include "section/engine/kColdC.inc"
 #include "section/engine/kColdZ.inc"
-#include "section/engine/kIBeams.inc"
-#include "section/engine/kChannels.inc"
 #include "section/engine/kEqualAngles.inc"
-#include "section/engine/kUnequalAngles.inc"
 #include "section/engine/kHotRolledH.inc"
+#include "section/engine/kIBeams.inc"
 #include "section/engine/kRoundTubes.inc"
+#include "section/engine/kUnequalAngles.inc"
 
 template <class Row>
 bool has(std::span<const Row> rows, int index) {
@@ -31,28 +31,64 @@ std::vector<std::string> names(std::span<const Row> rows) {
     return out;
 }
 
-std::string sgn(double v) { return num::signedText(v); }
-std::string sgn(float v) { return num::signedText(v); }
-std::string pln(double v) { return num::plain(v); }
-std::string pln(float v) { return num::plain(v); }
+std::string sgn(double v) {
+    return num::signedText(v);
+}
+std::string sgn(float v) {
+    return num::signedText(v);
+}
+std::string pln(double v) {
+    return num::plain(v);
+}
+std::string pln(float v) {
+    return num::plain(v);
+}
 
 }  // namespace
 
-std::span<const ColdCRow> coldCTable() { return kColdC; }
-std::span<const ColdZRow> coldZTable() { return kColdZ; }
-std::span<const IBeamRow> iBeams() { return kIBeams; }
-std::span<const ChannelRow> channels() { return kChannels; }
-std::span<const EqualAngleRow> equalAngles() { return kEqualAngles; }
-std::span<const UnequalAngleRow> unequalAngles() { return kUnequalAngles; }
-std::span<const HotRolledHRow> hotRolledH() { return kHotRolledH; }
-std::span<const RoundTubeRow> roundTubes() { return kRoundTubes; }
+std::span<const ColdCRow> coldCTable() {
+    return kColdC;
+}
+std::span<const ColdZRow> coldZTable() {
+    return kColdZ;
+}
+std::span<const IBeamRow> iBeams() {
+    return kIBeams;
+}
+std::span<const ChannelRow> channels() {
+    return kChannels;
+}
+std::span<const EqualAngleRow> equalAngles() {
+    return kEqualAngles;
+}
+std::span<const UnequalAngleRow> unequalAngles() {
+    return kUnequalAngles;
+}
+std::span<const HotRolledHRow> hotRolledH() {
+    return kHotRolledH;
+}
+std::span<const RoundTubeRow> roundTubes() {
+    return kRoundTubes;
+}
 
-std::vector<std::string> coldCNames() { return names(coldCTable()); }
-std::vector<std::string> coldZNames() { return names(coldZTable()); }
-std::vector<std::string> iBeamNames() { return names(iBeams()); }
-std::vector<std::string> channelNames() { return names(channels()); }
-std::vector<std::string> equalAngleNames() { return names(equalAngles()); }
-std::vector<std::string> unequalAngleNames() { return names(unequalAngles()); }
+std::vector<std::string> coldCNames() {
+    return names(coldCTable());
+}
+std::vector<std::string> coldZNames() {
+    return names(coldZTable());
+}
+std::vector<std::string> iBeamNames() {
+    return names(iBeams());
+}
+std::vector<std::string> channelNames() {
+    return names(channels());
+}
+std::vector<std::string> equalAngleNames() {
+    return names(equalAngles());
+}
+std::vector<std::string> unequalAngleNames() {
+    return names(unequalAngles());
+}
 
 ColdCResult coldCRow(int index) {
     ColdCResult r;
@@ -103,8 +139,8 @@ ColdZResult coldZRow(int index) {
     r.Wy1p_cm3 = s.Wy1p_cm3;
     r.Wy2p_cm3 = static_cast<float>(s.Wy2p_cm3);
     r.iy_cm = s.iy_cm;
-    r.labels = detail::coldZLabels(r, [](double v) { return num::signedText(v); },
-                                   [](float v) { return num::signedText(v); });
+    r.labels = detail::coldZLabels(
+        r, [](double v) { return num::signedText(v); }, [](float v) { return num::signedText(v); });
     return r;
 }
 
@@ -112,11 +148,11 @@ Labels iBeamLabels(int index) {
     if (!has(iBeams(), index)) return {};
     const IBeamRow& s = kIBeams[index];
     return {
-        {"Label37", sgn(s.h_mm)},    {"Label80", sgn(s.b_mm)},    {"Label81", sgn(s.d_mm)},
-        {"Label43", sgn(s.t_mm)},    {"Label45", sgn(s.R_mm)},    {"Label61", sgn(s.Ix_cm4)},
-        {"Label62", sgn(s.Wx_cm3)},  {"Label65", sgn(s.ix_cm)},   {"Label66", sgn(s.IxSx_cm)},
-        {"Label107", sgn(s.Sx_cm3)}, {"Label74", sgn(s.Iy_cm4)},  {"Label75", sgn(s.Wy_cm3)},
-        {"Label76", sgn(s.iy_cm)},   {"Label47", sgn(s.A_cm2)},   {"Label49", sgn(s.g_kg_m)},
+        {"Label37", sgn(s.h_mm)},    {"Label80", sgn(s.b_mm)},   {"Label81", sgn(s.d_mm)},
+        {"Label43", sgn(s.t_mm)},    {"Label45", sgn(s.R_mm)},   {"Label61", sgn(s.Ix_cm4)},
+        {"Label62", sgn(s.Wx_cm3)},  {"Label65", sgn(s.ix_cm)},  {"Label66", sgn(s.IxSx_cm)},
+        {"Label107", sgn(s.Sx_cm3)}, {"Label74", sgn(s.Iy_cm4)}, {"Label75", sgn(s.Wy_cm3)},
+        {"Label76", sgn(s.iy_cm)},   {"Label47", sgn(s.A_cm2)},  {"Label49", sgn(s.g_kg_m)},
     };
 }
 
@@ -148,7 +184,7 @@ Labels unequalAngleLabels(int index) {
     if (!has(unequalAngles(), index)) return {};
     const UnequalAngleRow& s = kUnequalAngles[index];
     return {
-        {"Label137", pln(s.R_mm)},   {"Label138", pln(s.zx_mm)}, {"Label139", pln(s.zy_mm)},
+        {"Label137", pln(s.R_mm)},   {"Label138", pln(s.zx_mm)},  {"Label139", pln(s.zy_mm)},
         {"Label140", pln(s.Ix_cm4)}, {"Label141", pln(s.Iy_cm4)}, {"Label142", pln(s.ix_cm)},
         {"Label143", pln(s.iy_cm)},  {"Label144", pln(s.iy0_cm)}, {"Label130", pln(s.A_cm2)},
         {"Label131", pln(s.g_kg_m)},

@@ -97,12 +97,12 @@ struct RoundTubeRow {
     double A_cm2, g_kg_m, I_cm4, W_cm3, i_cm;
 };
 
-std::span<const ColdCRow> coldCTable();               // 22 rows
-std::span<const ColdZRow> coldZTable();               // 18 rows
-std::span<const IBeamRow> iBeams();                   // 34 rows
-std::span<const ChannelRow> channels();               // 30 rows
-std::span<const EqualAngleRow> equalAngles();         // 82 rows
-std::span<const UnequalAngleRow> unequalAngles();     // 65 rows
+std::span<const ColdCRow> coldCTable();            // 22 rows
+std::span<const ColdZRow> coldZTable();            // 18 rows
+std::span<const IBeamRow> iBeams();                // 34 rows
+std::span<const ChannelRow> channels();            // 30 rows
+std::span<const EqualAngleRow> equalAngles();      // 82 rows
+std::span<const UnequalAngleRow> unequalAngles();  // 65 rows
 std::span<const HotRolledHRow> hotRolledH();
 std::span<const RoundTubeRow> roundTubes();
 

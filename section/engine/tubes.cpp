@@ -23,9 +23,13 @@ constexpr double kPi = 3.1415926;
 
 // x * 1000 + 0.5 truncated: rounding to 3 decimals for the positive values
 // here (and toward +0.5 for negatives, as the truncation does).
-double round3(double x) { return std::trunc(x * 1000 + 0.5) / 1000; }
+double round3(double x) {
+    return std::trunc(x * 1000 + 0.5) / 1000;
+}
 // Rounding to 2 decimals of the rectangular tube page.
-double round2(double x) { return std::trunc((x + 0.005) * 100) / 100; }
+double round2(double x) {
+    return std::trunc((x + 0.005) * 100) / 100;
+}
 
 }  // namespace
 
@@ -48,7 +52,8 @@ RoundResult roundSection(const RoundInput& in) {
     if (D <= 0) D = 0.0001;
     const float Wt = num::cutF(static_cast<float>(10 * (4 * Ix / D)), 3);
 
-    if (!detail::allFinite({A, g, U, Ix, ix, Ip, Wt})) return failed<RoundResult>(detail::kNoResult, kRoundLabelNames);
+    if (!detail::allFinite({A, g, U, Ix, ix, Ip, Wt}))
+        return failed<RoundResult>(detail::kNoResult, kRoundLabelNames);
 
     RoundResult r;
     r.ok = true;
@@ -117,8 +122,8 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     r.U_m2_m = U;
     auto shown = [](double x) { return num::plain(round2(x)); };
     r.labels = {
-        {"Label26", shown(Ix)},  {"Label27", shown(Wx)},  {"Label28", shown(ix)},  {"Label30", shown(Iy)},
-        {"Label31", shown(Wy)},  {"Label32", shown(iy)},  {"Label33", shown(A)},   {"Label34", shown(g)},
+        {"Label26", shown(Ix)},  {"Label27", shown(Wx)},  {"Label28", shown(ix)}, {"Label30", shown(Iy)},
+        {"Label31", shown(Wy)},  {"Label32", shown(iy)},  {"Label33", shown(A)},  {"Label34", shown(g)},
         {"Label109", shown(Sx)}, {"Label110", shown(Sy)}, {"Label116", shown(U)},
     };
     return detail::checked(std::move(r), kRectLabelNames);

@@ -11,7 +11,7 @@
 namespace vardel::section {
 namespace {
 
-const char* const kLabelNames[] = {"Label3", "Label4",  "Label5",  "Label6",  "Label7",  "Label17",
+const char* const kLabelNames[] = {"Label3", "Label4", "Label5",  "Label6",  "Label7",  "Label17",
                                    "Label8", "Label9", "Label10", "Label20", "Label16", "Label35"};
 
 constexpr const char* kNoWeb = "翼缘厚度之和不小于截面高度（腹板高度 hw ≤ 0），请检查输入。";

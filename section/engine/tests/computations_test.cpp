@@ -56,21 +56,48 @@ TEST(WeldedH, ShownValues) {
         // The load-time section: symmetric 300 x 200 x 6 x 8.
         {"symmetric 300*200*6*8",
          {300, 200, 200, 6, 8, 8, true},
-         {{"Label3", "49.04"}, {"Label4", "38.49"}, {"Label5", "7968.14"}, {"Label6", "1067.17"},
-          {"Label7", "531.2"}, {"Label17", "---"}, {"Label8", "106.71"}, {"Label9", "12.74"},
-          {"Label10", "4.66"}, {"Label20", "294.09"}, {"Label16", "---"}, {"Label35", "1.38"}}},
+         {{"Label3", "49.04"},
+          {"Label4", "38.49"},
+          {"Label5", "7968.14"},
+          {"Label6", "1067.17"},
+          {"Label7", "531.2"},
+          {"Label17", "---"},
+          {"Label8", "106.71"},
+          {"Label9", "12.74"},
+          {"Label10", "4.66"},
+          {"Label20", "294.09"},
+          {"Label16", "---"},
+          {"Label35", "1.38"}}},
         // Unequal flanges 200 x 8 over 150 x 10: the centroid moves to 146.287 mm.
         {"unsymmetric 300*200(150)*6*8(10)",
          {300, 200, 150, 6, 8, 10, false},
-         {{"Label3", "47.92"}, {"Label4", "37.61"}, {"Label5", "7681.26"}, {"Label6", "815.09"},
-          {"Label7", "525.08"}, {"Label17", "499.71"}, {"Label8", "81.5"}, {"Label9", "12.66"},
-          {"Label10", "4.12"}, {"Label20", "285.02"}, {"Label16", "285.02"}, {"Label35", "1.28"}}},
+         {{"Label3", "47.92"},
+          {"Label4", "37.61"},
+          {"Label5", "7681.26"},
+          {"Label6", "815.09"},
+          {"Label7", "525.08"},
+          {"Label17", "499.71"},
+          {"Label8", "81.5"},
+          {"Label9", "12.66"},
+          {"Label10", "4.12"},
+          {"Label20", "285.02"},
+          {"Label16", "285.02"},
+          {"Label35", "1.28"}}},
         // The empty form: area, y0 and widths replaced by their guards, all zero.
         {"all zero, symmetric",
          {0, 0, 0, 0, 0, 0, true},
-         {{"Label3", "0"}, {"Label4", "0"}, {"Label5", "0"}, {"Label6", "0"}, {"Label7", "0"},
-          {"Label17", "---"}, {"Label8", "0"}, {"Label9", "0"}, {"Label10", "0"}, {"Label20", "0"},
-          {"Label16", "---"}, {"Label35", "0"}}},
+         {{"Label3", "0"},
+          {"Label4", "0"},
+          {"Label5", "0"},
+          {"Label6", "0"},
+          {"Label7", "0"},
+          {"Label17", "---"},
+          {"Label8", "0"},
+          {"Label9", "0"},
+          {"Label10", "0"},
+          {"Label20", "0"},
+          {"Label16", "---"},
+          {"Label35", "0"}}},
         {"all zero, unsymmetric",
          {0, 0, 0, 0, 0, 0, false},
          {{"Label17", "0"}, {"Label16", "0"}, {"Label3", "0"}, {"Label35", "0"}}},
@@ -123,10 +150,20 @@ TEST(ColdFormed, TypedC) {
     const ColdCResult r = coldC({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
     expectLabels(r.labels,
-                 {{"Label83", " 160"}, {"Label85", " 60"}, {"Label87", " 20"}, {"Label89", " 2.5"},
-                  {"Label92", " 7.75"}, {"Label93", " 6.08"}, {"Label101", " 305.22"}, {"Label102", " 38.15"},
-                  {"Label103", " 6.27"}, {"Label112", " 38.68"}, {"Label113", " 20.5"}, {"Label114", " 9.4"},
-                  {"Label115", " 2.23"}, {"Label122", " 1.88"}},
+                 {{"Label83", " 160"},
+                  {"Label85", " 60"},
+                  {"Label87", " 20"},
+                  {"Label89", " 2.5"},
+                  {"Label92", " 7.75"},
+                  {"Label93", " 6.08"},
+                  {"Label101", " 305.22"},
+                  {"Label102", " 38.15"},
+                  {"Label103", " 6.27"},
+                  {"Label112", " 38.68"},
+                  {"Label113", " 20.5"},
+                  {"Label114", " 9.4"},
+                  {"Label115", " 2.23"},
+                  {"Label122", " 1.88"}},
                  "C160*60*20*2.5");
     EXPECT_EQ(r.labels.size(), 14u);
 }
@@ -134,13 +171,14 @@ TEST(ColdFormed, TypedC) {
 TEST(ColdFormed, TypedZ) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
-    expectLabels(r.labels,
-                 {{"Label52", " 160"}, {"Label51", " 60"}, {"Label50", " 20"}, {"Label13", " 2.5"},
-                  {"Label2", " 7.823"}, {"Label11", " 6.141"}, {"Label88", " 21.941"}, {"Label53", " 312.508"},
-                  {"Label54", " 39.063"}, {"Label64", " 6.32"}, {"Label90", " 73.972"}, {"Label96", " 3.074"},
-                  {"Label70", " 358.716"}, {"Label82", " 48.647"}, {"Label84", " 37.304"}, {"Label86", " 6.771"},
-                  {"Label97", " 27.764"}, {"Label98", " 8.941"}, {"Label100", " 10.313"}, {"Label105", " 1.883"}},
-                 "Z160*60*20*2.5");
+    expectLabels(
+        r.labels,
+        {{"Label52", " 160"},     {"Label51", " 60"},     {"Label50", " 20"},      {"Label13", " 2.5"},
+         {"Label2", " 7.823"},    {"Label11", " 6.141"},  {"Label88", " 21.941"},  {"Label53", " 312.508"},
+         {"Label54", " 39.063"},  {"Label64", " 6.32"},   {"Label90", " 73.972"},  {"Label96", " 3.074"},
+         {"Label70", " 358.716"}, {"Label82", " 48.647"}, {"Label84", " 37.304"},  {"Label86", " 6.771"},
+         {"Label97", " 27.764"},  {"Label98", " 8.941"},  {"Label100", " 10.313"}, {"Label105", " 1.883"}},
+        "Z160*60*20*2.5");
     EXPECT_EQ(r.labels.size(), 21u);
     // Intermediate values of the principal-axis step, cut to 3 decimals.
     EXPECT_EQ(cut(r.Ixy_cm4, 3), 114.705);
@@ -229,18 +267,33 @@ TEST(Round, ShownValues) {
     const RoundCase cases[] = {
         {"tube 89 x 2.5",
          {89, 2.5, true},
-         {{"Label174", " 63.593"}, {"Label175", " 3.059"}, {"Label94", " 127.186"}, {"Label95", " 28.581"},
-          {"Label168", " 6.794"}, {"Label169", " 5.333"}, {"Label111", " .28"}}},
+         {{"Label174", " 63.593"},
+          {"Label175", " 3.059"},
+          {"Label94", " 127.186"},
+          {"Label95", " 28.581"},
+          {"Label168", " 6.794"},
+          {"Label169", " 5.333"},
+          {"Label111", " .28"}}},
         // A solid bar takes t = D/2 whatever the wall box holds.
         {"bar 50",
          {50, 7, false},
-         {{"Label168", " 19.635"}, {"Label169", " 15.413"}, {"Label111", " .157"}, {"Label174", " 30.68"},
-          {"Label175", " 1.25"}, {"Label94", " 61.36"}, {"Label95", " 24.544"}}},
+         {{"Label168", " 19.635"},
+          {"Label169", " 15.413"},
+          {"Label111", " .157"},
+          {"Label174", " 30.68"},
+          {"Label175", " 1.25"},
+          {"Label94", " 61.36"},
+          {"Label95", " 24.544"}}},
         // Both boxes empty: no area shows a bare "0", the rest signed zeros.
         {"empty",
          {0, 0, true},
-         {{"Label168", "0"}, {"Label169", " 0"}, {"Label111", " 0"}, {"Label174", " 0"}, {"Label175", " 0"},
-          {"Label94", " 0"}, {"Label95", " 0"}}},
+         {{"Label168", "0"},
+          {"Label169", " 0"},
+          {"Label111", " 0"},
+          {"Label174", " 0"},
+          {"Label175", " 0"},
+          {"Label94", " 0"},
+          {"Label95", " 0"}}},
         // A wall of exactly D/2 is the solid bar.
         {"tube with t = D/2", {50, 25, true}, {{"Label168", " 19.635"}, {"Label95", " 24.544"}}},
     };
@@ -272,14 +325,30 @@ TEST(RectTube, ShownValues) {
     const RectCase cases[] = {
         {"120*80*6",
          {120, 80, 6.0f},
-         {{"Label26", "438.16"}, {"Label27", "73.03"}, {"Label28", "4.41"}, {"Label30", "229.01"},
-          {"Label31", "57.25"}, {"Label32", "3.19"}, {"Label33", "22.56"}, {"Label34", "17.71"},
-          {"Label109", "44.86"}, {"Label110", "33.58"}, {"Label116", "0.4"}}},
+         {{"Label26", "438.16"},
+          {"Label27", "73.03"},
+          {"Label28", "4.41"},
+          {"Label30", "229.01"},
+          {"Label31", "57.25"},
+          {"Label32", "3.19"},
+          {"Label33", "22.56"},
+          {"Label34", "17.71"},
+          {"Label109", "44.86"},
+          {"Label110", "33.58"},
+          {"Label116", "0.4"}}},
         {"square 100*100*4",
          {100, 100, 4.0f},
-         {{"Label26", "236.34"}, {"Label30", "236.34"}, {"Label27", "47.27"}, {"Label31", "47.27"},
-          {"Label28", "3.92"}, {"Label32", "3.92"}, {"Label33", "15.36"}, {"Label34", "12.06"},
-          {"Label109", "27.66"}, {"Label110", "27.66"}, {"Label116", "0.4"}}},
+         {{"Label26", "236.34"},
+          {"Label30", "236.34"},
+          {"Label27", "47.27"},
+          {"Label31", "47.27"},
+          {"Label28", "3.92"},
+          {"Label32", "3.92"},
+          {"Label33", "15.36"},
+          {"Label34", "12.06"},
+          {"Label109", "27.66"},
+          {"Label110", "27.66"},
+          {"Label116", "0.4"}}},
         // Walls meeting in the middle: a solid 40 x 20 bar, I = b h^3 / 12.
         {"solid 40*20*10",
          {40, 20, 10.0f},
@@ -302,9 +371,9 @@ TEST(RectTube, RefusedSizes) {
         const char* name;
         RectTubeInput in;
     } cases[] = {
-        {"zero depth", {0, 80, 6}},      {"zero width", {120, 0, 6}},   {"empty boxes", {0, 0, 0}},
-        {"negative depth", {-120, 80, 6}}, {"negative wall", {120, 80, -6}},
-        {"wall beyond half the width", {120, 80, 41}},
+        {"zero depth", {0, 80, 6}},       {"zero width", {120, 0, 6}},
+        {"empty boxes", {0, 0, 0}},       {"negative depth", {-120, 80, 6}},
+        {"negative wall", {120, 80, -6}}, {"wall beyond half the width", {120, 80, 41}},
     };
     for (const auto& c : cases) expectRefused(rectTube(c.in), c.name);
 }
@@ -327,7 +396,8 @@ TEST(AnyInput, EveryPageShowsNumbersOrAMessage) {
             for (double t : values) {
                 for (double tw : {3.0, 1e300}) {
                     const WeldedHResult r = weldedH({h, b, b / 2, tw, t, t / 2, false});
-                    expectSound(r, "H " + std::to_string(h) + " " + std::to_string(b) + " " + std::to_string(t));
+                    expectSound(r,
+                                "H " + std::to_string(h) + " " + std::to_string(b) + " " + std::to_string(t));
                     (r.ok ? shown : refused)++;
                 }
                 expectSound(rectTube({h, b, static_cast<float>(t)}), "rect");

@@ -46,8 +46,8 @@ TEST(SizeTables, ComputedTablesRepeatThePages) {
                                             "229.01", "57.25", "3.19", "33.58", "0.4"}));
     const auto* sq = rowStarting(rect, "100×100×4");
     ASSERT_TRUE(sq);
-    EXPECT_EQ(*sq, (std::vector<std::string>{"100×100×4", "15.36", "12.06", "236.34", "47.27", "3.92", "27.66",
-                                             "236.34", "47.27", "3.92", "27.66", "0.4"}));
+    EXPECT_EQ(*sq, (std::vector<std::string>{"100×100×4", "15.36", "12.06", "236.34", "47.27", "3.92",
+                                             "27.66", "236.34", "47.27", "3.92", "27.66", "0.4"}));
     for (const auto& row : rect.rows)
         for (const auto& cell : row) EXPECT_FALSE(cell.empty()) << row.front();
 
@@ -66,7 +66,8 @@ TEST(SizeTables, StoredTablesShowEveryRow) {
     const SizeTable round = roundTubeSizeTable();
     expectWellFormed(round);
     EXPECT_EQ(round.rows.size(), roundTubes().size());
-    EXPECT_EQ(round.rows.front(), (std::vector<std::string>{"30", "2", "1.76", "1.38", "1.73", "1.16", "0.99"}));
+    EXPECT_EQ(round.rows.front(),
+              (std::vector<std::string>{"30", "2", "1.76", "1.38", "1.73", "1.16", "0.99"}));
 
     const SizeTable hr = hotRolledHSizeTable();
     expectWellFormed(hr);

@@ -62,22 +62,26 @@ Csv readCsv(const std::string& file) {
     return csv;
 }
 
-double number(const std::string& text) { return text.empty() ? 0.0 : std::stod(text); }
+double number(const std::string& text) {
+    return text.empty() ? 0.0 : std::stod(text);
+}
 
 // One numeric column: its CSV header and the row field it must equal.
 template <class Row>
 struct Column {
     const char* header;
     std::function<double(const Row&)> value;  // empty for a text column
-    bool single = false;  // the field is a float: compare as single precision
+    bool single = false;                      // the field is a float: compare as single precision
 };
 
 template <class Row>
 void expectRowsEqualCsv(std::span<const Row> table, const std::string& file, const char* nameHeader,
-                        std::function<std::string(const Row&)> name, const std::vector<Column<Row>>& columns) {
+                        std::function<std::string(const Row&)> name,
+                        const std::vector<Column<Row>>& columns) {
     const Csv csv = readCsv(file);
     ASSERT_EQ(table.size(), csv.rows.size()) << file;
-    ASSERT_EQ(csv.header.size(), columns.size() + (nameHeader ? 1 : 0)) << file << ": a column is not compared";
+    ASSERT_EQ(csv.header.size(), columns.size() + (nameHeader ? 1 : 0))
+        << file << ": a column is not compared";
     const int nameAt = nameHeader ? csv.column(nameHeader) : -1;
     for (std::size_t i = 0; i < table.size(); ++i) {
         const auto& fields = csv.rows[i];
@@ -90,15 +94,22 @@ void expectRowsEqualCsv(std::span<const Row> table, const std::string& file, con
             const double want = number(fields[csv.column(c.header)]);
             const double got = c.value(table[i]);
             if (c.single)
-                EXPECT_EQ(static_cast<float>(got), static_cast<float>(want)) << file << " row " << i << " " << c.header;
+                EXPECT_EQ(static_cast<float>(got), static_cast<float>(want))
+                    << file << " row " << i << " " << c.header;
             else
                 EXPECT_EQ(got, want) << file << " row " << i << " " << c.header;
         }
     }
 }
 
-#define COL(Row, header, field) Column<Row>{header, [](const Row& r) { return static_cast<double>(r.field); }}
-#define COLF(Row, header, field) Column<Row>{header, [](const Row& r) { return static_cast<double>(r.field); }, true}
+#define COL(Row, header, field)                                           \
+    Column<Row> {                                                         \
+        header, [](const Row& r) { return static_cast<double>(r.field); } \
+    }
+#define COLF(Row, header, field)                                                \
+    Column<Row> {                                                               \
+        header, [](const Row& r) { return static_cast<double>(r.field); }, true \
+    }
 
 }  // namespace
 
@@ -114,29 +125,29 @@ TEST(SectionTables, RowCounts) {
 // Every value of every row, compared with the CSV text it was compiled from.
 TEST(SectionTables, EveryRowEqualsTheProjectCsv) {
     auto nm = [](const auto& r) { return std::string(r.name); };
-    expectRowsEqualCsv<ColdCRow>(coldCTable(), "cold_c.csv", "Row", nm,
-                                 {COL(ColdCRow, "h", h_mm), COL(ColdCRow, "b", b_mm), COL(ColdCRow, "c", c_mm),
-                                  COL(ColdCRow, "t", t_mm), COL(ColdCRow, "A", A_cm2), COL(ColdCRow, "g", g_kg_m),
-                                  COL(ColdCRow, "Ix", Ix_cm4), COL(ColdCRow, "Wx", Wx_cm3), COL(ColdCRow, "ix", ix_cm),
-                                  COL(ColdCRow, "Iy", Iy_cm4), COL(ColdCRow, "Wymax", Wymax_cm3),
-                                  COL(ColdCRow, "Wymin", Wymin_cm3), COL(ColdCRow, "iy", iy_cm),
-                                  COL(ColdCRow, "x0", x0_cm)});
+    expectRowsEqualCsv<ColdCRow>(
+        coldCTable(), "cold_c.csv", "Row", nm,
+        {COL(ColdCRow, "h", h_mm), COL(ColdCRow, "b", b_mm), COL(ColdCRow, "c", c_mm),
+         COL(ColdCRow, "t", t_mm), COL(ColdCRow, "A", A_cm2), COL(ColdCRow, "g", g_kg_m),
+         COL(ColdCRow, "Ix", Ix_cm4), COL(ColdCRow, "Wx", Wx_cm3), COL(ColdCRow, "ix", ix_cm),
+         COL(ColdCRow, "Iy", Iy_cm4), COL(ColdCRow, "Wymax", Wymax_cm3), COL(ColdCRow, "Wymin", Wymin_cm3),
+         COL(ColdCRow, "iy", iy_cm), COL(ColdCRow, "x0", x0_cm)});
     expectRowsEqualCsv<ColdZRow>(
         coldZTable(), "cold_z.csv", "Row", nm,
-        {COL(ColdZRow, "h", h_mm), COL(ColdZRow, "b", b_mm), COL(ColdZRow, "c", c_mm), COL(ColdZRow, "t", t_mm),
-         COL(ColdZRow, "A", A_cm2), COL(ColdZRow, "g", g_kg_m), COL(ColdZRow, "θ", theta_deg),
-         COL(ColdZRow, "Ix1", Ix1_cm4), COL(ColdZRow, "Wx1", Wx1_cm3), COL(ColdZRow, "ix1", ix1_cm),
-         COL(ColdZRow, "Iy1", Iy1_cm4), COL(ColdZRow, "Wy1", Wy1_cm3), COL(ColdZRow, "iy1", iy1_cm),
-         COL(ColdZRow, "Ix", Ix_cm4), COL(ColdZRow, "Wx1′", Wx1p_cm3), COL(ColdZRow, "Wx2′", Wx2p_cm3),
-         COL(ColdZRow, "ix", ix_cm), COL(ColdZRow, "Iy", Iy_cm4), COL(ColdZRow, "Wy1′", Wy1p_cm3),
-         COL(ColdZRow, "Wy2′", Wy2p_cm3), COL(ColdZRow, "iy", iy_cm)});
+        {COL(ColdZRow, "h", h_mm),        COL(ColdZRow, "b", b_mm),        COL(ColdZRow, "c", c_mm),
+         COL(ColdZRow, "t", t_mm),        COL(ColdZRow, "A", A_cm2),       COL(ColdZRow, "g", g_kg_m),
+         COL(ColdZRow, "θ", theta_deg),   COL(ColdZRow, "Ix1", Ix1_cm4),   COL(ColdZRow, "Wx1", Wx1_cm3),
+         COL(ColdZRow, "ix1", ix1_cm),    COL(ColdZRow, "Iy1", Iy1_cm4),   COL(ColdZRow, "Wy1", Wy1_cm3),
+         COL(ColdZRow, "iy1", iy1_cm),    COL(ColdZRow, "Ix", Ix_cm4),     COL(ColdZRow, "Wx1′", Wx1p_cm3),
+         COL(ColdZRow, "Wx2′", Wx2p_cm3), COL(ColdZRow, "ix", ix_cm),      COL(ColdZRow, "Iy", Iy_cm4),
+         COL(ColdZRow, "Wy1′", Wy1p_cm3), COL(ColdZRow, "Wy2′", Wy2p_cm3), COL(ColdZRow, "iy", iy_cm)});
     expectRowsEqualCsv<IBeamRow>(
         iBeams(), "i_beams.csv", "Row", nm,
-        {COL(IBeamRow, "h", h_mm), COL(IBeamRow, "b", b_mm), COL(IBeamRow, "d", d_mm), COL(IBeamRow, "t", t_mm),
-         COL(IBeamRow, "R", R_mm), COL(IBeamRow, "A", A_cm2), COL(IBeamRow, "g", g_kg_m),
-         COL(IBeamRow, "Ix", Ix_cm4), COL(IBeamRow, "Wx", Wx_cm3), COL(IBeamRow, "ix", ix_cm),
-         COL(IBeamRow, "Ix/Sx", IxSx_cm), COL(IBeamRow, "Sx", Sx_cm3), COL(IBeamRow, "Iy", Iy_cm4),
-         COL(IBeamRow, "Wy", Wy_cm3), COLF(IBeamRow, "iy", iy_cm)});
+        {COL(IBeamRow, "h", h_mm), COL(IBeamRow, "b", b_mm), COL(IBeamRow, "d", d_mm),
+         COL(IBeamRow, "t", t_mm), COL(IBeamRow, "R", R_mm), COL(IBeamRow, "A", A_cm2),
+         COL(IBeamRow, "g", g_kg_m), COL(IBeamRow, "Ix", Ix_cm4), COL(IBeamRow, "Wx", Wx_cm3),
+         COL(IBeamRow, "ix", ix_cm), COL(IBeamRow, "Ix/Sx", IxSx_cm), COL(IBeamRow, "Sx", Sx_cm3),
+         COL(IBeamRow, "Iy", Iy_cm4), COL(IBeamRow, "Wy", Wy_cm3), COLF(IBeamRow, "iy", iy_cm)});
     expectRowsEqualCsv<ChannelRow>(
         channels(), "channels.csv", "Row", nm,
         {COL(ChannelRow, "h", h_mm), COL(ChannelRow, "b", b_mm), COL(ChannelRow, "d", d_mm),
@@ -149,14 +160,16 @@ TEST(SectionTables, EveryRowEqualsTheProjectCsv) {
         equalAngles(), "angles_equal.csv", "Row", nm,
         {COL(EqualAngleRow, "R", R_mm), COL(EqualAngleRow, "z0", z0_mm), COL(EqualAngleRow, "Ix", Ix_cm4),
          COL(EqualAngleRow, "Wxmax", Wxmax_cm3), COL(EqualAngleRow, "Wxmin", Wxmin_cm3),
-         COL(EqualAngleRow, "ix", ix_cm), COL(EqualAngleRow, "ix0", ix0_cm), COLF(EqualAngleRow, "iy0", iy0_cm),
-         COL(EqualAngleRow, "A", A_cm2), COL(EqualAngleRow, "g", g_kg_m)});
+         COL(EqualAngleRow, "ix", ix_cm), COL(EqualAngleRow, "ix0", ix0_cm),
+         COLF(EqualAngleRow, "iy0", iy0_cm), COL(EqualAngleRow, "A", A_cm2),
+         COL(EqualAngleRow, "g", g_kg_m)});
     expectRowsEqualCsv<UnequalAngleRow>(
         unequalAngles(), "angles_unequal.csv", "Row", nm,
-        {COL(UnequalAngleRow, "R", R_mm), COL(UnequalAngleRow, "zx", zx_mm), COL(UnequalAngleRow, "zy", zy_mm),
-         COL(UnequalAngleRow, "Ix", Ix_cm4), COLF(UnequalAngleRow, "Iy", Iy_cm4), COL(UnequalAngleRow, "ix", ix_cm),
-         COL(UnequalAngleRow, "iy", iy_cm), COLF(UnequalAngleRow, "iy0", iy0_cm), COL(UnequalAngleRow, "A", A_cm2),
-         COL(UnequalAngleRow, "g", g_kg_m)});
+        {COL(UnequalAngleRow, "R", R_mm), COL(UnequalAngleRow, "zx", zx_mm),
+         COL(UnequalAngleRow, "zy", zy_mm), COL(UnequalAngleRow, "Ix", Ix_cm4),
+         COLF(UnequalAngleRow, "Iy", Iy_cm4), COL(UnequalAngleRow, "ix", ix_cm),
+         COL(UnequalAngleRow, "iy", iy_cm), COLF(UnequalAngleRow, "iy0", iy0_cm),
+         COL(UnequalAngleRow, "A", A_cm2), COL(UnequalAngleRow, "g", g_kg_m)});
     using H = HotRolledHRow;
     const Csv h = readCsv("h_hotrolled.csv");
     ASSERT_EQ(hotRolledH().size(), h.rows.size());
@@ -165,14 +178,17 @@ TEST(SectionTables, EveryRowEqualsTheProjectCsv) {
         EXPECT_EQ(hotRolledH()[i].model, h.rows[i][h.column("model")]);
         EXPECT_EQ(hotRolledH()[i].T_designation, h.rows[i][h.column("T_designation")]);
     }
-    expectRowsEqualCsv<H>(
-        hotRolledH(), "h_hotrolled.csv", "designation", [](const H& r) { return std::string(r.designation); },
-        {{"series", nullptr}, {"model", nullptr}, {"T_designation", nullptr}, COL(H, "H", H_mm), COL(H, "B", B_mm), COL(H, "t1", t1_mm),
-         COL(H, "t2", t2_mm), COL(H, "r", r_mm), COL(H, "A", A_cm2), COL(H, "g", g_kg_m), COL(H, "Ix", Ix_cm4),
-         COL(H, "Iy", Iy_cm4), COL(H, "ix", ix_cm), COL(H, "iy", iy_cm), COL(H, "Wx", Wx_cm3), COL(H, "Wy", Wy_cm3),
-         COL(H, "T_h", T_h_mm), COL(H, "T_A", T_A_cm2), COL(H, "T_g", T_g_kg_m), COL(H, "T_Ix", T_Ix_cm4),
-         COL(H, "T_Iy", T_Iy_cm4), COL(H, "T_ix", T_ix_cm), COL(H, "T_iy", T_iy_cm), COL(H, "T_Wx", T_Wx_cm3),
-         COL(H, "T_Wy", T_Wy_cm3), COL(H, "T_Cx", T_Cx_cm)});
+    expectRowsEqualCsv<H>(hotRolledH(), "h_hotrolled.csv", "designation",
+                          [](const H& r) { return std::string(r.designation); },
+                          {{"series", nullptr},      {"model", nullptr},       {"T_designation", nullptr},
+                           COL(H, "H", H_mm),        COL(H, "B", B_mm),        COL(H, "t1", t1_mm),
+                           COL(H, "t2", t2_mm),      COL(H, "r", r_mm),        COL(H, "A", A_cm2),
+                           COL(H, "g", g_kg_m),      COL(H, "Ix", Ix_cm4),     COL(H, "Iy", Iy_cm4),
+                           COL(H, "ix", ix_cm),      COL(H, "iy", iy_cm),      COL(H, "Wx", Wx_cm3),
+                           COL(H, "Wy", Wy_cm3),     COL(H, "T_h", T_h_mm),    COL(H, "T_A", T_A_cm2),
+                           COL(H, "T_g", T_g_kg_m),  COL(H, "T_Ix", T_Ix_cm4), COL(H, "T_Iy", T_Iy_cm4),
+                           COL(H, "T_ix", T_ix_cm),  COL(H, "T_iy", T_iy_cm),  COL(H, "T_Wx", T_Wx_cm3),
+                           COL(H, "T_Wy", T_Wy_cm3), COL(H, "T_Cx", T_Cx_cm)});
     using O = RoundTubeRow;
     expectRowsEqualCsv<O>(roundTubes(), "tubes_round.csv", nullptr, nullptr,
                           {COL(O, "D", D_mm), COL(O, "t", t_mm), COL(O, "A", A_cm2), COL(O, "g", g_kg_m),
@@ -188,7 +204,9 @@ std::string fixed1(double v) {
     std::snprintf(buf, sizeof buf, "%.1f", v);
     return buf;
 }
-std::string whole(double v) { return std::to_string(static_cast<long>(v)); }
+std::string whole(double v) {
+    return std::to_string(static_cast<long>(v));
+}
 
 struct AngleSize {
     std::vector<int> legs;  // one leg (equal) or long and short leg
@@ -201,9 +219,11 @@ struct AngleSize {
 // decimal of thickness.
 TEST(SectionTables, ColdFormedNamesMatchTheirSizes) {
     for (const ColdCRow& r : coldCTable())
-        EXPECT_EQ(r.name, " C" + whole(r.h_mm) + "*" + whole(r.b_mm) + "*" + whole(r.c_mm) + "*" + fixed1(r.t_mm));
+        EXPECT_EQ(r.name,
+                  " C" + whole(r.h_mm) + "*" + whole(r.b_mm) + "*" + whole(r.c_mm) + "*" + fixed1(r.t_mm));
     for (const ColdZRow& r : coldZTable())
-        EXPECT_EQ(r.name, " Z" + whole(r.h_mm) + "*" + whole(r.b_mm) + "*" + whole(r.c_mm) + "*" + fixed1(r.t_mm));
+        EXPECT_EQ(r.name,
+                  " Z" + whole(r.h_mm) + "*" + whole(r.b_mm) + "*" + whole(r.c_mm) + "*" + fixed1(r.t_mm));
     EXPECT_EQ(coldCNames().front(), " C120*50*20*3.0");
     EXPECT_EQ(coldCNames().back(), " C250*75*20*2.5");
     EXPECT_EQ(coldZNames().front(), " Z140*50*20*2.0");
@@ -228,14 +248,26 @@ TEST(SectionTables, HotRolledListTexts) {
 // Angle lists name a size once, then its further thicknesses on rows of their
 // own, right-aligned by leading blanks whose number depends on the size.
 TEST(SectionTables, AngleListTexts) {
-    const AngleSize equal[] = {
-        {{20}, {3, 4}},           {{25}, {3, 4}},           {{30}, {3, 4}},
-        {{36}, {3, 4, 5}},        {{40}, {3, 4, 5}},        {{45}, {3, 4, 5, 6}},
-        {{50}, {3, 4, 5, 6}},     {{56}, {3, 4, 5, 8}},     {{63}, {4, 5, 6, 8, 10}},
-        {{70}, {4, 5, 6, 7, 8}},  {{75}, {5, 6, 7, 8, 10}}, {{80}, {5, 6, 7, 8, 10}},
-        {{90}, {6, 7, 8, 10, 12}}, {{100}, {6, 7, 8, 10, 12, 14, 16}}, {{110}, {7, 8, 10, 12, 14}},
-        {{125}, {8, 10, 12, 14}}, {{140}, {10, 12, 14, 16}}, {{160}, {10, 12, 14, 16}},
-        {{180}, {12, 14, 16, 18}}, {{200}, {14, 16, 18, 20, 24}}};
+    const AngleSize equal[] = {{{20}, {3, 4}},
+                               {{25}, {3, 4}},
+                               {{30}, {3, 4}},
+                               {{36}, {3, 4, 5}},
+                               {{40}, {3, 4, 5}},
+                               {{45}, {3, 4, 5, 6}},
+                               {{50}, {3, 4, 5, 6}},
+                               {{56}, {3, 4, 5, 8}},
+                               {{63}, {4, 5, 6, 8, 10}},
+                               {{70}, {4, 5, 6, 7, 8}},
+                               {{75}, {5, 6, 7, 8, 10}},
+                               {{80}, {5, 6, 7, 8, 10}},
+                               {{90}, {6, 7, 8, 10, 12}},
+                               {{100}, {6, 7, 8, 10, 12, 14, 16}},
+                               {{110}, {7, 8, 10, 12, 14}},
+                               {{125}, {8, 10, 12, 14}},
+                               {{140}, {10, 12, 14, 16}},
+                               {{160}, {10, 12, 14, 16}},
+                               {{180}, {12, 14, 16, 18}},
+                               {{200}, {14, 16, 18, 20, 24}}};
     std::vector<std::string> want;
     for (const AngleSize& s : equal) {
         want.push_back(" L " + std::to_string(s.legs[0]) + "*" + std::to_string(s.thicknesses[0]) + " ");
@@ -245,19 +277,32 @@ TEST(SectionTables, AngleListTexts) {
     }
     EXPECT_EQ(equalAngleNames(), want);
 
-    const AngleSize unequal[] = {
-        {{25, 16}, {3, 4}},        {{32, 20}, {3, 4}},        {{40, 25}, {3, 4}},        {{45, 28}, {3, 4}},
-        {{50, 32}, {3, 4}},        {{56, 36}, {3, 4, 5}},     {{63, 40}, {4, 5, 6, 7}},  {{70, 45}, {4, 5, 6, 7}},
-        {{75, 50}, {5, 6, 8, 10}}, {{80, 50}, {5, 6, 7, 8}},  {{90, 56}, {5, 6, 7, 8}},  {{100, 63}, {6, 7, 8, 10}},
-        {{100, 80}, {6, 7, 8, 10}}, {{110, 70}, {6, 7, 8, 10}}, {{125, 80}, {7, 8, 10, 12}},
-        {{140, 90}, {8, 10, 12, 14}}, {{160, 100}, {10, 12, 14, 16}}, {{180, 110}, {10, 12, 14, 16}},
-        {{200, 125}, {12, 14, 16, 18}}};
+    const AngleSize unequal[] = {{{25, 16}, {3, 4}},
+                                 {{32, 20}, {3, 4}},
+                                 {{40, 25}, {3, 4}},
+                                 {{45, 28}, {3, 4}},
+                                 {{50, 32}, {3, 4}},
+                                 {{56, 36}, {3, 4, 5}},
+                                 {{63, 40}, {4, 5, 6, 7}},
+                                 {{70, 45}, {4, 5, 6, 7}},
+                                 {{75, 50}, {5, 6, 8, 10}},
+                                 {{80, 50}, {5, 6, 7, 8}},
+                                 {{90, 56}, {5, 6, 7, 8}},
+                                 {{100, 63}, {6, 7, 8, 10}},
+                                 {{100, 80}, {6, 7, 8, 10}},
+                                 {{110, 70}, {6, 7, 8, 10}},
+                                 {{125, 80}, {7, 8, 10, 12}},
+                                 {{140, 90}, {8, 10, 12, 14}},
+                                 {{160, 100}, {10, 12, 14, 16}},
+                                 {{180, 110}, {10, 12, 14, 16}},
+                                 {{200, 125}, {12, 14, 16, 18}}};
     want.clear();
     for (const AngleSize& s : unequal) {
         want.push_back(" L " + std::to_string(s.legs[0]) + "*" + std::to_string(s.legs[1]) + "*" +
                        std::to_string(s.thicknesses[0]));
         const std::string blanks(s.legs[0] < 100 ? 9 : s.legs[0] < 160 ? 10 : 11, ' ');
-        for (std::size_t i = 1; i < s.thicknesses.size(); ++i) want.push_back(blanks + std::to_string(s.thicknesses[i]));
+        for (std::size_t i = 1; i < s.thicknesses.size(); ++i)
+            want.push_back(blanks + std::to_string(s.thicknesses[i]));
     }
     EXPECT_EQ(unequalAngleNames(), want);
     EXPECT_EQ(unequalAngleNames()[61], " L 200*125*12");
@@ -289,17 +334,17 @@ int indexOf(const std::vector<std::string>& list, const std::string& name) {
 // signed number text, channels and angles in plain text, nothing cut.
 TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     const auto I = iBeamNames();
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I10")), {"Label37", "Label80", "Label81", "Label43", "Label45", "Label47",
-                                                    "Label49", "Label61", "Label62", "Label65", "Label66",
-                                                    "Label107", "Label74", "Label75", "Label76"}),
-              (std::vector<std::string>{" 100", " 68", " 4.5", " 7.6", " 6.5", " 14.3", " 11.2", " 245", " 49",
-                                        " 4.14", " 8.59", " 28.2", " 33", " 9.7", " 1.52"}));
+    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I10")),
+                    {"Label37", "Label80", "Label81", "Label43", "Label45", "Label47", "Label49", "Label61",
+                     "Label62", "Label65", "Label66", "Label107", "Label74", "Label75", "Label76"}),
+              (std::vector<std::string>{" 100", " 68", " 4.5", " 7.6", " 6.5", " 14.3", " 11.2", " 245",
+                                        " 49", " 4.14", " 8.59", " 28.2", " 33", " 9.7", " 1.52"}));
     // I20a: the texts the I-beam page shows at load time.
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I20a")), {"Label37", "Label80", "Label81", "Label43", "Label45", "Label61",
-                                                     "Label62", "Label65", "Label66", "Label107", "Label74",
-                                                     "Label75", "Label76", "Label47", "Label49"}),
-              (std::vector<std::string>{" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15", " 17.2",
-                                        " 136.1", " 158", " 31.5", " 2.12", " 35.5", " 27.9"}));
+    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I20a")),
+                    {"Label37", "Label80", "Label81", "Label43", "Label45", "Label61", "Label62", "Label65",
+                     "Label66", "Label107", "Label74", "Label75", "Label76", "Label47", "Label49"}),
+              (std::vector<std::string>{" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15",
+                                        " 17.2", " 136.1", " 158", " 31.5", " 2.12", " 35.5", " 27.9"}));
     // The largest sections store area and weight as whole numbers.
     EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I63c")), {"Label61", "Label47", "Label49", "Label62", "Label66"}),
               (std::vector<std::string>{" 102250", " 180", " 141", " 3298", " 52.9"}));
@@ -307,11 +352,13 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     const auto U = channelNames();
     // The web thickness, "7.0" in the load-time caption, shows "7" once clicked.
     EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 20a ")),
-                    {"Label182", "Label183", "Label184", "Label185", "Label186", "Label187", "Label188", "Label189",
-                     "Label108", "Label191", "Label192", "Label193", "Label194", "Label195", "Label198", "Label200"}),
-              (std::vector<std::string>{"200", "11", "73", "11", "7", "1780", "178", "7.86", "104.7", "128", "24.2",
-                                        "2.11", "28.8", "22.6", "244", "2.01"}));
-    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 5 ")), {"Label186", "Label187", "Label193", "Label198", "Label200"}),
+                    {"Label182", "Label183", "Label184", "Label185", "Label186", "Label187", "Label188",
+                     "Label189", "Label108", "Label191", "Label192", "Label193", "Label194", "Label195",
+                     "Label198", "Label200"}),
+              (std::vector<std::string>{"200", "11", "73", "11", "7", "1780", "178", "7.86", "104.7", "128",
+                                        "24.2", "2.11", "28.8", "22.6", "244", "2.01"}));
+    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 5 ")),
+                    {"Label186", "Label187", "Label193", "Label198", "Label200"}),
               (std::vector<std::string>{"4.5", "26", "1.1", "20.9", "1.35"}));
     EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 40c ")), {"Label186", "Label194", "Label108", "Label198"}),
               (std::vector<std::string>{"14.5", "91", "604.4", "1221"}));
@@ -325,13 +372,14 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
         for (const char* n : equalOrder) out.push_back(*findLabel(l, n));
         return out;
     };
-    EXPECT_EQ(equalTexts(0), (std::vector<std::string>{"3.5", "6", "0.4", "0.67", "0.29", "0.59", "0.75", "0.39",
-                                                       "1.13", "0.89"}));
+    EXPECT_EQ(equalTexts(0), (std::vector<std::string>{"3.5", "6", "0.4", "0.67", "0.29", "0.59", "0.75",
+                                                       "0.39", "1.13", "0.89"}));
     // L 100*8 is the third row of the L 100 size.
     EXPECT_EQ(equalTexts(indexOf(L, " L 100*6 ") + 2),
-              (std::vector<std::string>{"12", "27.6", "148", "53.7", "20.5", "3.08", "3.83", "1.98", "15.6", "12.3"}));
-    EXPECT_EQ(equalTexts(81),
-              (std::vector<std::string>{"18", "58.7", "3338", "570", "236", "6.07", "7.64", "3.9", "90.7", "71.2"}));
+              (std::vector<std::string>{"12", "27.6", "148", "53.7", "20.5", "3.08", "3.83", "1.98", "15.6",
+                                        "12.3"}));
+    EXPECT_EQ(equalTexts(81), (std::vector<std::string>{"18", "58.7", "3338", "570", "236", "6.07", "7.64",
+                                                        "3.9", "90.7", "71.2"}));
 
     const char* const unequalOrder[] = {"Label137", "Label138", "Label139", "Label140", "Label141",
                                         "Label142", "Label143", "Label144", "Label130", "Label131"};
@@ -344,12 +392,13 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
         EXPECT_EQ(findLabel(l, "Label179"), nullptr);
         return out;
     };
-    EXPECT_EQ(unequalTexts(0), (std::vector<std::string>{"3.5", "4.2", "8.6", "0.22", "0.7", "0.44", "0.78", "0.34",
-                                                         "1.16", "0.91"}));
+    EXPECT_EQ(unequalTexts(0), (std::vector<std::string>{"3.5", "4.2", "8.6", "0.22", "0.7", "0.44", "0.78",
+                                                         "0.34", "1.16", "0.91"}));
     EXPECT_EQ(unequalTexts(indexOf(unequalAngleNames(), " L 100*63*6") + 3),
-              (std::vector<std::string>{"10", "15.8", "34", "47.1", "154", "1.74", "3.15", "1.35", "15.5", "12.1"}));
-    EXPECT_EQ(unequalTexts(64), (std::vector<std::string>{"14", "30.6", "67.8", "677", "2238", "3.49", "6.35", "2.7",
-                                                          "55.5", "43.6"}));
+              (std::vector<std::string>{"10", "15.8", "34", "47.1", "154", "1.74", "3.15", "1.35", "15.5",
+                                        "12.1"}));
+    EXPECT_EQ(unequalTexts(64), (std::vector<std::string>{"14", "30.6", "67.8", "677", "2238", "3.49", "6.35",
+                                                          "2.7", "55.5", "43.6"}));
 
     // An index without a row changes nothing on display.
     for (int bad : {-1, 34, 1000}) EXPECT_TRUE(iBeamLabels(bad).empty());
@@ -363,10 +412,11 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
 TEST(SectionTables, ColdFormedRowsAsResults) {
     const ColdCResult c = coldCRow(indexOf(coldCNames(), " C160*60*20*2.5"));
     ASSERT_TRUE(c.ok);
-    EXPECT_EQ(texts(c.labels, {"Label83", "Label85", "Label87", "Label89", "Label101", "Label102", "Label103",
-                               "Label112", "Label113", "Label114", "Label115", "Label122", "Label92", "Label93"}),
-              (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 288.13", " 36.02", " 6.21", " 35.96",
-                                        " 19.47", " 8.66", " 2.19", " 1.85", " 7.48", " 5.87"}));
+    EXPECT_EQ(
+        texts(c.labels, {"Label83", "Label85", "Label87", "Label89", "Label101", "Label102", "Label103",
+                         "Label112", "Label113", "Label114", "Label115", "Label122", "Label92", "Label93"}),
+        (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 288.13", " 36.02", " 6.21", " 35.96",
+                                  " 19.47", " 8.66", " 2.19", " 1.85", " 7.48", " 5.87"}));
     // A thickness of 3.0 shows without its trailing zero.
     const ColdCResult c3 = coldCRow(0);
     EXPECT_EQ(texts(c3.labels, {"Label89", "Label92", "Label101", "Label114", "Label122"}),
@@ -375,12 +425,14 @@ TEST(SectionTables, ColdFormedRowsAsResults) {
 
     const ColdZResult z = coldZRow(indexOf(coldZNames(), " Z160*60*20*2.5"));
     ASSERT_TRUE(z.ok);
-    EXPECT_EQ(texts(z.labels, {"Label52", "Label51", "Label50", "Label13", "Label2", "Label11", "Label88", "Label53",
-                               "Label64", "Label54", "Label90", "Label96", "Label91", "Label70", "Label86", "Label82",
-                               "Label84", "Label97", "Label105", "Label98", "Label100"}),
-              (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 7.676", " 6.025", " 22.128", " 303.09",
-                                        " 6.284", " 37.886", " 73.935", " 3.104", " 10.143", " 348.487", " 6.738",
-                                        " 50.132", " 36.445", " 28.537", " 1.928", " 9.834", " 11.775"}));
+    EXPECT_EQ(
+        texts(z.labels, {"Label52", "Label51", "Label50", "Label13", "Label2",   "Label11", "Label88",
+                         "Label53", "Label64", "Label54", "Label90", "Label96",  "Label91", "Label70",
+                         "Label86", "Label82", "Label84", "Label97", "Label105", "Label98", "Label100"}),
+        (std::vector<std::string>{" 160",    " 60",      " 20",    " 2.5",    " 7.676",  " 6.025",
+                                  " 22.128", " 303.09",  " 6.284", " 37.886", " 73.935", " 3.104",
+                                  " 10.143", " 348.487", " 6.738", " 50.132", " 36.445", " 28.537",
+                                  " 1.928",  " 9.834",   " 11.775"}));
     EXPECT_EQ(texts(coldZRow(0).labels, {"Label88", "Label84", "Label100"}),
               (std::vector<std::string>{" 21.986", " 22.47", " 8.067"}));
     EXPECT_EQ(texts(coldZRow(17).labels, {"Label70", "Label91", "Label98"}),
@@ -435,8 +487,8 @@ struct Oddity {
 // Tables "high to three significant figures" carry that much uncertainty in
 // every value (a printed 12700 may stand for 12651.8), and may slip one unit
 // in that figure; the other tables are exact to their last printed digit.
-bool holds(const Relation& rel, const std::vector<std::string>& inputs, const std::string& output, bool threeFigures,
-           double& computed, double& tolerance) {
+bool holds(const Relation& rel, const std::vector<std::string>& inputs, const std::string& output,
+           bool threeFigures, double& computed, double& tolerance) {
     auto uncertainty = [&](const std::string& s) {
         const double u = halfUnit(s);
         return threeFigures ? std::max(u, 0.5 * thirdFigure(std::stod(s))) : u;
@@ -483,23 +535,33 @@ void expectConsistent(const std::string& file, const char* rowColumn, bool three
                 EXPECT_FALSE(ok) << file << " '" << row << "' " << rel.name
                                  << ": listed as a printed oddity but consistent now; drop it from the list";
             } else {
-                EXPECT_TRUE(ok) << file << " '" << row << "' " << rel.name << ": printed " << fields[csv.column(rel.output)]
-                                << ", the other columns give " << computed << " (tolerance " << tolerance << ")";
+                EXPECT_TRUE(ok) << file << " '" << row << "' " << rel.name << ": printed "
+                                << fields[csv.column(rel.output)] << ", the other columns give " << computed
+                                << " (tolerance " << tolerance << ")";
             }
         }
     }
     for (const Oddity& o : oddities) {
         if (file == o.file) {
-            EXPECT_TRUE(oddSeen.count(std::string(o.row) + "|" + o.relation)) << "oddity not found: " << o.row;
+            EXPECT_TRUE(oddSeen.count(std::string(o.row) + "|" + o.relation))
+                << "oddity not found: " << o.row;
         }
     }
 }
 
-double weight(const std::vector<double>& v) { return 0.785 * v[0]; }
-double gyration(const std::vector<double>& v) { return std::sqrt(v[0] / v[1]); }
-double modulus(const std::vector<double>& v) { return 20 * v[0] / v[1]; }  // I (cm4) over half a depth in mm
+double weight(const std::vector<double>& v) {
+    return 0.785 * v[0];
+}
+double gyration(const std::vector<double>& v) {
+    return std::sqrt(v[0] / v[1]);
+}
+double modulus(const std::vector<double>& v) {
+    return 20 * v[0] / v[1];
+}  // I (cm4) over half a depth in mm
 
-Relation weightOf(const char* A, const char* g) { return {"g = 0.785 A", {A}, g, weight}; }
+Relation weightOf(const char* A, const char* g) {
+    return {"g = 0.785 A", {A}, g, weight};
+}
 Relation radius(const char* I, const char* A, const char* i) {
     return {i, {I, A}, i, gyration};
 }
@@ -507,11 +569,11 @@ Relation radius(const char* I, const char* A, const char* i) {
 // The printed oddities kept in the data as engineers look them up: errata of
 // the standards themselves, and two values that differ from their outline.
 const std::vector<Oddity> kOddities = {
-    {"i_beams.csv", "I50c", "Wx = 2Ix/h"},             // 2080 printed, 2Ix/h gives 2026
-    {"i_beams.csv", "I63c", "Wx = 2Ix/h"},             // 3298 printed, 2Ix/h gives 3246
-    {"angles_equal.csv", "L 100*8", "ix0"},            // ix0 3.83 printed, the outline gives 3.88
+    {"i_beams.csv", "I50c", "Wx = 2Ix/h"},              // 2080 printed, 2Ix/h gives 2026
+    {"i_beams.csv", "I63c", "Wx = 2Ix/h"},              // 3298 printed, 2Ix/h gives 3246
+    {"angles_equal.csv", "L 100*8", "ix0"},             // ix0 3.83 printed, the outline gives 3.88
     {"angles_equal.csv", "L 200*24", "Wxmax = Ix/z0"},  // z0 58.7 and Wxmax 570 as printed
-    {"cold_c.csv", "C250*75*20*2.5", "iy"},            // 2.69 printed, sqrt(Iy/A) = 2.61
+    {"cold_c.csv", "C250*75*20*2.5", "iy"},             // 2.69 printed, sqrt(Iy/A) = 2.61
     // Two more of the same kind that this check finds in the 1988 prints:
     {"i_beams.csv", "I63b", "Wx = 2Ix/h"},  // 3164 printed, 2Ix/h gives 3114
     {"channels.csv", "[ 12.6", "ix"},       // 4.95 printed, sqrt(Ix/A) = 4.99
@@ -530,47 +592,80 @@ TEST(SectionTables, ValuesHangTogether) {
     expectConsistent("channels.csv", "Row", true,
                      {weightOf("A", "g"), radius("Ix", "A", "ix"), radius("Iy", "A", "iy"), wxByDepth},
                      kOddities);
-    expectConsistent(
-        "angles_equal.csv", "Row", false,
-        {weightOf("A", "g"), radius("Ix", "A", "ix"),
-         {"Wxmax = Ix/z0", {"Ix", "z0"}, "Wxmax", [](const std::vector<double>& v) { return 10 * v[0] / v[1]; }},
-         // The two principal moments of an equal angle add up to 2 Ix.
-         {"ix0", {"ix", "iy0"}, "ix0",
-          [](const std::vector<double>& v) { return std::sqrt(std::max(0.0, 2 * v[0] * v[0] - v[1] * v[1])); }}},
-        kOddities);
+    expectConsistent("angles_equal.csv", "Row", false,
+                     {weightOf("A", "g"),
+                      radius("Ix", "A", "ix"),
+                      {"Wxmax = Ix/z0",
+                       {"Ix", "z0"},
+                       "Wxmax",
+                       [](const std::vector<double>& v) { return 10 * v[0] / v[1]; }},
+                      // The two principal moments of an equal angle add up to 2 Ix.
+                      {"ix0",
+                       {"ix", "iy0"},
+                       "ix0",
+                       [](const std::vector<double>& v) {
+                           return std::sqrt(std::max(0.0, 2 * v[0] * v[0] - v[1] * v[1]));
+                       }}},
+                     kOddities);
     expectConsistent("angles_unequal.csv", "Row", false,
                      {weightOf("A", "g"), radius("Ix", "A", "ix"), radius("Iy", "A", "iy")}, kOddities);
-    expectConsistent("cold_c.csv", "Row", false,
-                     {weightOf("A", "g"), radius("Ix", "A", "ix"), radius("Iy", "A", "iy"), wxByDepth,
-                      {"Wymax = Iy/x0", {"Iy", "x0"}, "Wymax", [](const std::vector<double>& v) { return v[0] / v[1]; }},
-                      {"Wymin = Iy/(b-x0)", {"Iy", "b", "x0"}, "Wymin",
-                       [](const std::vector<double>& v) { return v[0] / (v[1] / 10 - v[2]); }}},
-                     kOddities);
+    expectConsistent(
+        "cold_c.csv", "Row", false,
+        {weightOf("A", "g"),
+         radius("Ix", "A", "ix"),
+         radius("Iy", "A", "iy"),
+         wxByDepth,
+         {"Wymax = Iy/x0", {"Iy", "x0"}, "Wymax", [](const std::vector<double>& v) { return v[0] / v[1]; }},
+         {"Wymin = Iy/(b-x0)",
+          {"Iy", "b", "x0"},
+          "Wymin",
+          [](const std::vector<double>& v) { return v[0] / (v[1] / 10 - v[2]); }}},
+        kOddities);
     expectConsistent(
         "cold_z.csv", "Row", false,
-        {weightOf("A", "g"), radius("Ix1", "A", "ix1"), radius("Iy1", "A", "iy1"), radius("Ix", "A", "ix"),
-         radius("Iy", "A", "iy"), {"Wx1 = 2Ix1/h", {"Ix1", "h"}, "Wx1", modulus},
-         {"Wy1 = Iy1/(b - t/2 + c cos45)", {"Iy1", "b", "c", "t"}, "Wy1",
+        {weightOf("A", "g"),
+         radius("Ix1", "A", "ix1"),
+         radius("Iy1", "A", "iy1"),
+         radius("Ix", "A", "ix"),
+         radius("Iy", "A", "iy"),
+         {"Wx1 = 2Ix1/h", {"Ix1", "h"}, "Wx1", modulus},
+         {"Wy1 = Iy1/(b - t/2 + c cos45)",
+          {"Iy1", "b", "c", "t"},
+          "Wy1",
           [](const std::vector<double>& v) { return 10 * v[0] / (v[1] - v[3] / 2 + v[2] * 0.7071); }},
          // A rotation of axes keeps the sum of the two second moments.
-         {"Ix + Iy = Ix1 + Iy1", {"Ix1", "Iy1", "Ix"}, "Iy",
+         {"Ix + Iy = Ix1 + Iy1",
+          {"Ix1", "Iy1", "Ix"},
+          "Iy",
           [](const std::vector<double>& v) { return v[0] + v[1] - v[2]; }}},
         kOddities);
-    expectConsistent("h_hotrolled.csv", "designation", false,
-                     {weightOf("A", "g"), radius("Ix", "A", "ix"), radius("Iy", "A", "iy"),
-                      {"Wx = 2Ix/H", {"Ix", "H"}, "Wx", modulus}, {"Wy = 2Iy/B", {"Iy", "B"}, "Wy", modulus},
-                      weightOf("T_A", "T_g"), radius("T_Ix", "T_A", "T_ix"), radius("T_Iy", "T_A", "T_iy"),
-                      {"T is half the H", {"A"}, "T_A", [](const std::vector<double>& v) { return v[0] / 2; }}},
-                     kOddities);
+    expectConsistent(
+        "h_hotrolled.csv", "designation", false,
+        {weightOf("A", "g"),
+         radius("Ix", "A", "ix"),
+         radius("Iy", "A", "iy"),
+         {"Wx = 2Ix/H", {"Ix", "H"}, "Wx", modulus},
+         {"Wy = 2Iy/B", {"Iy", "B"}, "Wy", modulus},
+         weightOf("T_A", "T_g"),
+         radius("T_Ix", "T_A", "T_ix"),
+         radius("T_Iy", "T_A", "T_iy"),
+         {"T is half the H", {"A"}, "T_A", [](const std::vector<double>& v) { return v[0] / 2; }}},
+        kOddities);
     expectConsistent("tubes_round.csv", nullptr, false,
-                     {{"A of D, t", {"D", "t"}, "A",
+                     {{"A of D, t",
+                       {"D", "t"},
+                       "A",
                        [](const std::vector<double>& v) {
                            return M_PI * (v[0] * v[0] - (v[0] - 2 * v[1]) * (v[0] - 2 * v[1])) / 400;
                        }},
-                      {"I of D, t", {"D", "t"}, "I",
+                      {"I of D, t",
+                       {"D", "t"},
+                       "I",
                        [](const std::vector<double>& v) {
                            return M_PI * (std::pow(v[0], 4) - std::pow(v[0] - 2 * v[1], 4)) / 640000;
                        }},
-                      weightOf("A", "g"), {"W = 2I/D", {"I", "D"}, "W", modulus}, radius("I", "A", "i")},
+                      weightOf("A", "g"),
+                      {"W = 2I/D", {"I", "D"}, "W", modulus},
+                      radius("I", "A", "i")},
                      kOddities);
 }
