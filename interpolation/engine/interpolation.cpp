@@ -35,8 +35,12 @@ OneWayResult interpolateOneWay(const OneWayInputs& in) {
     return r;
 }
 
-double roundResult(double v) { return num::cut(v + 0.005, 2); }
-float roundResult(float v) { return num::cutF(v + 0.005f, 2); }
+double roundResult(double v) {
+    return num::cut(v + 0.005, 2);
+}
+float roundResult(float v) {
+    return num::cutF(v + 0.005f, 2);
+}
 
 float toSingle(double v) {
     if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return 0.0f;
@@ -70,8 +74,7 @@ TwoWayResult interpolateTwoWay(const TwoWayInputs& in) {
     const double v22 = in.V22;
     const bool sameA = in.A1 == in.A2;
     const bool sameB = in.B1 == in.B2;
-    if ((sameA && (in.V11 != in.V21 || in.V12 != v22)) ||
-        (sameB && (in.V11 != in.V12 || in.V21 != v22))) {
+    if ((sameA && (in.V11 != in.V21 || in.V12 != v22)) || (sameB && (in.V11 != in.V12 || in.V21 != v22))) {
         r.outcome = Outcome::Inconsistent;
         r.message = "   输入的数据有误！  ";
         return r;

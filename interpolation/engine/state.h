@@ -36,7 +36,9 @@ std::string composeState(const EvaluationState& state);
 
 // The number of each field, indexed by Field, as the window shows them.
 using StateNumbers = std::array<double, kFieldCount>;
-inline double at(const StateNumbers& n, Field f) { return n[static_cast<int>(f)]; }
+inline double at(const StateNumbers& n, Field f) {
+    return n[static_cast<int>(f)];
+}
 
 // Reads a record from the start of a file's bytes (only the first
 // kStateReadBytes count). Any bytes are accepted: a field that holds no number

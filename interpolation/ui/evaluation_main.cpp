@@ -37,11 +37,10 @@ struct Box {
     bool inserted;  // Ai and Bj stand out in grey
 };
 constexpr Box kBoxes[] = {
-    {&Form::Text1, Field::A1, false},  {&Form::Text2, Field::A2, false},
-    {&Form::Text9, Field::Ai, true},   {&Form::Text3, Field::B1, false},
-    {&Form::Text6, Field::B2, false},  {&Form::Text10, Field::Bj, true},
-    {&Form::Text4, Field::V11, false}, {&Form::Text5, Field::V21, false},
-    {&Form::Text7, Field::V12, false}, {&Form::Text8, Field::V22, false},
+    {&Form::Text1, Field::A1, false},  {&Form::Text2, Field::A2, false},  {&Form::Text9, Field::Ai, true},
+    {&Form::Text3, Field::B1, false},  {&Form::Text6, Field::B2, false},  {&Form::Text10, Field::Bj, true},
+    {&Form::Text4, Field::V11, false}, {&Form::Text5, Field::V21, false}, {&Form::Text7, Field::V12, false},
+    {&Form::Text8, Field::V22, false},
 };
 
 // Which label shows which result, in record order.
@@ -65,7 +64,9 @@ constexpr int kValuePointSize = 12;
 constexpr int kTitlePointSize = 20;
 constexpr int kColumnWidth = 120;
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The start of the state file; nothing when it is missing or cannot be read,
 // which reads as a record of zeros.
@@ -85,8 +86,7 @@ void writeStateFile(const QString& path, const std::string& record) {
 }  // namespace
 
 QString EvaluationMain::stateFilePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(kStateFileName);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(kStateFileName);
 }
 
 EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
@@ -138,15 +138,15 @@ EvaluationMain::~EvaluationMain() = default;
 
 void EvaluationMain::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        ui_->Command1->click();
-        return;
-    case Qt::Key_Escape:
-        ui_->Command3->click();
-        return;
-    default:
-        QMainWindow::keyPressEvent(e);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ui_->Command1->click();
+            return;
+        case Qt::Key_Escape:
+            ui_->Command3->click();
+            return;
+        default:
+            QMainWindow::keyPressEvent(e);
     }
 }
 
@@ -155,8 +155,7 @@ void EvaluationMain::restore() {
     for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(text(num::plain(at(numbers, b.field))));
     // The labels show the saved results; the results themselves stay 0 until
     // the next computation.
-    for (const Result& r : kResults)
-        (ui_.get()->*r.label)->setText(text(num::plain(at(numbers, r.field))));
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(num::plain(at(numbers, r.field))));
 }
 
 void EvaluationMain::compute() {

@@ -42,8 +42,7 @@ InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Insert_Main>()), ctx_(ctx) {
     ui_->setupUi(this);
     // A small fixed dialog that stays off the task bar.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
@@ -88,17 +87,16 @@ void InsertMain::compute() {
     for (const Box& b : kBoxes) in.*b.value = (ui_.get()->*b.edit)->value();
     const OneWayResult r = interpolateOneWay(in);
     switch (r.outcome) {
-    case OneWayResult::Outcome::Value:
-        ui_->Label3->setText(QString::fromStdString(num::plain(r.y)));
-        return;
-    case OneWayResult::Outcome::Outside:
-        ui_->Label3->clear();
-        break;
-    case OneWayResult::Outcome::NoRange:
-        break;  // the result keeps its text
+        case OneWayResult::Outcome::Value:
+            ui_->Label3->setText(QString::fromStdString(num::plain(r.y)));
+            return;
+        case OneWayResult::Outcome::Outside:
+            ui_->Label3->clear();
+            break;
+        case OneWayResult::Outcome::NoRange:
+            break;  // the result keeps its text
     }
-    ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("确定"),
-                     Icon::Exclamation);
+    ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("确定"), Icon::Exclamation);
 }
 
 }  // namespace vardel::interpolation

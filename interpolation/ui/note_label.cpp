@@ -24,7 +24,9 @@ QSize NoteLabel::sizeHint() const {
             int(lines.size()) * fm.lineSpacing() + m.top() + m.bottom() + 2 * margin()};
 }
 
-QSize NoteLabel::minimumSizeHint() const { return sizeHint(); }
+QSize NoteLabel::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void NoteLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -33,8 +35,8 @@ void NoteLabel::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     int y = area.top();
     for (const QString& line : linesOf(text())) {
-        p.drawText(QRect(area.left(), y, area.width(), fm.lineSpacing()),
-                   Qt::AlignLeft | Qt::AlignVCenter, line);
+        p.drawText(QRect(area.left(), y, area.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                   line);
         y += fm.lineSpacing();
     }
 }

@@ -62,14 +62,12 @@ TableShapes RuledTable::shapes() const {
     QList<qreal> xs, ys;
     for (int c = 0; c < cols; ++c) {
         const QRectF cell = grid->cellRect(firstRow, c);
-        xs << (c == 0 ? cell.left() - hs
-                      : (grid->cellRect(firstRow, c - 1).right() + 1 + cell.left()) / 2.0);
+        xs << (c == 0 ? cell.left() - hs : (grid->cellRect(firstRow, c - 1).right() + 1 + cell.left()) / 2.0);
     }
     xs << grid->cellRect(firstRow, cols - 1).right() + 1 + hs;
     for (int r = firstRow; r < rows; ++r) {
         const QRectF cell = grid->cellRect(r, 0);
-        ys << (r == firstRow ? cell.top() - vs
-                             : (grid->cellRect(r - 1, 0).bottom() + 1 + cell.top()) / 2.0);
+        ys << (r == firstRow ? cell.top() - vs : (grid->cellRect(r - 1, 0).bottom() + 1 + cell.top()) / 2.0);
     }
     ys << grid->cellRect(rows - 1, 0).bottom() + 1 + vs;
 

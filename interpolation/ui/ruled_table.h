@@ -30,9 +30,9 @@ struct TableShapes {
         Qt::Alignment align;
         QString text;
     };
-    QList<QLineF> rules;     // frame and cell lines of the table
-    QList<QLineF> accents;   // lines under the title
-    QList<Letter> letters;   // the entries' letters in the split corner cell
+    QList<QLineF> rules;    // frame and cell lines of the table
+    QList<QLineF> accents;  // lines under the title
+    QList<Letter> letters;  // the entries' letters in the split corner cell
 };
 
 // xs: the column edges from left to right (n + 1 for n columns); ys: the row

@@ -56,39 +56,39 @@ struct TwoWayCase {
     TwoWayValues want;
 };
 
-TwoWayInputs tableOf(double a1, double a2, double b1, double b2, double v11, double v21,
-                     double v12, float v22, double ai, double bj) {
+TwoWayInputs tableOf(double a1, double a2, double b1, double b2, double v11, double v21, double v12,
+                     float v22, double ai, double bj) {
     return {a1, a2, b1, b2, v11, v21, v12, v22, ai, bj};
 }
 
 TEST(TwoWay, ValuesAtTheInsertedPoint) {
     const TwoWayCase cases[] = {
         // The plane through the four corners: halfway in A and in B.
-        {"worked example", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 15, 1.5),
-         {150, 200, 350, 300, 250}},
+        {"worked example", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 15, 1.5), {150, 200, 350, 300, 250}},
         // The same table with both entries written from the larger end.
-        {"descending entries", tableOf(20, 10, 2, 1, 400, 300, 200, 100, 15, 1.5),
-         {350, 300, 150, 200, 250}},
+        {"descending entries", tableOf(20, 10, 2, 1, 400, 300, 200, 100, 15, 1.5), {350, 300, 150, 200, 250}},
         // Inserted values on the ends of the ranges are inside.
-        {"at A1 and B1", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 10, 1),
-         {100, 100, 300, 200, 100}},
-        {"at A2 and B2", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 20, 2),
-         {200, 300, 400, 400, 400}},
+        {"at A1 and B1", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 10, 1), {100, 100, 300, 200, 100}},
+        {"at A2 and B2", tableOf(10, 20, 1, 2, 100, 200, 300, 400, 20, 2), {200, 300, 400, 400, 400}},
         // Each result is rounded at 2 decimals: 12.346 up, 12.344 down.
-        {"rounding 12.346 and 12.344", tableOf(0, 1, 0, 1, 12.346, 12.346, 12.344, 12.344f, 0, 0),
+        {"rounding 12.346 and 12.344",
+         tableOf(0, 1, 0, 1, 12.346, 12.346, 12.344, 12.344f, 0, 0),
          {12.35, 12.35, 12.34f, 12.35, 12.35}},
         // Half a unit is added and the result cut toward zero, so a negative
         // value moves up: -12.346 + 0.005 = -12.341 cuts to -12.34.
-        {"negative values cut toward zero", tableOf(0, 1, 0, 1, -12.346, -12.346, 0, 0, 0, 0),
+        {"negative values cut toward zero",
+         tableOf(0, 1, 0, 1, -12.346, -12.346, 0, 0, 0, 0),
          {-12.34, -12.34, 0, -12.34, -12.34}},
         // Vij comes from the unrounded Vi1 (0) and Vi2 (0.0144): 0.4 of the way
         // is 0.00576, which rounds to 0.01; from the rounded 0 and 0.01 it
         // would be 0.004 and round to 0.
-        {"Vij from unrounded values", tableOf(0, 1, 0, 1, 0, 0, 0, 0.0144f, 1, 0.4),
+        {"Vij from unrounded values",
+         tableOf(0, 1, 0, 1, 0, 0, 0, 0.0144f, 1, 0.4),
          {0, 0, 0.01f, 0.01, 0.01}},
         // 16777217 does not fit a single: V22 holds 16777216, and Vi2 and V2j
         // (which use it) show that, while V12 keeps its last unit in V1j.
-        {"V22 in single precision", tableOf(0, 1, 0, 1, 0, 0, 16777217, 16777217.0f, 1, 1),
+        {"V22 in single precision",
+         tableOf(0, 1, 0, 1, 0, 0, 16777217, 16777217.0f, 1, 1),
          {0, 16777217, 16777216, 16777216, 16777216}},
     };
     for (const auto& c : cases) {
@@ -122,21 +122,20 @@ TEST(TwoWay, Refusals) {
     const char* badText = "   输入的数据有误！  ";
     const RefusalCase cases[] = {
         {"Ai above", tableOf(10, 20, 1, 2, 1, 2, 3, 4, 20.01, 1.5), O::AiOutside, F::Ai, aiText},
-        {"Ai below a descending range", tableOf(20, 10, 1, 2, 1, 2, 3, 4, 9, 1.5), O::AiOutside,
-         F::Ai, aiText},
+        {"Ai below a descending range", tableOf(20, 10, 1, 2, 1, 2, 3, 4, 9, 1.5), O::AiOutside, F::Ai,
+         aiText},
         // Ai is checked before Bj: both outside reports Ai.
         {"both outside", tableOf(10, 20, 1, 2, 1, 2, 3, 4, 30, 5), O::AiOutside, F::Ai, aiText},
         {"Bj outside", tableOf(10, 20, 1, 2, 1, 2, 3, 4, 15, 0.5), O::BjOutside, F::Bj, bjText},
-        {"Bj below a descending range", tableOf(10, 20, 2, 1, 1, 2, 3, 4, 15, 0.99), O::BjOutside,
-         F::Bj, bjText},
+        {"Bj below a descending range", tableOf(10, 20, 2, 1, 1, 2, 3, 4, 15, 0.99), O::BjOutside, F::Bj,
+         bjText},
         // Equal A entries need equal values along A.
-        {"A1 = A2, V11 <> V21", tableOf(10, 10, 1, 2, 1, 2, 3, 3, 10, 1.5), O::Inconsistent,
-         F::None, badText},
-        {"B1 = B2, V21 <> V22", tableOf(10, 20, 1, 1, 1, 2, 1, 3, 15, 1), O::Inconsistent,
-         F::None, badText},
+        {"A1 = A2, V11 <> V21", tableOf(10, 10, 1, 2, 1, 2, 3, 3, 10, 1.5), O::Inconsistent, F::None,
+         badText},
+        {"B1 = B2, V21 <> V22", tableOf(10, 20, 1, 1, 1, 2, 1, 3, 15, 1), O::Inconsistent, F::None, badText},
         // 0.1 held as a single is 0.100000001490116, not the double 0.1.
-        {"V22 = 0.1 as single", tableOf(10, 10, 1, 2, 5, 5, 0.1, 0.1f, 10, 1.5), O::Inconsistent,
-         F::None, badText},
+        {"V22 = 0.1 as single", tableOf(10, 10, 1, 2, 5, 5, 0.1, 0.1f, 10, 1.5), O::Inconsistent, F::None,
+         badText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,8 @@ protected:
     void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
     QWidget* open() { return registry_.show(QStringLiteral("Evaluation_Main")); }
-    template <class T> T* child(QWidget* w, const char* name) {
+    template <class T>
+    T* child(QWidget* w, const char* name) {
         T* c = w->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
         return c;
@@ -72,7 +73,7 @@ TEST_F(EvaluationWindow, ExitRewritesTheRecordWhole) {
     // A thousand sevens (only the first 1000 bytes are read) make a number
     // too large to hold, which reads 0.
     EXPECT_EQ(child<QLineEdit>(w, "Text1")->text(), "0");
-    const char* boxes[][2] = {{"Text1", "10"}, {"Text2", "20"}, {"Text3", "1"},   {"Text6", "2"},
+    const char* boxes[][2] = {{"Text1", "10"},  {"Text2", "20"},  {"Text3", "1"},   {"Text6", "2"},
                               {"Text4", "100"}, {"Text5", "200"}, {"Text7", "300"}, {"Text8", "400"},
                               {"Text9", "15"},  {"Text10", "1.5"}};
     for (const auto& b : boxes) type(w, b[0], b[1]);

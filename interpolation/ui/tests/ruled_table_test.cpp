@@ -1,7 +1,7 @@
+#include "interpolation/ui/ruled_table.h"
 #include "app/seam/scripted_seam.h"
 #include "app/shell/registry.h"
 #include "interpolation/ui/note_label.h"
-#include "interpolation/ui/ruled_table.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,8 +66,10 @@ TEST(TableShapes, LinesRunBetweenTheControls) {
         const TableShapes s = table->shapes();
         QList<qreal> xs, ys;
         for (const QLineF& l : s.rules) {
-            if (l.dy() == 0) ys << l.y1();
-            else if (l.dx() == 0) xs << l.x1();
+            if (l.dy() == 0)
+                ys << l.y1();
+            else if (l.dx() == 0)
+                xs << l.x1();
         }
         ASSERT_GE(xs.size(), 4);
         ASSERT_GE(ys.size(), 4);
@@ -98,8 +100,7 @@ TEST(NoteLabel, BlankRunsBreakLines) {
         "X1i、Xj1、Xji、Xj2、X2i为求出的对应值。");
     EXPECT_EQ(NoteLabel::linesOf(note),
               QStringList({"说明：A1、A2、B1、B2为输入的原值；", "X11、X12、X21、X22为对应值。",
-                           "Ai、Bj分别为插入A、B之间的原值；",
-                           "X1i、Xj1、Xji、Xj2、X2i为求出的对应值。"}));
+                           "Ai、Bj分别为插入A、B之间的原值；", "X1i、Xj1、Xji、Xj2、X2i为求出的对应值。"}));
     EXPECT_EQ(NoteLabel::linesOf("one line, single blanks"), QStringList{"one line, single blanks"});
 }
 
