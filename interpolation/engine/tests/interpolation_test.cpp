@@ -174,7 +174,7 @@ TEST(TwoWay, EqualEntriesAreMovedApart) {
     EXPECT_DOUBLE_EQ(c.values.Vij, 200);
 }
 
-TEST(Rounding, HalfUpThenCutInEachPrecision) {
+TEST(ResultRounding, HalfUpThenCutInEachPrecision) {
     EXPECT_DOUBLE_EQ(roundResult(12.346), 12.35);
     EXPECT_DOUBLE_EQ(roundResult(12.344), 12.34);
     EXPECT_DOUBLE_EQ(roundResult(-0.004), 0);
@@ -183,7 +183,7 @@ TEST(Rounding, HalfUpThenCutInEachPrecision) {
 }
 
 // A typed value beyond the single range reads as 0 rather than infinity.
-TEST(Single, BeyondRangeReadsZero) {
+TEST(SingleInput, BeyondRangeReadsZero) {
     EXPECT_EQ(toSingle(0.1), 0.1f);
     EXPECT_EQ(toSingle(-3.4e38), -3.4e38f);
     EXPECT_EQ(toSingle(1e39), 0.0f);
