@@ -22,15 +22,19 @@ struct LimitText {
     int denominator;
 };
 constexpr LimitText kLimits[] = {
-    {"1/150", 150}, {"1/200", 200}, {"1/250", 250}, {"1/300", 300},  {"1/350", 350},
+    {"1/150", 150}, {"1/200", 200}, {"1/250", 250}, {"1/300", 300}, {"1/350", 350},
     {"1/400", 400}, {"1/500", 500}, {"1/600", 600}, {"1/750", 750}, {"1/1000", 1000},
 };
 
-float singleOf(std::string_view text) { return toSingle(num::leading(text)); }
+float singleOf(std::string_view text) {
+    return toSingle(num::leading(text));
+}
 
 }  // namespace
 
-const GradeConstants& constants(Grade grade) { return grade == Grade::Q345 ? kQ345 : kQ235; }
+const GradeConstants& constants(Grade grade) {
+    return grade == Grade::Q345 ? kQ345 : kQ235;
+}
 
 float toSingle(double v) {
     constexpr double top = std::numeric_limits<float>::max();
@@ -41,16 +45,20 @@ float toSingle(double v) {
 
 void setSectionText(Section& s, SectionSize size, std::string_view text) {
     switch (size) {
-    case SectionSize::Depth: s.h = num::leading(text); break;
-    case SectionSize::Width: s.b = num::leading(text); break;
-    case SectionSize::Web:
-        s.tw = num::leading(text);
-        if (s.tw <= 0) s.tw = 0.0001;
-        break;
-    case SectionSize::Flange:
-        s.t = singleOf(text);
-        if (!(s.t > 0)) s.t = 0.0001f;
-        break;
+        case SectionSize::Depth:
+            s.h = num::leading(text);
+            break;
+        case SectionSize::Width:
+            s.b = num::leading(text);
+            break;
+        case SectionSize::Web:
+            s.tw = num::leading(text);
+            if (s.tw <= 0) s.tw = 0.0001;
+            break;
+        case SectionSize::Flange:
+            s.t = singleOf(text);
+            if (!(s.t > 0)) s.t = 0.0001f;
+            break;
     }
 }
 
@@ -116,7 +124,8 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     // Section properties: mm in, cm units out (cm⁴ = 10⁴ mm⁴, cm³ = 10³ mm³).
     // The flanges' own inertia plus their Steiner terms about the centroid.
     r.I = cut((tw * std::pow(h - 2 * t, 3) / 12 + 2 * b * std::pow(t, 3) / 12 +
-               2 * b * t * std::pow(h / 2 - t / 2, 2)) / 10000,
+               2 * b * t * std::pow(h / 2 - t / 2, 2)) /
+                  10000,
               2);
     r.S = cutF(toSingle((0.5 * b * t * (h - t) + 0.5 * tw * std::pow(h / 2 - t, 2)) / 1000), 2);
     r.W = cut(20 * r.I / h, 2);  // I / (h/2) with h in mm and I in cm⁴
@@ -157,14 +166,15 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     const bool equal[3] = {r.sigma == c.f, r.tau == c.fv, r.Lf == r.limit};
     r.passed = !fails[0] && !fails[1] && !fails[2];
     for (int i = 0; i < 3; ++i) {
-        if (fails[i]) r.verdicts[i] = {" > ", " false! "};
-        else if (r.passed && equal[i]) r.verdicts[i].comparison = " = ";
+        if (fails[i])
+            r.verdicts[i] = {" > ", " false! "};
+        else if (r.passed && equal[i])
+            r.verdicts[i].comparison = " = ";
     }
 
     const Verdict* v = r.verdicts.data();
     r.summaryLines[0] = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + v[Bending].comparison +
-                        " 抗弯设计值 σk :" + signedText(static_cast<double>(r.f)) + "N/mm2" +
-                        v[Bending].mark;
+                        " 抗弯设计值 σk :" + signedText(static_cast<double>(r.f)) + "N/mm2" + v[Bending].mark;
     r.summaryLines[1] = "支座最大剪应力 v= " + signedText(r.tau) + "N/mm2" + v[Shear].comparison +
                         " 抗剪设计值 vk : " + signedText(r.fv) + "N/mm2" + v[Shear].mark;
     r.summaryLines[2] = "跨中挠度相对值 1/［］= 1/" + signedText(r.Lf) + v[Deflection].comparison +
@@ -176,20 +186,34 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
 std::string shownText(const CheckResult& r, Shown what) {
     using num::plain;
     switch (what) {
-    case Shown::qk: return plain(r.qk);
-    case Shown::qd: return plain(r.qd);
-    case Shown::qkl: return plain(r.qkl);
-    case Shown::qdl: return plain(r.qdl);
-    case Shown::Mmax: return plain(r.Mmax);
-    case Shown::Vmax: return plain(r.Vmax);
-    case Shown::sigma: return plain(r.sigma);
-    case Shown::tau: return plain(r.tau);
-    case Shown::fmax: return plain(r.fmax);
-    case Shown::Lf: return plain(r.Lf);
-    case Shown::I: return plain(r.I);
-    case Shown::W: return plain(r.W);
-    case Shown::S: return plain(r.S);
-    case Shown::weight: return plain(r.weight());
+        case Shown::qk:
+            return plain(r.qk);
+        case Shown::qd:
+            return plain(r.qd);
+        case Shown::qkl:
+            return plain(r.qkl);
+        case Shown::qdl:
+            return plain(r.qdl);
+        case Shown::Mmax:
+            return plain(r.Mmax);
+        case Shown::Vmax:
+            return plain(r.Vmax);
+        case Shown::sigma:
+            return plain(r.sigma);
+        case Shown::tau:
+            return plain(r.tau);
+        case Shown::fmax:
+            return plain(r.fmax);
+        case Shown::Lf:
+            return plain(r.Lf);
+        case Shown::I:
+            return plain(r.I);
+        case Shown::W:
+            return plain(r.W);
+        case Shown::S:
+            return plain(r.S);
+        case Shown::weight:
+            return plain(r.weight());
     }
     return {};
 }

@@ -76,10 +76,10 @@ int limitDenominator(std::string_view text, int previous);
 
 // The inputs of a check, as the texts of the window's boxes and lists.
 struct CheckTexts {
-    std::string L, B, g, q;    // span (m), spacing (m), dead and live load (kN/m²)
+    std::string L, B, g, q;      // span (m), spacing (m), dead and live load (kN/m²)
     std::string gammaG, gammaQ;  // partial factors
-    std::string limit;         // deflection limit, "1/250"
-    std::string h, b, tw, t;   // section sizes (mm)
+    std::string limit;           // deflection limit, "1/250"
+    std::string h, b, tw, t;     // section sizes (mm)
 };
 
 // One verdict of the check: the comparison text and the mark.
@@ -93,21 +93,21 @@ enum VerdictIndex { Bending = 0, Shear = 1, Deflection = 2 };
 
 struct CheckResult {
     // The inputs as the check read them.
-    double L = 0;           // span, m
-    float B = 0;            // spacing, m
-    double g = 0, q = 0;    // characteristic loads, kN/m²
+    double L = 0;         // span, m
+    float B = 0;          // spacing, m
+    double g = 0, q = 0;  // characteristic loads, kN/m²
     double gammaG = 0, gammaQ = 0;
-    int limit = 0;          // [v] of L/[v]
-    Section section;        // h after its zero guard, tw after its zero guard
-    int f = 0;              // bending design strength used, N/mm²
-    float fv = 0;           // shear design strength used, N/mm²
+    int limit = 0;    // [v] of L/[v]
+    Section section;  // h after its zero guard, tw after its zero guard
+    int f = 0;        // bending design strength used, N/mm²
+    float fv = 0;     // shear design strength used, N/mm²
 
     // Section properties, each cut to 2 decimals.
-    double A = 0;   // area, cm²
-    double I = 0;   // second moment of area, cm⁴ (0.0001 when it came out 0)
-    double W = 0;   // section modulus, cm³ (0.0001 when it came out 0)
-    float S = 0;    // first moment of the half section, cm³
-    double G = 0;   // self weight, kN/m
+    double A = 0;  // area, cm²
+    double I = 0;  // second moment of area, cm⁴ (0.0001 when it came out 0)
+    double W = 0;  // section modulus, cm³ (0.0001 when it came out 0)
+    float S = 0;   // first moment of the half section, cm³
+    double G = 0;  // self weight, kN/m
 
     // Loads and forces.
     double qk = 0, qd = 0;    // characteristic and design area load, kN/m² (not cut)
@@ -122,12 +122,12 @@ struct CheckResult {
     double fmax = 0;       // mid-span deflection, mm (0.0001 when it came out 0)
     double Lf = 0;         // span over deflection, cut to 1 decimal
 
-    std::array<Verdict, 3> verdicts;         // bending, shear, deflection
+    std::array<Verdict, 3> verdicts;          // bending, shear, deflection
     std::array<std::string, 3> summaryLines;  // the lines of the verdict message
-    bool passed = true;                      // every verdict ok
+    bool passed = true;                       // every verdict ok
 
     double weight() const { return G * 100; }  // self weight in kg/m
-    std::string summary() const;  // the three lines joined by a carriage return
+    std::string summary() const;               // the three lines joined by a carriage return
 };
 
 // The member check. `lastB1t` is the flange ratio of the last Stat (it

@@ -20,8 +20,12 @@ struct BoltSize {
     float d0;
 };
 inline constexpr std::array<BoltSize, 6> kBoltSizes{{
-    {"M16", 100, 18}, {"M20", 155, 22}, {"M22", 190, 24},
-    {"M24", 225, 26}, {"M27", 290, 29}, {"M30", 355, 32},
+    {"M16", 100, 18},
+    {"M20", 155, 22},
+    {"M22", 190, 24},
+    {"M24", 225, 26},
+    {"M27", 290, 29},
+    {"M30", 355, 32},
 }};
 inline constexpr int kDefaultBoltSize = 1;  // M20
 
@@ -31,7 +35,11 @@ struct Friction {
     float mu;
 };
 inline constexpr std::array<Friction, 5> kFrictions{{
-    {"0.30", 0.30f}, {"0.35", 0.35f}, {"0.40", 0.40f}, {"0.45", 0.45f}, {"0.55", 0.55f},
+    {"0.30", 0.30f},
+    {"0.35", 0.35f},
+    {"0.40", 0.40f},
+    {"0.45", 0.45f},
+    {"0.55", 0.55f},
 }};
 inline constexpr int kDefaultFriction = 1;  // 0.35
 
@@ -54,27 +62,27 @@ float supportShear(std::string_view vmaxText);
 std::string defaultPlateWidthText(std::string_view depthText);
 
 struct ConnectionInput {
-    float V = 0;        // support shear, kN
-    int n = 3;          // number of bolts
-    float P = 155;      // bolt pretension, kN
-    float d0 = 22;      // hole diameter, mm
-    float mu = 0.35f;   // friction coefficient
-    double t = 10;      // plate thickness, mm
-    float L = 240;      // plate width along the bolt row, mm
-    float fv = 125;     // plate shear design strength, N/mm²
+    float V = 0;       // support shear, kN
+    int n = 3;         // number of bolts
+    float P = 155;     // bolt pretension, kN
+    float d0 = 22;     // hole diameter, mm
+    float mu = 0.35f;  // friction coefficient
+    double t = 10;     // plate thickness, mm
+    float L = 240;     // plate width along the bolt row, mm
+    float fv = 125;    // plate shear design strength, N/mm²
 };
 
 struct ConnectionResult {
-    double Nbv = 0;        // friction resistance of one bolt, kN, cut to 1 decimal
-    double capacity = 0;   // n × Nbv, kN
-    float netWidth = 0;    // L - n × d0, mm
-    double tau = 0;        // shear stress in the net section, N/mm² (0 without a net section)
+    double Nbv = 0;       // friction resistance of one bolt, kN, cut to 1 decimal
+    double capacity = 0;  // n × Nbv, kN
+    float netWidth = 0;   // L - n × d0, mm
+    double tau = 0;       // shear stress in the net section, N/mm² (0 without a net section)
     bool boltsOk = false;
     bool plateOk = false;
     std::string boltText;
     std::string plateText;
     bool passed() const { return boltsOk && plateOk; }
-    std::string message;   // the text of the result box
+    std::string message;  // the text of the result box
 };
 
 ConnectionResult checkConnection(const ConnectionInput& in);

@@ -8,11 +8,17 @@ using num::signedText;
 
 namespace {
 
-std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
-std::string dashes(int n) { return std::string(static_cast<size_t>(n), '-'); }
+std::string blanks(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
+std::string dashes(int n) {
+    return std::string(static_cast<size_t>(n), '-');
+}
 
 // An indented report line: ten blanks, then the caption and its value.
-std::string item(const std::string& text) { return blanks(10) + text; }
+std::string item(const std::string& text) {
+    return blanks(10) + text;
+}
 
 }  // namespace
 
@@ -39,8 +45,7 @@ std::vector<std::string> reportLines(const ReportInput& in) {
         "三、截面选择（H型截面）：",
         item("H 截面高*截面宽*腹板厚*翼缘厚：H" + signedText(s.h) + "*" + signedText(s.b) + "*" +
              signedText(s.tw) + "*" + signedText(s.t) + unit + "mm"),
-        item("                         材性：" +
-             std::string(constants(in.grade).f == 215 ? "Q235" : "Q345")),
+        item("                         材性：" + std::string(constants(in.grade).f == 215 ? "Q235" : "Q345")),
         item("                截面特性： Ix：" + signedText(c.I) + unit + "cm4"),
         item("                           Wx：" + signedText(c.W) + unit + "cm3"),
         item("                           Sx：" + signedText(c.S) + unit + "cm3"),

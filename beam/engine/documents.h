@@ -32,7 +32,7 @@ std::vector<std::string> reportLines(const ReportInput& in);
 inline constexpr int kRecordTexts = 12;
 using RecordTexts = std::array<std::string, kRecordTexts>;
 
-inline constexpr int kRecordSlots = 20;     // slots read when opening
+inline constexpr int kRecordSlots = 20;  // slots read when opening
 inline constexpr const char* kRecordTag = "SB";
 
 // The record's fields: the twelve texts, the grade code and the tag.

@@ -34,7 +34,9 @@ const QColor kRed(255, 0, 0);
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // The text a record keeps for a control: a text box's text or a list's text.
 QString textOf(const QWidget* w) {
@@ -44,8 +46,10 @@ QString textOf(const QWidget* w) {
 }
 
 void setTextOf(QWidget* w, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        c->setEditText(text);
 }
 
 }  // namespace
@@ -79,8 +83,12 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
 
 BeamForm1::~BeamForm1() = default;
 
-QString BeamForm1::shownShear() const { return ui_->Label21->text(); }
-QString BeamForm1::depthText() const { return ui_->Text5->text(); }
+QString BeamForm1::shownShear() const {
+    return ui_->Label21->text();
+}
+QString BeamForm1::depthText() const {
+    return ui_->Text5->text();
+}
 
 // The four size boxes sit in the gaps of the caption "H * * * * （mm）":
 // the caption's blanks are widened so each gap holds a box, and each box is
@@ -199,13 +207,12 @@ void BeamForm1::showRatings() {
 }
 
 void BeamForm1::check() {
-    const CheckTexts texts{ui_->Text1->text().toStdString(),  ui_->Text2->text().toStdString(),
-                           ui_->Text3->text().toStdString(),  ui_->Text4->text().toStdString(),
-                           ui_->Combo1->currentText().toStdString(),
-                           ui_->Combo2->currentText().toStdString(),
-                           ui_->Combo3->currentText().toStdString(),
-                           ui_->Text5->text().toStdString(),  ui_->Text6->text().toStdString(),
-                           ui_->Text7->text().toStdString(),  ui_->Text8->text().toStdString()};
+    const CheckTexts texts{ui_->Text1->text().toStdString(),         ui_->Text2->text().toStdString(),
+                           ui_->Text3->text().toStdString(),         ui_->Text4->text().toStdString(),
+                           ui_->Combo1->currentText().toStdString(), ui_->Combo2->currentText().toStdString(),
+                           ui_->Combo3->currentText().toStdString(), ui_->Text5->text().toStdString(),
+                           ui_->Text6->text().toStdString(),         ui_->Text7->text().toStdString(),
+                           ui_->Text8->text().toStdString()};
     last_ = memberCheck(texts, grade_, ratings_.b1t, limit_);
     limit_ = last_->limit;
     section_ = last_->section;  // the check reads the sizes back from their texts
@@ -217,10 +224,10 @@ void BeamForm1::showResults(const CheckResult& r) {
         QLabel* label;
         Shown what;
     } shown[] = {
-        {ui_->Label13, Shown::qk},    {ui_->Label15, Shown::qd},   {ui_->Label58, Shown::qkl},
-        {ui_->Label17, Shown::qdl},   {ui_->Label19, Shown::Mmax}, {ui_->Label21, Shown::Vmax},
-        {ui_->Label23, Shown::sigma}, {ui_->Label25, Shown::tau},  {ui_->Label27, Shown::fmax},
-        {ui_->Label29, Shown::Lf},    {ui_->Label30, Shown::I},    {ui_->Label31, Shown::W},
+        {ui_->Label13, Shown::qk},    {ui_->Label15, Shown::qd},     {ui_->Label58, Shown::qkl},
+        {ui_->Label17, Shown::qdl},   {ui_->Label19, Shown::Mmax},   {ui_->Label21, Shown::Vmax},
+        {ui_->Label23, Shown::sigma}, {ui_->Label25, Shown::tau},    {ui_->Label27, Shown::fmax},
+        {ui_->Label29, Shown::Lf},    {ui_->Label30, Shown::I},      {ui_->Label31, Shown::W},
         {ui_->Label32, Shown::S},     {ui_->Label33, Shown::weight},
     };
     for (const auto& s : shown) s.label->setText(q(shownText(r, s.what)));
@@ -243,7 +250,8 @@ void BeamForm1::showResults(const CheckResult& r) {
 
 void BeamForm1::openConnection() {
     if (ui_->Label21->text().isEmpty()) {
-        ctx_.seam.inform(this, QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"), Icon::Information);
+        ctx_.seam.inform(this, QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"),
+                         Icon::Information);
         return;
     }
     ctx_.registry.show(QStringLiteral("beam_Form2"));
@@ -259,14 +267,15 @@ QString BeamForm1::composeReport() const {
 }
 
 void BeamForm1::saveReport() {
-    files::saveReport(ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
-                      [this] { return composeReport(); }, ui_->Label54, ui_->Label55);
+    files::saveReport(
+        ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
+        [this] { return composeReport(); }, ui_->Label54, ui_->Label55);
 }
 
 namespace {
 // The controls a record keeps, in record order.
 QList<QWidget*> recordControls(Ui::beam_Form1& ui) {
-    return {ui.Text9, ui.Text1,  ui.Text2, ui.Text3, ui.Text4, ui.Combo1,
+    return {ui.Text9,  ui.Text1,  ui.Text2, ui.Text3, ui.Text4, ui.Combo1,
             ui.Combo2, ui.Combo3, ui.Text5, ui.Text6, ui.Text7, ui.Text8};
 }
 }  // namespace

@@ -73,7 +73,9 @@ void BeamForm2::countTyped(const QString& text) {
     ctx_.seam.inform(this, QStringLiteral("数据超出界限！"), QStringLiteral("注意！"), Icon::Stop);
 }
 
-void BeamForm2::chooseGrade(Grade grade) { in_.fv = plateShearStrength(grade, in_.t); }
+void BeamForm2::chooseGrade(Grade grade) {
+    in_.fv = plateShearStrength(grade, in_.t);
+}
 
 void BeamForm2::check() {
     const ConnectionResult r = checkConnection(in_);

@@ -8,7 +8,9 @@ namespace vardel::beam {
 
 namespace {
 
-QPolygonF line(QPointF a, QPointF b) { return QPolygonF{a, b}; }
+QPolygonF line(QPointF a, QPointF b) {
+    return QPolygonF{a, b};
+}
 
 // A circular arc as a polyline, angles in degrees measured with y downwards
 // (0 = +x, 90 = +y), from `from` to `to`.
@@ -65,8 +67,8 @@ Drawing beamLayoutDrawing(const LayoutGeometry& g) {
     const double loadY = beamY - 0.75 * b;
     const double s = 0.22 * b;  // support size
     d.strokes.append({line({0, beamY}, {l, beamY}), Stroke::Outline});
-    d.strokes.append({QPolygonF{{0, beamY}, {-s, beamY + 1.5 * s}, {s, beamY + 1.5 * s}, {0, beamY}},
-                      Stroke::Thin});
+    d.strokes.append(
+        {QPolygonF{{0, beamY}, {-s, beamY + 1.5 * s}, {s, beamY + 1.5 * s}, {0, beamY}}, Stroke::Thin});
     d.strokes.append({line({-1.6 * s, beamY + 1.5 * s}, {1.6 * s, beamY + 1.5 * s}), Stroke::Thin});
     d.strokes.append({QPolygonF{{l, beamY}, {l - s, beamY + 1.2 * s}, {l + s, beamY + 1.2 * s}, {l, beamY}},
                       Stroke::Thin});
@@ -131,8 +133,7 @@ Drawing connectionDrawing(const ConnectionGeometry& g) {
         for (int i = 0; i < g.bolts; ++i)
             d.circles.append({{side * boltX, top + g.edge + i * g.pitch}, 11, false});
     }
-    d.dimensions.append(
-        {QLineF(boltX + 80, top, boltX + 80, top + plateLength), QStringLiteral("l")});
+    d.dimensions.append({QLineF(boltX + 80, top, boltX + 80, top + plateLength), QStringLiteral("l")});
 
     // Enlarged view of the cope corner of the left beam.
     const QPointF corner(-flangeEnd, cope);
@@ -186,8 +187,8 @@ void DrawingView::paintEvent(QPaintEvent*) {
 
     // One transform: the drawing's bounds, centred and scaled to fit.
     const double margin = 6;
-    const double scale = std::min((width() - 2 * margin) / d.bounds.width(),
-                                  (height() - 2 * margin) / d.bounds.height());
+    const double scale =
+        std::min((width() - 2 * margin) / d.bounds.width(), (height() - 2 * margin) / d.bounds.height());
     QTransform fit;
     fit.translate(width() / 2.0, height() / 2.0);
     fit.scale(scale, scale);

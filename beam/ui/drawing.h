@@ -53,7 +53,7 @@ struct Note {
 struct Drawing {
     QRectF bounds;
     QList<Stroke> strokes;
-    QList<QRectF> columns;   // filled squares
+    QList<QRectF> columns;  // filled squares
     QList<QPolygonF> hatched;
     QList<Circle> circles;
     QList<Dimension> dimensions;
@@ -64,8 +64,8 @@ struct Drawing {
 
 // Dimensions of the representative floor the layout picture shows (m).
 struct LayoutGeometry {
-    double span = 6;        // l, the secondary beam span
-    double spacing = 1.5;   // b, the secondary beam spacing
+    double span = 6;       // l, the secondary beam span
+    double spacing = 1.5;  // b, the secondary beam spacing
     int bays = 2;
     int spacingsPerBay = 4;
 };

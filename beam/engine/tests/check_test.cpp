@@ -31,14 +31,14 @@ Section sectionOf(const char* h, const char* b, const char* tw, const char* t) {
 // qd = 1.2·3 + 1.4·2 = 6.4, qdl = 19.2, (19.2 + 1.2·0.32)·6²/8 = 88.128;
 // σ = 88120/(1.05·417.49); τ = 100·58.75·235.69/(6262.43·6); fmax = 5/384 ·
 // 15.32 · 6⁴ · 10⁵ / (206 · 6262.43). Every shown text to its last digit.
-TEST(MemberCheck, OpeningValuesToTheLastDigit) {
+TEST(BeamMemberCheck, OpeningValuesToTheLastDigit) {
     const CheckResult r = memberCheck(defaults(), Grade::Q235, 9.0f, 0);
     const struct {
         Shown what;
         const char* text;
     } shown[] = {
-        {Shown::I, "6262.43"}, {Shown::W, "417.49"},  {Shown::S, "235.69"},   {Shown::weight, "32"},
-        {Shown::qk, "5"},      {Shown::qd, "6.4"},    {Shown::qkl, "15"},     {Shown::qdl, "19.2"},
+        {Shown::I, "6262.43"},  {Shown::W, "417.49"},   {Shown::S, "235.69"},     {Shown::weight, "32"},
+        {Shown::qk, "5"},       {Shown::qd, "6.4"},     {Shown::qkl, "15"},       {Shown::qdl, "19.2"},
         {Shown::Mmax, "88.12"}, {Shown::Vmax, "58.75"}, {Shown::sigma, "201.01"}, {Shown::tau, "36.85"},
         {Shown::fmax, "20.03"}, {Shown::Lf, "299.5"},
     };
@@ -67,7 +67,7 @@ struct VerdictCase {
 };
 
 // Which verdicts fail or tie, and that the others keep " < " and " ok! ".
-TEST(MemberCheck, VerdictTable) {
+TEST(BeamMemberCheck, VerdictTable) {
     auto with = [](auto change) {
         CheckTexts t = defaults();
         change(t);
@@ -76,29 +76,35 @@ TEST(MemberCheck, VerdictTable) {
     const VerdictCase cases[] = {
         // A 7 m span: 119.95 kN·m overstresses the flange (273.63 > 215) and
         // L/f = 7000/37.12 = 188.5 < 250; the shear 42.99 < 125 still passes.
-        {"span 7 m", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q235, 9.0f, 0, "273.63", "42.99",
-         "188.5", "><>"},
+        {"span 7 m", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q235, 9.0f, 0, "273.63", "42.99", "188.5",
+         "><>"},
         // Q345 lifts f to 315 and fv to 185; the same beam passes everything.
-        {"span 7 m in Q345", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q345, 9.0f, 0, "273.63",
-         "42.99", "188.5", "<<>"},
+        {"span 7 m in Q345", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q345, 9.0f, 0, "273.63", "42.99",
+         "188.5", "<<>"},
         // A limit text of none of the ten forms before any match leaves [v] = 0.
-        {"typed limit 1/220", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 0,
-         "201.01", "36.85", "299.5", "<<<"},
+        {"typed limit 1/220", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 0, "201.01",
+         "36.85", "299.5", "<<<"},
         // ... and after an earlier match keeps that earlier limit.
-        {"typed limit keeps 1/300", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f,
-         300, "201.01", "36.85", "299.5", "<<>"},
+        {"typed limit keeps 1/300", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 300,
+         "201.01", "36.85", "299.5", "<<>"},
         // A flange ratio above 13 (15.2) loses the plasticity factor: σ = 88120/417.49.
         {"slender flange", defaults(), Grade::Q235, 15.2f, 0, "211.07", "36.85", "299.5", "<<<"},
         // Under Q345 the compact limit is 13·√(235/345) = 10.73: 10.7 keeps 1.05, 10.8 loses it.
         {"Q345 ratio 10.7", defaults(), Grade::Q345, 10.7f, 0, "201.01", "36.85", "299.5", "<<<"},
         {"Q345 ratio 10.8", defaults(), Grade::Q345, 10.8f, 0, "211.07", "36.85", "299.5", "<<<"},
         // A side equal to its limit passes; while all pass it reads " = ".
-        {"deflection ties", with([](CheckTexts& t) { t.L = "5.997"; t.limit = "1/300"; }), Grade::Q235,
-         9.0f, 0, "200.81", "36.83", "300", "<<="},
+        {"deflection ties", with([](CheckTexts& t) {
+             t.L = "5.997";
+             t.limit = "1/300";
+         }),
+         Grade::Q235, 9.0f, 0, "200.81", "36.83", "300", "<<="},
         {"bending ties", with([](CheckTexts& t) { t.L = "6.205"; }), Grade::Q235, 9.0f, 0, "215", "38.1",
          "270.7", "=<<"},
         // Once another check fails, a tie keeps " < ".
-        {"tie beside a failure", with([](CheckTexts& t) { t.L = "6.863"; t.limit = "1/200"; }),
+        {"tie beside a failure", with([](CheckTexts& t) {
+             t.L = "6.863";
+             t.limit = "1/200";
+         }),
          Grade::Q235, 9.0f, 0, "263.02", "42.15", "200", "><<"},
     };
     for (const VerdictCase& c : cases) {
@@ -122,7 +128,7 @@ TEST(MemberCheck, VerdictTable) {
 }
 
 // [v] = 0 is printed as it is: the deflection line ends "1/ 0 ok! ".
-TEST(MemberCheck, UnmatchedLimitBeforeAnyCheckShowsZero) {
+TEST(BeamMemberCheck, UnmatchedLimitBeforeAnyCheckShowsZero) {
     CheckTexts t = defaults();
     t.limit = "1/220";
     const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 0);
@@ -130,15 +136,14 @@ TEST(MemberCheck, UnmatchedLimitBeforeAnyCheckShowsZero) {
 }
 
 // Only the ten list texts match, exactly; anything else keeps the previous [v].
-TEST(MemberCheck, LimitTextsMatchExactly) {
+TEST(BeamMemberCheck, LimitTextsMatchExactly) {
     const struct {
         const char* text;
         int previous;
         int expected;
     } cases[] = {
-        {"1/150", 0, 150}, {"1/1000", 0, 1000}, {"1/750", 250, 750}, {"1/220", 0, 0},
-        {"1/220", 400, 400}, {" 1/250", 0, 0},  {"1/250 ", 600, 600}, {"250", 0, 0},
-        {"", 300, 300},
+        {"1/150", 0, 150}, {"1/1000", 0, 1000},  {"1/750", 250, 750}, {"1/220", 0, 0}, {"1/220", 400, 400},
+        {" 1/250", 0, 0},  {"1/250 ", 600, 600}, {"250", 0, 0},       {"", 300, 300},
     };
     for (const auto& c : cases)
         EXPECT_EQ(limitDenominator(c.text, c.previous), c.expected) << '"' << c.text << '"';
@@ -146,7 +151,7 @@ TEST(MemberCheck, LimitTextsMatchExactly) {
 
 // Empty section boxes: h, I and W take their guards and the check still
 // reports finite numbers (the bending check fails on the tiny modulus).
-TEST(MemberCheck, AllZeroSectionFinishes) {
+TEST(BeamMemberCheck, AllZeroSectionFinishes) {
     CheckTexts t = defaults();
     t.h = t.b = t.tw = t.t = "0";
     const CheckResult r = memberCheck(t, Grade::Q235, 0.0f, 0);
@@ -176,11 +181,12 @@ struct RatingCase {
 // Flange outstand b1/t = (b − tw)/2/t against 15 (Q235) or 12.4 (Q345);
 // web h0/tw = (h − 2t)/tw against 80/170 (Q235) or 66.03/140.31 (Q345).
 // A ratio equal to its limit passes.
-TEST(Stat, RatingTable) {
+TEST(BeamStat, RatingTable) {
     const RatingCase cases[] = {
         {"opening section", "300", "150", "6", "8", Grade::Q235, " 9", true, " 47.3", "可不配加劲肋！"},
         {"flange 15.0 Q235", "300", "246", "6", "8", Grade::Q235, " 15", true, " 47.3", "可不配加劲肋！"},
-        {"flange 15.1 Q235", "300", "247.6", "6", "8", Grade::Q235, " 15.1", false, " 47.3", "可不配加劲肋！"},
+        {"flange 15.1 Q235", "300", "247.6", "6", "8", Grade::Q235, " 15.1", false, " 47.3",
+         "可不配加劲肋！"},
         // 248·0.5/10 held in single is 12.3999996; cut in single it reads 12.4
         // and passes - formed in double it would read 12.3.
         {"flange 12.4 Q345", "300", "254", "6", "10", Grade::Q345, " 12.4", true, " 46.6", "可不配加劲肋！"},
@@ -214,7 +220,7 @@ TEST(Stat, RatingTable) {
 
 // A section read back by a check may hold a zero thickness; the ratings
 // still take 0.0001 and stay finite.
-TEST(Stat, GuardsThicknessesItself) {
+TEST(BeamStat, GuardsThicknessesItself) {
     const Ratings r = Stat(Section{300, 150, 0, 0}, Grade::Q235);
     EXPECT_NEAR(r.b1t, (150 - 0.0001) * 0.5 / 0.0001, 1.0);
     EXPECT_FALSE(r.flangeOk);

@@ -21,7 +21,7 @@ ConnectionInput opening() {
 
 // Nbv = 0.9·0.35·155 = 48.825 → 48.8 kN; 3·48.8 = 146.4 ≥ 58.75;
 // τ = 58750 / ((240 − 66)·10) = 33.76 ≤ 125.
-TEST(Connection, OpeningValuesPass) {
+TEST(BeamConnection, OpeningValuesPass) {
     EXPECT_EQ(defaultPlateWidthText("300"), " 240");
     const ConnectionResult r = checkConnection(opening());
     EXPECT_DOUBLE_EQ(r.Nbv, 48.8);
@@ -35,7 +35,7 @@ TEST(Connection, OpeningValuesPass) {
 struct ConnectionCase {
     const char* name;
     int n;
-    int size;       // index into kBoltSizes
+    int size;  // index into kBoltSizes
     double t;
     float L;
     bool boltsOk;
@@ -43,11 +43,10 @@ struct ConnectionCase {
     const char* message;
 };
 
-TEST(Connection, OutcomeTable) {
+TEST(BeamConnection, OutcomeTable) {
     const ConnectionCase cases[] = {
         // One bolt: 48.8 < 58.75.
-        {"one bolt", 1, kDefaultBoltSize, 10, 240, false, true,
-         "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
+        {"one bolt", 1, kDefaultBoltSize, 10, 240, false, true, "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
         // A 3 mm plate: 58750/(174·3) = 112.6, still within 125; 2 mm gives 168.8.
         {"3 mm plate", 3, kDefaultBoltSize, 3, 240, true, true, "螺栓、连接板抗剪均满足要求！"},
         {"2 mm plate", 3, kDefaultBoltSize, 2, 240, true, false,
@@ -61,8 +60,7 @@ TEST(Connection, OutcomeTable) {
         {"net width zero", 10, kDefaultBoltSize, 10, 220, true, false,
          "螺栓抗剪满足要求！\r连接板净宽（L－n×d0）不大于零，连接板抗剪不满足要求！"},
         // No bolts at all.
-        {"no bolts", 0, kDefaultBoltSize, 10, 240, false, true,
-         "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
+        {"no bolts", 0, kDefaultBoltSize, 10, 240, false, true, "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
     };
     for (const ConnectionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,14 +80,14 @@ TEST(Connection, OutcomeTable) {
 
 // The plate's shear strength drops with thickness: Q235 at 20 and 40 mm,
 // Q345 at 16 and 25 mm; a thickness on a step keeps the higher value.
-TEST(Connection, PlateShearStrengthSteps) {
+TEST(BeamConnection, PlateShearStrengthSteps) {
     const struct {
         Grade grade;
         double t;
         float fv;
     } cases[] = {
         {Grade::Q235, 10, 125}, {Grade::Q235, 20, 125}, {Grade::Q235, 20.5, 115}, {Grade::Q235, 30, 115},
-        {Grade::Q235, 40, 115}, {Grade::Q235, 41, 110}, {Grade::Q345, 16, 185},  {Grade::Q345, 16.5, 175},
+        {Grade::Q235, 40, 115}, {Grade::Q235, 41, 110}, {Grade::Q345, 16, 185},   {Grade::Q345, 16.5, 175},
         {Grade::Q345, 25, 175}, {Grade::Q345, 26, 170},
     };
     for (const auto& c : cases)
@@ -98,21 +96,32 @@ TEST(Connection, PlateShearStrengthSteps) {
 
 // Counts within ±32767 are rounded halves-to-even; beyond the range, and any
 // text that is not wholly a number, give nothing (the dialog refuses them).
-TEST(Connection, BoltCountTexts) {
+TEST(BeamConnection, BoltCountTexts) {
     const struct {
         const char* text;
         std::optional<int> n;
     } cases[] = {
-        {"3", 3},           {" 4 ", 4},        {"2.5", 2},        {"3.5", 4},       {"-2.5", -2},
-        {"32767", 32767},   {"-32767", -32767}, {"32766.6", 32767}, {"32767.4", std::nullopt},
-        {"40000", std::nullopt}, {"-32768", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt},
-        {"3颗", std::nullopt},  {"1E9", std::nullopt},
+        {"3", 3},
+        {" 4 ", 4},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"32767", 32767},
+        {"-32767", -32767},
+        {"32766.6", 32767},
+        {"32767.4", std::nullopt},
+        {"40000", std::nullopt},
+        {"-32768", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"3颗", std::nullopt},
+        {"1E9", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(boltCount(c.text), c.n) << '"' << c.text << '"';
 }
 
 // Zero plate sizes become 0.0001 rather than dividing by zero.
-TEST(Connection, ZeroPlateSizesAreGuarded) {
+TEST(BeamConnection, ZeroPlateSizesAreGuarded) {
     EXPECT_EQ(plateThickness("0"), 0.0001);
     EXPECT_EQ(plateThickness(""), 0.0001);
     EXPECT_EQ(plateWidth("abc"), 0.0001f);

@@ -13,13 +13,15 @@ CheckTexts defaults() {
     return {"6", "3", "3", "2", "1.2", "1.4", "1/250", "300", "150", "6", "8"};
 }
 
-Section openingSection() { return {300, 150, 6, 8}; }
+Section openingSection() {
+    return {300, 150, 6, 8};
+}
 
 }  // namespace
 
 // The report of the opening check, line by line (the beam name and the date
 // are whatever the window holds).
-TEST(Report, OpeningCheckLines) {
+TEST(BeamReport, OpeningCheckLines) {
     const CheckResult check = memberCheck(defaults(), Grade::Q235, 9.0f, 0);
     const std::vector<std::string> expected = {
         "                    简支梁设计验算",
@@ -70,7 +72,7 @@ TEST(Report, OpeningCheckLines) {
 // A failed check says so at the end and carries the failing comparison; the
 // section line shows the sizes as typed since the check, and the grade line
 // the grade chosen now, while the results stay those of the check.
-TEST(Report, FailedCheckAndLaterEdits) {
+TEST(BeamReport, FailedCheckAndLaterEdits) {
     CheckTexts t = defaults();
     t.L = "7";
     const CheckResult check = memberCheck(t, Grade::Q235, 9.0f, 0);
@@ -91,11 +93,12 @@ TEST(Report, FailedCheckAndLaterEdits) {
 
 // Fourteen fields: the twelve texts as typed, the grade code as signed number
 // text, and the tag.
-TEST(Record, FieldsAndIdentification) {
-    const RecordTexts texts = {"工程一之LL1", "6", "3", "3", "2", "1.2", "1.4", "1/220", "300", "150", "6", "8"};
+TEST(BeamRecord, FieldsAndIdentification) {
+    const RecordTexts texts = {"工程一之LL1", "6",     "3",   "3",   "2", "1.2",
+                               "1.4",         "1/220", "300", "150", "6", "8"};
     const std::vector<std::string> q235 = recordFields(texts, Grade::Q235);
-    const std::vector<std::string> expected = {"工程一之LL1", "6", "3", "3", "2", "1.2", "1.4", "1/220",
-                                               "300", "150", "6", "8", " 0", "SB"};
+    const std::vector<std::string> expected = {"工程一之LL1", "6",   "3",   "3", "2", "1.2", "1.4",
+                                               "1/220",       "300", "150", "6", "8", " 0",  "SB"};
     EXPECT_EQ(q235, expected);
     EXPECT_EQ(recordFields(texts, Grade::Q345)[12], " 1");
 
@@ -109,7 +112,7 @@ TEST(Record, FieldsAndIdentification) {
     EXPECT_FALSE(isBeamRecord({"SB"}));
 }
 
-TEST(Record, GradeCode) {
+TEST(BeamRecord, GradeCode) {
     EXPECT_EQ(recordGrade(" 0"), Grade::Q235);
     EXPECT_EQ(recordGrade(" 1"), Grade::Q345);
     EXPECT_EQ(recordGrade("2"), Grade::Q345);

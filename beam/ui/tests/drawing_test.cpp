@@ -27,8 +27,8 @@ void expectWithinBounds(const Drawing& d) {
     for (const Stroke& s : d.strokes) EXPECT_TRUE(inside(d.bounds, s.points));
     for (const QPolygonF& h : d.hatched) EXPECT_TRUE(inside(d.bounds, h));
     for (const Circle& c : d.circles)
-        EXPECT_TRUE(d.bounds.contains(QRectF(c.centre.x() - c.radius, c.centre.y() - c.radius,
-                                             2 * c.radius, 2 * c.radius)));
+        EXPECT_TRUE(d.bounds.contains(
+            QRectF(c.centre.x() - c.radius, c.centre.y() - c.radius, 2 * c.radius, 2 * c.radius)));
     for (const Note& n : d.notes) EXPECT_TRUE(d.bounds.contains(n.at)) << n.text.toStdString();
     for (const Dimension& m : d.dimensions)
         EXPECT_TRUE(inside(d.bounds, QPolygonF{m.line.p1(), m.line.p2()}));
@@ -63,7 +63,7 @@ TEST(BeamLayoutDrawing, StripAndSchemeMatchTheFloor) {
     for (const Arrow& a : d.arrows) {
         EXPECT_GE(a.line.x1(), 0);
         EXPECT_LE(a.line.x1(), g.span);
-        EXPECT_GT(a.line.y2(), a.line.y1());  // pointing down onto the beam
+        EXPECT_GT(a.line.y2(), a.line.y1());                   // pointing down onto the beam
         EXPECT_GT(a.line.y1(), g.spacing * g.spacingsPerBay);  // below the plan
     }
     expectWithinBounds(d);
@@ -71,7 +71,7 @@ TEST(BeamLayoutDrawing, StripAndSchemeMatchTheFloor) {
 
 // The connection: a row of bolts on each plate, the l dimension spans the
 // plate and the cope radius is labelled.
-TEST(ConnectionDrawing, BoltRowsAndLabels) {
+TEST(BeamConnectionDrawing, BoltRowsAndLabels) {
     const ConnectionGeometry g;
     const Drawing d = connectionDrawing(g);
     const QStringList t = texts(d);
