@@ -269,7 +269,10 @@ QString BeamForm1::composeReport() const {
 void BeamForm1::saveReport() {
     files::saveReport(
         ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
-        [this] { return composeReport(); }, ui_->Label54, ui_->Label55);
+        [this] { return composeReport(); }, ui_->Label54, nullptr);
+    // The caption shows once a path has been chosen; a cancelled first
+    // dialog leaves it hidden.
+    if (!ui_->Label54->text().isEmpty()) ui_->Label55->setVisible(true);
 }
 
 namespace {
