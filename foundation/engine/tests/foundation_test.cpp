@@ -51,6 +51,9 @@ struct Case {
     std::vector<Message> messages;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 std::vector<std::string> shownTexts(const Results& r) {
     std::vector<std::string> t;
     if (r.stage >= Stage::Pressures) {
