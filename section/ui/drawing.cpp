@@ -1,0 +1,441 @@
+#include "section/ui/drawing.h"
+
+#include <QLineF>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vardel::section {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+QPointF unit(QPointF v) {
+    const double n = std::hypot(v.x(), v.y());
+    return n > 0 ? v / n : QPointF(0, 0);
+}
+
+QPointF leftNormal(QPointF dir) { return {-dir.y(), dir.x()}; }
+
+// A polygon corner, rounded with radius r (0 for a sharp corner).
+struct Corner {
+    QPointF p;
+    double r = 0;
+};
+
+// Replaces each rounded corner by a circular arc tangent to both sides.
+QPolygonF rounded(const std::vector<Corner>& cs, int steps = 8) {
+    QPolygonF out;
+    const int n = static_cast<int>(cs.size());
+    for (int i = 0; i < n; ++i) {
+        const Corner& c = cs[i];
+        if (c.r <= 0) {
+            out << c.p;
+            continue;
+        }
+        const QPointF u = unit(cs[(i + n - 1) % n].p - c.p);
+        const QPointF v = unit(cs[(i + 1) % n].p - c.p);
+        const double cosA = std::clamp(u.x() * v.x() + u.y() * v.y(), -1.0, 1.0);
+        const double half = std::acos(cosA) / 2;
+        if (half <= 1e-9 || half >= pi / 2 - 1e-9) {
+            out << c.p;
+            continue;
+        }
+        const double reach = c.r / std::tan(half);
+        const QPointF t1 = c.p + u * reach;
+        const QPointF t2 = c.p + v * reach;
+        const QPointF centre = c.p + unit(u + v) * (c.r / std::sin(half));
+        double a1 = std::atan2(t1.y() - centre.y(), t1.x() - centre.x());
+        double a2 = std::atan2(t2.y() - centre.y(), t2.x() - centre.x());
+        double sweep = a2 - a1;
+        while (sweep > pi) sweep -= 2 * pi;
+        while (sweep < -pi) sweep += 2 * pi;
+        for (int k = 0; k <= steps; ++k) {
+            const double a = a1 + sweep * k / steps;
+            out << centre + QPointF(std::cos(a), std::sin(a)) * c.r;
+        }
+    }
+    return out;
+}
+
+QPolygonF sharp(std::initializer_list<QPointF> pts) { return QPolygonF(QList<QPointF>(pts)); }
+
+// Outline of a thin wall of thickness t around an open centre line, with
+// mitred joints and square ends: the shape of a cold-formed section with
+// sharp corners.
+QPolygonF thickLine(const std::vector<QPointF>& centre, double t) {
+    const int n = static_cast<int>(centre.size());
+    std::vector<QPointF> left, right;
+    for (int i = 0; i < n; ++i) {
+        QPointF offset;
+        if (i == 0 || i == n - 1) {
+            const QPointF dir = i == 0 ? unit(centre[1] - centre[0]) : unit(centre[n - 1] - centre[n - 2]);
+            offset = leftNormal(dir) * (t / 2);
+        } else {
+            const QPointF n1 = leftNormal(unit(centre[i] - centre[i - 1]));
+            const QPointF n2 = leftNormal(unit(centre[i + 1] - centre[i]));
+            const QPointF m = unit(n1 + n2);
+            const double cosHalf = m.x() * n1.x() + m.y() * n1.y();
+            offset = m * (t / 2 / cosHalf);
+        }
+        left.push_back(centre[i] + offset);
+        right.push_back(centre[i] - offset);
+    }
+    QPolygonF out;
+    for (const QPointF& p : right) out << p;
+    for (auto it = left.rbegin(); it != left.rend(); ++it) out << *it;
+    return out;
+}
+
+QPolygonF circle(QPointF c, double r, int steps = 96) {
+    QPolygonF out;
+    for (int k = 0; k < steps; ++k) {
+        const double a = 2 * pi * k / steps;
+        out << c + QPointF(std::cos(a), std::sin(a)) * r;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Centroid of a polygon (by the shoelace formula).
+QPointF centroid(const QPolygonF& p) {
+    double a = 0, cx = 0, cy = 0;
+    for (int i = 0; i < p.size(); ++i) {
+        const QPointF& p0 = p[i];
+        const QPointF& p1 = p[(i + 1) % p.size()];
+        const double cross = p0.x() * p1.y() - p1.x() * p0.y();
+        a += cross;
+        cx += (p0.x() + p1.x()) * cross;
+        cy += (p0.y() + p1.y()) * cross;
+    }
+    if (a == 0) return p.isEmpty() ? QPointF() : p[0];
+    return {cx / (3 * a), cy / (3 * a)};
+}
+
+double majorAxisAngle(const QPolygonF& p) {
+    const QPointF c = centroid(p);
+    double ixx = 0, iyy = 0, ixy = 0;
+    for (int i = 0; i < p.size(); ++i) {
+        const QPointF p0 = p[i] - c;
+        const QPointF p1 = p[(i + 1) % p.size()] - c;
+        const double cross = p0.x() * p1.y() - p1.x() * p0.y();
+        ixx += (p0.y() * p0.y() + p0.y() * p1.y() + p1.y() * p1.y()) * cross;
+        iyy += (p0.x() * p0.x() + p0.x() * p1.x() + p1.x() * p1.x()) * cross;
+        ixy += (p0.x() * p1.y() + 2 * p0.x() * p0.y() + 2 * p1.x() * p1.y() + p1.x() * p0.y()) * cross;
+    }
+    // The factors 1/12 and 1/24 cancel in the ratio below.
+    ixx /= 12;
+    iyy /= 12;
+    ixy /= 24;
+    return 0.5 * std::atan2(-2 * ixy, ixx - iyy);
+}
+
+namespace {
+
+// An axis through `c` at angle `a`, reaching `half` each way.
+Axis axisThrough(QPointF c, double a, double half, const QString& name) {
+    const QPointF d(std::cos(a) * half, std::sin(a) * half);
+    return {c - d, c + d, name};
+}
+
+Note leader(QPointF at, QPointF textAt, const QString& text) { return {at, text, textAt}; }
+
+}  // namespace
+
+QRectF Drawing::bounds() const {
+    QRectF r;
+    auto add = [&r](QPointF p) { r = r.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : r.united(QRectF(p, QSizeF(1e-9, 1e-9))); };
+    for (const Outline& o : parts)
+        for (const QPointF& p : o.outer) add(p);
+    for (const Axis& a : axes) {
+        add(a.from);
+        add(a.to);
+    }
+    for (const Dimension& d : dims) {
+        const QPointF n = leftNormal(unit(d.to - d.from)) * d.offset;
+        add(d.from + n);
+        add(d.to + n);
+    }
+    for (const Note& n : notes) {
+        add(n.at);
+        add(n.textAt);
+    }
+    return r;
+}
+
+std::vector<QString> Drawing::texts() const {
+    std::vector<QString> out;
+    for (const Axis& a : axes) out.push_back(a.name);
+    for (const Dimension& d : dims) out.push_back(d.text);
+    for (const Note& n : notes) out.push_back(n.text);
+    return out;
+}
+
+double signedArea(const QPolygonF& p) {
+    double a = 0;
+    for (int i = 0; i < p.size(); ++i) {
+        const QPointF& p0 = p[i];
+        const QPointF& p1 = p[(i + 1) % p.size()];
+        a += p0.x() * p1.y() - p1.x() * p0.y();
+    }
+    return a / 2;
+}
+
+double steelArea(const Outline& o) {
+    double a = std::abs(signedArea(o.outer));
+    for (const QPolygonF& h : o.holes) a -= std::abs(signedArea(h));
+    return a;
+}
+
+namespace {
+
+// Layout of the symbols round a section, as fractions of its reference size:
+// dimension lines stand at one or two levels off the outline, and centre
+// lines run on past the dimension lines so that their names stay clear of
+// the dimension texts.
+constexpr double kDim1 = 0.12;
+constexpr double kDim2 = 0.26;
+constexpr double kAxisPastDims = 0.42;
+constexpr double kAxisFree = 0.12;
+
+// Welded H from its plates, web centred on x = 0, bottom face on y = 0.
+Drawing weldedH(const HSizes& s, bool symmetric) {
+    Drawing d;
+    d.name = symmetric ? QStringLiteral("section-h-symmetric") : QStringLiteral("section-h-unsymmetric");
+    const double h = s.h, w = s.tw / 2;
+    const double top = s.b1 / 2, bot = s.b2 / 2;
+    const QPolygonF outline = sharp({{-bot, 0},
+                                     {bot, 0},
+                                     {bot, s.t2},
+                                     {w, s.t2},
+                                     {w, h - s.t1},
+                                     {top, h - s.t1},
+                                     {top, h},
+                                     {-top, h},
+                                     {-top, h - s.t1},
+                                     {-w, h - s.t1},
+                                     {-w, s.t2},
+                                     {-bot, s.t2}});
+    d.parts.push_back({outline, {}});
+    const QPointF c = centroid(outline);
+    const double wide = std::max(top, bot);
+    d.axes.push_back({{-wide - (symmetric ? kAxisFree : kAxisPastDims) * h, c.y()}, {wide + kAxisPastDims * h, c.y()}, "x"});
+    d.axes.push_back({{0, -kAxisPastDims * h}, {0, h + kAxisPastDims * h}, "y"});
+    d.dims.push_back({{wide, 0}, {wide, h}, -kDim1 * h, "h"});
+    d.dims.push_back({{-top, h}, {top, h}, kDim1 * h, symmetric ? "b" : "b1", 0.3});
+    d.dims.push_back({{bot, 0}, {-bot, 0}, kDim1 * h, symmetric ? "b" : "b2", 0.3});
+    d.notes.push_back(leader({w, h * 0.62}, {w + 0.18 * h, h * 0.68}, "tw"));
+    d.notes.push_back(leader({top * 0.6, h - s.t1 / 2}, {top * 0.6 + 0.08 * h, h - s.t1 - 0.1 * h}, symmetric ? "t" : "t1"));
+    d.notes.push_back(leader({bot * 0.6, s.t2 / 2}, {bot * 0.6 + 0.08 * h, s.t2 + 0.1 * h}, symmetric ? "t" : "t2"));
+    if (!symmetric)  // the centroid lies off mid-depth: show its distance from the top
+        d.dims.push_back({{-wide, h}, {-wide, c.y()}, -kDim1 * h, "y0"});
+    return d;
+}
+
+}  // namespace
+
+Drawing symmetricH(const HSizes& s) {
+    HSizes eq = s;
+    eq.b2 = s.b1;
+    eq.t2 = s.t1;
+    return weldedH(eq, true);
+}
+
+Drawing unsymmetricH(const HSizes& s) { return weldedH(s, false); }
+
+// Lipped channel, outer face of the web on x = 0, mid-depth on y = 0.
+Drawing lippedChannel(const LippedSizes& s) {
+    Drawing d;
+    d.name = "section-c";
+    const double h = s.h, b = s.b, c = s.c, t = s.t;
+    const double x = b - t / 2, y = h / 2 - t / 2;
+    const QPolygonF outline =
+        thickLine({{x, h / 2 - c}, {x, y}, {t / 2, y}, {t / 2, -y}, {x, -y}, {x, -h / 2 + c}}, t);
+    d.parts.push_back({outline, {}});
+    const double x0 = centroid(outline).x();
+    d.axes.push_back({{-kAxisPastDims * h, 0}, {b + kAxisPastDims * h, 0}, "x"});
+    d.axes.push_back({{x0, -h / 2 - kAxisPastDims * h}, {x0, h / 2 + kAxisPastDims * h}, "y"});
+    d.dims.push_back({{0, -h / 2}, {0, h / 2}, kDim1 * h, "h", 0.3});
+    d.dims.push_back({{0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7});
+    d.dims.push_back({{b, h / 2}, {b, h / 2 - c}, kDim1 * h, "c"});
+    d.dims.push_back({{x0, -h / 2}, {0, -h / 2}, kDim1 * h, "x0", 0.4});
+    d.notes.push_back(leader({b * 0.6, -y}, {b * 0.75, -h / 2 + 0.2 * h}, "t"));
+    return d;
+}
+
+// Z with 45-degree lips: web centred on the origin, top flange to the left,
+// bottom flange to the right, both lips turned away from the web.
+Drawing lippedZ(const LippedSizes& s, double thetaDeg) {
+    Drawing d;
+    d.name = "section-z";
+    const double h = s.h, b = s.b, c = s.c, t = s.t;
+    const double y = h / 2 - t / 2, xf = b - t / 2;
+    const double lip = (c - t / 2) * std::sqrt(0.5);
+    const QPolygonF outline =
+        thickLine({{-xf - lip, y - lip}, {-xf, y}, {0, y}, {0, -y}, {xf, -y}, {xf + lip, -y + lip}}, t);
+    d.parts.push_back({outline, {}});
+    const double side = b + lip;
+    d.axes.push_back({{-side - kAxisPastDims * h, 0}, {side + kAxisFree * h, 0}, "x1"});
+    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + 0.45 * h}, "y1"});
+    const double r = thetaDeg * pi / 180;
+    d.axes.push_back(axisThrough({0, 0}, r, 0.45 * h, "x"));
+    d.axes.push_back(axisThrough({0, 0}, r + pi / 2, 0.55 * h, "y"));
+    d.notes.push_back(leader({0.25 * h * std::cos(r / 2), 0.25 * h * std::sin(r / 2)},
+                             {0.3 * h * std::cos(r / 2), 0.3 * h * std::sin(r / 2)}, QStringLiteral("θ")));
+    // The corner points whose distances from the principal axes give the moduli.
+    d.notes.push_back(leader({t / 2, h / 2}, {t / 2 + 0.1 * h, h / 2 + 0.06 * h}, QStringLiteral("①")));
+    d.notes.push_back(leader({-b + t / 2, h / 2}, {-b + t / 2 + 0.06 * h, h / 2 + 0.1 * h}, QStringLiteral("②")));
+    d.notes.push_back(leader({b - t / 2, -h / 2}, {b - t / 2 + 0.02 * h, -h / 2 - 0.1 * h}, QStringLiteral("③")));
+    d.dims.push_back({{-side, -h / 2}, {-side, h / 2}, kDim1 * h, "h", 0.3});
+    d.dims.push_back({{-b + t / 2, h / 2}, {t / 2, h / 2}, 0.3 * h, "b"});
+    d.dims.push_back({{-xf - lip, y - lip}, {-xf, y}, 0.12 * h, "c"});
+    d.notes.push_back(leader({0, -0.3 * h}, {-0.14 * h, -0.36 * h}, "t"));
+    return d;
+}
+
+// Hot-rolled I-beam: flanges sloping 1:6, the mean thickness t measured a
+// quarter of (b - d) in from the flange tip; root radius R, toe radius R/2.
+Drawing rolledIBeam(const RolledSizes& s) {
+    Drawing d;
+    d.name = "section-i";
+    const double h = s.h, b = s.b, w = s.d / 2, R = s.r;
+    const double slope = (b - s.d) / 4 / 6;
+    const double tipT = s.t - slope, rootT = s.t + slope;
+    const QPolygonF outline = rounded({{{-b / 2, -h / 2}},
+                                       {{b / 2, -h / 2}},
+                                       {{b / 2, -h / 2 + tipT}, R / 2},
+                                       {{w, -h / 2 + rootT}, R},
+                                       {{w, h / 2 - rootT}, R},
+                                       {{b / 2, h / 2 - tipT}, R / 2},
+                                       {{b / 2, h / 2}},
+                                       {{-b / 2, h / 2}},
+                                       {{-b / 2, h / 2 - tipT}, R / 2},
+                                       {{-w, h / 2 - rootT}, R},
+                                       {{-w, -h / 2 + rootT}, R},
+                                       {{-b / 2, -h / 2 + tipT}, R / 2}});
+    d.parts.push_back({outline, {}});
+    d.axes.push_back({{-b / 2 - kAxisFree * h, 0}, {b / 2 + kAxisPastDims * h, 0}, "x"});
+    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + kAxisPastDims * h}, "y"});
+    d.dims.push_back({{b / 2, -h / 2}, {b / 2, h / 2}, -kDim1 * h, "h", 0.3});
+    d.dims.push_back({{-b / 2, h / 2}, {b / 2, h / 2}, kDim1 * h, "b", 0.3});
+    d.notes.push_back(leader({w, -0.2 * h}, {w + 0.2 * h, -0.26 * h}, "d"));
+    const double tx = b / 2 - (b - s.d) / 4;
+    d.notes.push_back(leader({-tx, -h / 2 + s.t / 2}, {-tx - 0.1 * h, -h / 2 + s.t + 0.12 * h}, "t"));
+    d.notes.push_back(leader({w + R * 0.3, h / 2 - rootT - R * 0.3}, {w + 0.2 * h, h / 2 - 0.25 * h}, "R"));
+    return d;
+}
+
+// Hot-rolled channel: back of the web on x = 0, flanges sloping 1:10 with the
+// mean thickness t measured half-way along the free flange.
+Drawing rolledChannel(const RolledSizes& s) {
+    Drawing d;
+    d.name = "section-channel";
+    const double h = s.h, b = s.b, dw = s.d, R = s.r;
+    const double slope = (b - dw) / 2 / 10;
+    const double tipT = s.t - slope, rootT = s.t + slope;
+    const QPolygonF outline = rounded({{{0, -h / 2}},
+                                       {{b, -h / 2}},
+                                       {{b, -h / 2 + tipT}, R / 2},
+                                       {{dw, -h / 2 + rootT}, R},
+                                       {{dw, h / 2 - rootT}, R},
+                                       {{b, h / 2 - tipT}, R / 2},
+                                       {{b, h / 2}},
+                                       {{0, h / 2}}});
+    d.parts.push_back({outline, {}});
+    const double z0 = centroid(outline).x();
+    d.axes.push_back({{-kAxisFree * h, 0}, {b + kAxisPastDims * h, 0}, "x"});
+    d.axes.push_back({{z0, -h / 2 - kAxisPastDims * h}, {z0, h / 2 + kAxisPastDims * h}, "y"});
+    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + kAxisFree * h}, "y1"});
+    d.dims.push_back({{b, -h / 2}, {b, h / 2}, -kDim1 * h, "h", 0.3});
+    d.dims.push_back({{0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7});
+    d.dims.push_back({{z0, -h / 2}, {0, -h / 2}, kDim2 * h, "z0", 0.3});
+    d.notes.push_back(leader({dw, -0.15 * h}, {dw + 0.3 * b, -0.2 * h}, "d"));
+    const double tx = dw + (b - dw) / 2;
+    d.notes.push_back(leader({tx, -h / 2 + s.t / 2}, {tx + 0.1 * h, -h / 2 + s.t + 0.1 * h}, "t"));
+    d.notes.push_back(leader({dw + R * 0.3, h / 2 - rootT - R * 0.3}, {dw + 0.5 * b, h / 2 - 0.3 * h}, "R"));
+    return d;
+}
+
+namespace {
+
+// Angle with the heel on the origin, the long leg along x and the short leg
+// along y (x-x is parallel to the long leg); root radius R, toe radius d/3.
+Drawing angle(const AngleSizes& s, bool equal) {
+    Drawing d;
+    d.name = equal ? QStringLiteral("section-angle-equal") : QStringLiteral("section-angle-unequal");
+    const double B = s.longLeg, b = s.shortLeg, t = s.d;
+    const QPolygonF outline = rounded({{{0, 0}},
+                                       {{B, 0}},
+                                       {{B, t}, t / 3},
+                                       {{t, t}, s.r},
+                                       {{t, b}, t / 3},
+                                       {{0, b}}});
+    d.parts.push_back({outline, {}});
+    const QPointF c = centroid(outline);
+    d.axes.push_back({{-kAxisPastDims * B, c.y()}, {B + kAxisFree * B, c.y()}, "x"});
+    d.axes.push_back({{c.x(), -kAxisPastDims * B}, {c.x(), b + kAxisFree * B}, "y"});
+    const double major = majorAxisAngle(outline);
+    d.axes.push_back(axisThrough(c, major, 0.62 * B, "x0"));
+    d.axes.push_back(axisThrough(c, major + pi / 2, 0.5 * B, "y0"));
+    d.notes.push_back(leader({t + s.r * 0.3, t + s.r * 0.3}, {t + 0.3 * B, t + 0.14 * B}, "R"));
+    d.notes.push_back(leader({B * 0.8, t / 2}, {B * 0.85, t + 0.12 * B}, "d"));
+    d.dims.push_back({{B, 0}, {0, 0}, kDim1 * B, equal ? "b" : "B", 0.2});
+    d.dims.push_back({{0, 0}, {0, b}, kDim1 * B, "b", 0.75});
+    if (equal) {
+        d.dims.push_back({{c.x(), 0}, {0, 0}, kDim2 * B, "z0"});
+    } else {
+        d.dims.push_back({{0, c.y()}, {0, 0}, -kDim2 * B, "zx"});
+        d.dims.push_back({{c.x(), 0}, {0, 0}, kDim2 * B, "zy"});
+    }
+    return d;
+}
+
+Drawing round(const TubeSizes& s, bool tube) {
+    Drawing d;
+    d.name = tube ? QStringLiteral("section-round-tube") : QStringLiteral("section-round-bar");
+    const double r = s.outer / 2, D = s.outer;
+    Outline o{circle({0, 0}, r), {}};
+    if (tube) o.holes.push_back(circle({0, 0}, r - s.t));
+    d.parts.push_back(o);
+    d.axes.push_back({{-r - kAxisFree * D, 0}, {r + kAxisFree * D, 0}, "x"});
+    d.axes.push_back({{0, -r - kAxisPastDims * D}, {0, r + kAxisFree * D}, "y"});
+    d.dims.push_back({{r, -r}, {-r, -r}, kDim1 * D, "D", 0.3});
+    if (tube) d.notes.push_back(leader({r * 0.62, r * 0.62 + 0.12 * r}, {r * 1.1, r * 1.0}, "t"));
+    return d;
+}
+
+}  // namespace
+
+Drawing equalAngle(const AngleSizes& s) {
+    AngleSizes eq = s;
+    eq.shortLeg = s.longLeg;
+    return angle(eq, true);
+}
+
+Drawing unequalAngle(const AngleSizes& s) { return angle(s, false); }
+
+Drawing roundTube(const TubeSizes& s) { return round(s, true); }
+
+Drawing roundBar(const TubeSizes& s) { return round(s, false); }
+
+// Rectangular hollow section with sharp corners: b1 is the depth (the x-x
+// axis lies across it), b2 the width.
+Drawing rectangularTube(const BoxSizes& s) {
+    Drawing d;
+    d.name = "section-rect-tube";
+    const double y = s.b1 / 2, x = s.b2 / 2, t = s.t;
+    const double ref = std::max(s.b1, s.b2);
+    d.parts.push_back({sharp({{-x, -y}, {x, -y}, {x, y}, {-x, y}}),
+                       {sharp({{-x + t, -y + t}, {x - t, -y + t}, {x - t, y - t}, {-x + t, y - t}})}});
+    d.axes.push_back({{-x - kAxisPastDims * ref, 0}, {x + kAxisFree * ref, 0}, "x"});
+    d.axes.push_back({{0, -y - kAxisPastDims * ref}, {0, y + kAxisFree * ref}, "y"});
+    d.dims.push_back({{-x, y}, {-x, -y}, -kDim1 * ref, "b1", 0.3});
+    d.dims.push_back({{x, -y}, {-x, -y}, kDim1 * ref, "b2", 0.3});
+    d.notes.push_back(leader({x - t / 2, y * 0.45}, {x + 0.16 * ref, y * 0.6}, "t"));
+    return d;
+}
+
+}  // namespace vardel::section

@@ -1,0 +1,607 @@
+// Section_Main, the section properties window.
+//
+// Control names:
+//   TabStrip1   family pages, keys HSteel CSteel ZSteel ISteel USteel LSteel OSteel JSteel
+//   Command1 compute (Enter), Command3 clear the welded H page, Command4 print,
+//   Command2 exit (Esc; hands the section back in the called mode)
+//   Label106    lock caption of the called mode (hidden unless called)
+//   Welded H    Frame1; TabStrip2 keys Symmetry / UnSymmetry; Picture1 symmetric,
+//               Picture8 unsymmetric drawing; Text1 h, Text2 b, Text3 tw, Text4 t,
+//               Text7 b2, Text8 t2; Label23 size pattern; results Label3 A, Label4 g,
+//               Label5 Ix, Label6 Iy, Label7 Wx(max), Label17 Wxmin, Label8 Wy, Label9 ix,
+//               Label10 iy, Label20 Sx(max), Label16 Sxmin, Label35 U, with the captions
+//               Label18 Label19 Label21 Label22 that follow the symmetry; Label118 and
+//               Label117 open the hot-rolled and the high-frequency H tables
+//   C, Z        Frame10 / Frame22; Text12-15 / Text16-19 h b c t; List2 / List6 the
+//               stored sizes; Picture3 / Picture12
+//   I-beam      Frame5, List1, Picture2      channel  Frame18, List5, Picture7
+//   angles      Frame12; Option1 equal, Option2 unequal; List3 / List4; Picture4 / Picture5;
+//               Label156 Label158 Label178 Label135 and Cap_Label138/139/141 row captions
+//   round       Frame15; Option3 tube, Option4 bar; Text5 D, Text6 t; Picture6 shows
+//               Picture10 (tube) or Picture11 (bar); Command5 opens the round tube table
+//   rectangular Frame19; Text9 b1, Text10 b2, Text11 t; Picture9 opens the tube table
+// The result rows of every page are listed in section_main_rows.cpp.
+#include "section/ui/section_main.h"
+
+#include "ui_Section_Main.h"
+
+#include "app/seam/seam.h"
+#include "app/shell/furniture.h"
+#include "app/shell/registry.h"
+#include "app/shell/widgets.h"
+#include "common/number.h"
+#include "section/engine/tables.h"
+#include "section/ui/drawing.h"
+#include "section/ui/section_main_rows.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace vardel::section {
+
+namespace {
+
+// The pages of TabStrip1 in tab order, and what choosing each does.
+struct Page {
+    const char* key;
+    const char* frame;
+    bool computes;     // Command1 enabled
+    bool clears;       // Command3 enabled
+    int family;        // family selector, -1 unchanged
+    bool hidesTubeTable;
+};
+constexpr Page kPages[] = {
+    {"HSteel", "Frame1", true, true, 0, true},     {"CSteel", "Frame10", true, false, 2, true},
+    {"ZSteel", "Frame22", true, false, 3, true},   {"ISteel", "Frame5", false, false, -1, true},
+    {"USteel", "Frame18", false, false, -1, true}, {"LSteel", "Frame12", false, false, -1, true},
+    {"OSteel", "Frame15", false, false, -1, true}, {"JSteel", "Frame19", true, false, 1, false},
+};
+
+// The four locks of the called mode.
+struct Lock {
+    LockedFamily family;
+    const char* caption;
+    const char* key;  // the page shown
+    int familySelector;
+};
+constexpr Lock kLocks[] = {
+    {LockedFamily::WeldedH, "正被单跨梁程序调用“H型钢” 仅能调整选定的类型", "HSteel", 0},
+    {LockedFamily::IBeam, "正被单跨梁程序调用“工字钢” 仅能调整选定的类型", "ISteel", -1},
+    {LockedFamily::Channel, "正被单跨梁程序调用“槽钢” 仅能调整选定的类型", "USteel", -1},
+    {LockedFamily::RectTube, "正被单跨梁程序调用“矩形管” 仅能调整选定的类型", "JSteel", 1},
+};
+
+const Page* pageOf(const QString& key) {
+    for (const Page& p : kPages)
+        if (key == QLatin1String(p.key)) return &p;
+    return nullptr;
+}
+
+constexpr const char* kTubeTable = "Section_Tabel";
+const QColor kLinkHover(192, 192, 192);
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+double parsed(const QLineEdit* e) { return num::leading(e->text().toStdString()); }
+
+// The row of a stored table whose list text is `name`, or -1.
+int rowNamed(const std::vector<std::string>& names, const char* name) {
+    const auto it = std::find(names.begin(), names.end(), name);
+    return it == names.end() ? -1 : static_cast<int>(it - names.begin());
+}
+
+void fill(QListWidget* list, const std::vector<std::string>& names) {
+    for (const std::string& n : names) list->addItem(qs(n));
+}
+
+}  // namespace
+
+QString lockCaption(LockedFamily family) {
+    for (const Lock& l : kLocks)
+        if (l.family == family) return QString::fromUtf8(l.caption);
+    return {};
+}
+
+SectionMain* callSectionWindow(Registry& registry, LockedFamily family) {
+    auto* w = qobject_cast<SectionMain*>(registry.show(QStringLiteral("Section_Main")));
+    if (!w) return nullptr;
+    w->setLockCaption(lockCaption(family));
+    w->lock();
+    return w;
+}
+
+void releaseSectionWindow(Registry& registry) {
+    auto* w = registry.find<SectionMain>(QStringLiteral("Section_Main"));
+    if (!w) return;
+    auto* label = w->findChild<QLabel*>(QStringLiteral("Label106"));
+    if (label && !label->text().isEmpty()) w->close();
+}
+
+SectionMain::SectionMain(Context& ctx, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), ui_(std::make_unique<Ui::Section_Main>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    buildRows();
+    fillLists();
+
+    for (int i = 0; i < ui_->TabStrip1->count(); ++i)
+        ui_->TabStrip1->tabBar()->setTabData(i, QString::fromUtf8(kPages[i].key));
+    ui_->TabStrip2->tabBar()->setTabData(0, QStringLiteral("Symmetry"));
+    ui_->TabStrip2->tabBar()->setTabData(1, QStringLiteral("UnSymmetry"));
+
+    ui_->Picture1->setDrawing(symmetricH());
+    ui_->Picture8->setDrawing(unsymmetricH());
+    ui_->Picture3->setDrawing(lippedChannel());
+    ui_->Picture12->setDrawing(lippedZ());
+    ui_->Picture2->setDrawing(rolledIBeam());
+    ui_->Picture7->setDrawing(rolledChannel());
+    ui_->Picture4->setDrawing(equalAngle());
+    ui_->Picture5->setDrawing(unequalAngle());
+    ui_->Picture10->setDrawing(roundTube());
+    ui_->Picture11->setDrawing(roundBar());
+    ui_->Picture10->hide();
+    ui_->Picture11->hide();
+    ui_->Picture9->setDrawing(rectangularTube());
+    ui_->Label24->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // Load-time texts of the boxes.
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {ui_->Text1, "300"},  {ui_->Text2, "200"},  {ui_->Text3, "6"},    {ui_->Text4, "8"},    {ui_->Text7, "200"},
+        {ui_->Text8, "8"},    {ui_->Text12, "160"}, {ui_->Text13, "60"},  {ui_->Text14, "20"},  {ui_->Text15, "2.5"},
+        {ui_->Text16, "160"}, {ui_->Text17, "60"},  {ui_->Text18, "20"},  {ui_->Text19, "2.5"}, {ui_->Text5, "89"},
+        {ui_->Text6, "2.5"},  {ui_->Text9, "120"},  {ui_->Text10, "80"},  {ui_->Text11, "6"},
+    };
+    for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
+    rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), static_cast<float>(parsed(ui_->Text11))};
+
+    setSymmetric(true);
+    findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString());
+    setEqualAngles(true);
+    setTube(true, false);
+    showFrame("Frame1");
+    ui_->Label106->hide();
+    setForeground(ui_->LabelRoundNote, QColor(200, 0, 0));
+    ui_->LabelRoundNote->hide();
+
+    addStatusBar(this, QStringLiteral("04-04-02 Edition    "));
+    wire();
+
+    // Every page takes the room of the largest one, so switching pages never
+    // changes the window's size.
+    QSize room;
+    for (const Page& p : kPages) {
+        auto* frame = findChild<QWidget*>(QString::fromUtf8(p.frame));
+        room = room.expandedTo(frame->sizeHint());
+    }
+    ui_->FrameHost->setMinimumSize(room);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+SectionMain::~SectionMain() = default;
+
+void SectionMain::buildRows() {
+    buildResultRows(this);
+    // The two links under the physical properties of the welded H page.
+    auto* grid = qobject_cast<QGridLayout*>(ui_->Frame4->layout());
+    const std::pair<const char*, const char*> links[] = {{"Label118", "查看热轧H型钢、剖分T型钢规格>>"},
+                                                         {"Label117", "查看高频H型钢规格>>"}};
+    for (const auto& [name, text] : links) {
+        auto* link = new ClickLabel(ui_->Frame4);
+        link->setObjectName(QString::fromUtf8(name));
+        link->setText(QString::fromUtf8(text));
+        link->setCursor(Qt::PointingHandCursor);
+        setForeground(link, QColor(0, 0, 160));
+        link->installEventFilter(this);
+        grid->addWidget(link, grid->rowCount(), 0, 1, 3);
+    }
+    ui_->Frame4->setMouseTracking(true);
+    ui_->Frame4->installEventFilter(this);
+    QFont larger = ui_->List5->font();
+    larger.setPointSize(larger.pointSize() + 2);
+    ui_->List5->setFont(larger);
+    // The C and Z boxes sit in the gaps of their row captions.
+    for (QWidget* row : {ui_->CRow, ui_->ZRow}) {
+        auto* label = row->findChild<QLabel*>();
+        QFont spaced = label->font();
+        const QFontMetrics plain(spaced);
+        // Widen every character so that the shortest gap (six blanks) takes a box.
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.0, 9.0 - plain.horizontalAdvance(QLatin1Char(' '))));
+        label->setFont(spaced);
+        label->adjustSize();
+        const QFontMetrics fm(spaced);
+        const QString text = label->text();
+        QList<QLineEdit*> edits = row->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        std::sort(edits.begin(), edits.end(), [](QLineEdit* a, QLineEdit* b) {
+            return a->objectName().mid(4).toInt() < b->objectName().mid(4).toInt();
+        });
+        int from = text.indexOf(QLatin1Char(' '));
+        int x = 0;
+        for (QLineEdit* edit : edits) {
+            int to = from >= 0 ? text.indexOf(QLatin1Char('*'), from) : -1;
+            const int left = from >= 0 ? fm.horizontalAdvance(text.left(from)) : x;
+            const int right = to >= 0 ? fm.horizontalAdvance(text.left(to)) : left + 50;
+            edit->setGeometry(left + 2, 0, right - left - 4, 24);
+            x = right + fm.horizontalAdvance(QLatin1Char('*')) + 4;
+            from = to >= 0 ? to + 1 : -1;
+        }
+        label->move(0, (24 - label->height()) / 2);
+        row->setMinimumSize(x + 56, 26);
+    }
+}
+
+void SectionMain::fillLists() {
+    fill(ui_->List1, iBeamNames());
+    fill(ui_->List2, coldCNames());
+    fill(ui_->List3, equalAngleNames());
+    fill(ui_->List4, unequalAngleNames());
+    fill(ui_->List5, channelNames());
+    fill(ui_->List6, coldZNames());
+}
+
+void SectionMain::wire() {
+    auto tabKey = [](QTabWidget* tabs, int i) { return tabs->tabBar()->tabData(i).toString(); };
+    // A click on a tab runs the switch even when the tab is already chosen;
+    // keyboard changes of the tab arrive through currentChanged.
+    connect(ui_->TabStrip1, &QTabWidget::tabBarClicked, this,
+            [this, tabKey](int i) { switchPage(tabKey(ui_->TabStrip1, i)); });
+    connect(ui_->TabStrip1, &QTabWidget::currentChanged, this,
+            [this, tabKey](int i) { switchPage(tabKey(ui_->TabStrip1, i)); });
+    auto symmetry = [this, tabKey](int i) {
+        const QString key = tabKey(ui_->TabStrip2, i);
+        if (key == QLatin1String("Symmetry")) setSymmetric(true);
+        if (key == QLatin1String("UnSymmetry")) setSymmetric(false);
+    };
+    connect(ui_->TabStrip2, &QTabWidget::tabBarClicked, this, symmetry);
+    connect(ui_->TabStrip2, &QTabWidget::currentChanged, this, symmetry);
+
+    // While the bottom flange boxes are hidden they follow the top flange.
+    connect(ui_->Text2, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui_->Text7->isHidden()) ui_->Text7->setText(t);
+    });
+    connect(ui_->Text4, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (ui_->Text8->isHidden()) ui_->Text8->setText(t);
+    });
+    connect(ui_->Text5, &QLineEdit::textChanged, this, &SectionMain::computeRound);
+    connect(ui_->Text6, &QLineEdit::textChanged, this, &SectionMain::computeRound);
+    connect(ui_->Text9, &NumEdit::valueChanged, this, [this](double v) { rect_.b1_mm = v; });
+    connect(ui_->Text10, &NumEdit::valueChanged, this, [this](double v) { rect_.b2_mm = v; });
+    connect(ui_->Text11, &NumEdit::valueChanged, this, [this](double v) { rect_.t_mm = static_cast<float>(v); });
+    for (QLineEdit* box : {ui_->Text12, ui_->Text13, ui_->Text14, ui_->Text15, ui_->Text16, ui_->Text17,
+                           ui_->Text18, ui_->Text19})
+        box->installEventFilter(this);
+
+    // Lists: a click (or a keyboard move) shows the row.
+    auto onRow = [this](QListWidget* list, auto show) {
+        auto handler = [this, list, show] {
+            const int row = list->currentRow();
+            if (row >= 0) show(row);
+        };
+        connect(list, &QListWidget::itemClicked, this, handler);
+        connect(list, &QListWidget::currentRowChanged, this, handler);
+    };
+    onRow(ui_->List1, [this](int i) { showLabels(iBeamLabels(i)); });
+    onRow(ui_->List5, [this](int i) { showLabels(channelLabels(i)); });
+    onRow(ui_->List3, [this](int i) { showLabels(equalAngleLabels(i)); });
+    onRow(ui_->List4, [this](int i) { showLabels(unequalAngleLabels(i)); });
+    onRow(ui_->List2, [this](int i) {
+        ui_->Command1->setEnabled(false);
+        showLabels(coldCRow(i).labels);
+    });
+    onRow(ui_->List6, [this](int i) {
+        ui_->Command1->setEnabled(false);
+        showLabels(coldZRow(i).labels);
+    });
+
+    connect(ui_->Option1, &QRadioButton::clicked, this, [this] { setEqualAngles(true); });
+    connect(ui_->Option2, &QRadioButton::clicked, this, [this] { setEqualAngles(false); });
+    connect(ui_->Option3, &QRadioButton::clicked, this, [this] { setTube(true, true); });
+    connect(ui_->Option4, &QRadioButton::clicked, this, [this] { setTube(false, true); });
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &SectionMain::compute);
+    connect(ui_->Command3, &QPushButton::clicked, this, &SectionMain::clearWeldedH);
+    connect(ui_->Command4, &QPushButton::clicked, this, [this] { confirmAndPrint(ctx_.seam, this); });
+    connect(ui_->Command2, &QPushButton::clicked, this, &SectionMain::exitWindow);
+    connect(ui_->Command5, &QPushButton::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Section_Tabel2")); });
+    connect(ui_->Picture9, &SectionPicture::clicked, this,
+            [this] { ctx_.registry.show(QString::fromUtf8(kTubeTable)); });
+    connect(findChild<ClickLabel*>(QStringLiteral("Label117")), &ClickLabel::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Section_Tabel3")); });
+    connect(findChild<ClickLabel*>(QStringLiteral("Label118")), &ClickLabel::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Section_热轧H型钢")); });
+}
+
+bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
+    auto* link117 = findChild<QWidget*>(QStringLiteral("Label117"));
+    auto* link118 = findChild<QWidget*>(QStringLiteral("Label118"));
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    if (watched == link117 || watched == link118) {
+        auto* link = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::Enter) setBackground(link, kLinkHover);
+        if (e->type() == QEvent::Leave) setBackground(link, face);
+    } else if (watched == ui_->Frame4) {
+        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+            setBackground(link117, face);
+            setBackground(link118, face);
+        }
+    } else if (e->type() == QEvent::FocusIn) {
+        // Typing a C or Z size makes the compute button available again.
+        ui_->Command1->setEnabled(true);
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void SectionMain::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (ui_->Command1->isEnabled()) ui_->Command1->click();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        ui_->Command2->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void SectionMain::showFrame(const char* frame) {
+    for (const Page& p : kPages)
+        findChild<QWidget*>(QString::fromUtf8(p.frame))->setVisible(qstrcmp(p.frame, frame) == 0);
+}
+
+void SectionMain::switchPage(const QString& key) {
+    const Page* page = pageOf(key);
+    if (!page) return;
+    showFrame(page->frame);
+    ui_->Command1->setEnabled(page->computes);
+    ui_->Command3->setEnabled(page->clears);
+    if (page->family >= 0) family_ = static_cast<Family>(page->family);
+    if (page->hidesTubeTable)
+        if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
+    if (key == QLatin1String("LSteel")) {
+        // The drawing and the enabled list follow the angle kind the option
+        // buttons show, so a row can never be read under the other kind's
+        // captions.
+        const bool equal = ui_->Option1->isChecked();
+        ui_->Picture4->setVisible(equal);
+        ui_->Picture5->setVisible(!equal);
+        ui_->List3->setEnabled(equal);
+        ui_->List4->setEnabled(!equal);
+    }
+}
+
+void SectionMain::setSymmetric(bool symmetric) {
+    symmetric_ = symmetric;
+    ui_->Picture1->setVisible(symmetric);
+    ui_->Picture8->setVisible(!symmetric);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->Label1), static_cast<QWidget*>(ui_->Label14),
+                       static_cast<QWidget*>(ui_->Text7), static_cast<QWidget*>(ui_->Text8)})
+        w->setVisible(!symmetric);
+    auto* label17 = findChild<QLabel*>(QStringLiteral("Label17"));
+    auto* label16 = findChild<QLabel*>(QStringLiteral("Label16"));
+    auto caption = [this](const char* name, const char* text) {
+        findChild<QLabel*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
+    };
+    if (symmetric) {
+        ui_->Label23->setText(QStringLiteral("H   h*b*tw*t(mm)"));
+        ui_->Text7->setText(ui_->Text2->text());
+        ui_->Text8->setText(ui_->Text4->text());
+        caption("Label18", "   Wx：");
+        caption("Label19", "----");
+        caption("Label21", "   Sx：");
+        caption("Label22", "----");
+        label17->setText(QStringLiteral("--"));
+        label16->setText(QStringLiteral("--"));
+    } else {
+        ui_->Label23->setText(QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
+        ui_->Text7->setText(QStringLiteral("150"));
+        ui_->Text8->setText(QStringLiteral("10"));
+        caption("Label18", "Wxmax：");
+        caption("Label19", "Wxmin：");
+        caption("Label21", "Sxmax：");
+        caption("Label22", "Sxmin：");
+        label17->setText(lastWxmin_);
+        label16->setText(QStringLiteral("0"));
+    }
+    label17->setEnabled(!symmetric);
+    label16->setEnabled(!symmetric);
+}
+
+void SectionMain::setEqualAngles(bool equal) {
+    ui_->Picture4->setVisible(equal);
+    ui_->Picture5->setVisible(!equal);
+    ui_->List3->setEnabled(equal);
+    ui_->List4->setEnabled(!equal);
+    // Captions and the value labels of rows the kind does not have.
+    struct Caption {
+        const char* label;
+        const char* equal;
+        const char* unequal;
+    };
+    static constexpr Caption kCaptions[] = {
+        {"Cap_Label138", "重心距 z0：", "重心距 zx："}, {"Cap_Label139", "      -----", "重心距 zy："},
+        {"Cap_Label141", "      -----", "       Iy："}, {"Label135", "      -----", "       iy："},
+        {"Label156", "     Wxmax：", "     -----"},    {"Label158", "     Wxmin：", "     -----"},
+        {"Label178", "       ix0：", "     -----"},
+    };
+    for (const Caption& c : kCaptions)
+        findChild<QLabel*>(QString::fromUtf8(c.label))->setText(QString::fromUtf8(equal ? c.equal : c.unequal));
+    const char* const dashed[] = {"Label139", "Label141", "Label143"};          // rows only unequal angles have
+    const char* const dashedUnequal[] = {"Label157", "Label159", "Label179"};  // rows only equal angles have
+    for (const char* name : equal ? dashed : dashedUnequal)
+        findChild<QLabel*>(QString::fromUtf8(name))->setText(QStringLiteral("--"));
+}
+
+void SectionMain::setTube(bool tube, bool recompute) {
+    tube_ = tube;
+    ui_->Picture6->setDrawing(tube ? ui_->Picture10->drawing() : ui_->Picture11->drawing());
+    ui_->Label163->setText(tube ? QStringLiteral("壁厚 t：") : QStringLiteral("   ---："));
+    ui_->Text6->setEnabled(tube);
+    setBackground(ui_->Text6, tube ? QColor(Qt::white) : QColor(192, 192, 192));
+    {
+        // The wall box is rewritten without its change handling; the page is
+        // recomputed once below, also when the text did not change (a tube
+        // with a wall of "0" switched to a bar still shows the bar).
+        const QSignalBlocker quiet(ui_->Text6);
+        if (!tube) ui_->Text6->setText(QStringLiteral("0"));
+        else if (ui_->Text6->text() == QLatin1String("0")) ui_->Text6->setText(QStringLiteral("2.5"));
+    }
+    if (recompute) computeRound();
+}
+
+void SectionMain::compute() {
+    switch (family_) {
+    case Family::WeldedH: {
+        const WeldedHInput in{parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7), parsed(ui_->Text3),
+                              parsed(ui_->Text4), parsed(ui_->Text8), symmetric_};
+        const WeldedHResult r = weldedH(in);
+        lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
+        showLabels(r.labels);
+        if (!r.ok) refuse(r.message);
+        break;
+    }
+    case Family::RectTube: {
+        const RectTubeResult r = rectTube(rect_);
+        showLabels(r.labels);
+        if (!r.ok) refuse(r.message);
+        break;
+    }
+    case Family::ColdC: {
+        const ColdCResult r =
+            coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)});
+        showLabels(r.labels);
+        if (!r.ok) refuse(r.message);
+        break;
+    }
+    case Family::ColdZ: {
+        const ColdZResult r =
+            coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)});
+        showLabels(r.labels);
+        if (!r.ok) refuse(r.message);
+        break;
+    }
+    }
+}
+
+void SectionMain::computeRound() {
+    const RoundResult r = roundSection({parsed(ui_->Text5), parsed(ui_->Text6), tube_});
+    showLabels(r.labels);
+    // The page computes while the user types, so a size it cannot take is
+    // named on the page instead of in a message box.
+    ui_->LabelRoundNote->setText(qs(r.message));
+    ui_->LabelRoundNote->setVisible(!r.ok);
+}
+
+void SectionMain::refuse(const std::string& message) {
+    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"), Icon::Exclamation);
+}
+
+void SectionMain::showLabels(const Labels& labels) {
+    for (const LabelText& l : labels)
+        if (auto* label = findChild<QLabel*>(qs(l.label))) label->setText(qs(l.text));
+}
+
+void SectionMain::clearWeldedH() {
+    for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
+    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"})
+        findChild<QLabel*>(QString::fromUtf8(name))->clear();
+}
+
+void SectionMain::setLockCaption(const QString& caption) {
+    ui_->Label106->setText(caption);
+    for (const Lock& l : kLocks) {
+        if (caption != QString::fromUtf8(l.caption)) continue;
+        calledMode_ = static_cast<int>(l.family);
+        const Page* page = pageOf(QString::fromUtf8(l.key));
+        showFrame(page->frame);
+        if (l.familySelector >= 0) family_ = static_cast<Family>(l.familySelector);
+        if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
+        // The locked tab strip shows the family's tab; choosing it here runs
+        // no page switch, so the buttons keep their state.
+        const QSignalBlocker quiet(ui_->TabStrip1);
+        ui_->TabStrip1->setCurrentIndex(static_cast<int>(page - kPages));
+        return;
+    }
+}
+
+void SectionMain::lock() {
+    ui_->Label106->show();
+    ui_->TabStrip1->setEnabled(false);
+}
+
+void SectionMain::exitWindow() {
+    if (calledMode_ != 0) handBack();
+    close();
+}
+
+void SectionMain::handBack() {
+    auto* receiver = dynamic_cast<SectionReceiver*>(ctx_.registry.find(QString::fromUtf8(kReceiverWindow)));
+    auto text = [this](const char* name) { return findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+    ChosenSection s;
+    switch (static_cast<LockedFamily>(calledMode_)) {
+    case LockedFamily::WeldedH: {
+        const QString sizes = symmetric_ ? ui_->Text1->text() + "*" + ui_->Text2->text() + "*" + ui_->Text3->text() +
+                                               "*" + ui_->Text4->text()
+                                         : ui_->Text1->text() + "*" + ui_->Text2->text() + "(" + ui_->Text7->text() +
+                                               ")" + "*" + ui_->Text3->text() + "*" + ui_->Text4->text() + "(" +
+                                               ui_->Text8->text() + ")";
+        s = {QStringLiteral("H型钢：") + sizes,
+             symmetric_ ? ChosenPicture::SymmetricH : ChosenPicture::UnsymmetricH,
+             symmetric_ ? QStringLiteral("对称H型钢") : QStringLiteral("不对称H型钢"),
+             ui_->Text3->text(),
+             ui_->Text4->text(),
+             text("Label5"),
+             text("Label7"),
+             text("Label20"),
+             text("Label4")};
+        break;
+    }
+    case LockedFamily::IBeam:
+        if (!ui_->List1->currentItem()) ui_->List1->setCurrentRow(rowNamed(iBeamNames(), "I20a"));
+        s = {QStringLiteral("工字钢：") + (ui_->List1->currentItem() ? ui_->List1->currentItem()->text() : QString()),
+             ChosenPicture::IBeam,
+             QStringLiteral("工字钢"),
+             text("Label81"),
+             text("Label43"),
+             text("Label61"),
+             text("Label62"),
+             text("Label107"),
+             text("Label49")};
+        break;
+    case LockedFamily::Channel:
+        if (!ui_->List5->currentItem()) ui_->List5->setCurrentRow(rowNamed(channelNames(), " [ 20a "));
+        s = {QStringLiteral("槽钢：") + (ui_->List5->currentItem() ? ui_->List5->currentItem()->text() : QString()),
+             ChosenPicture::Channel,
+             QStringLiteral("槽钢"),
+             text("Label186"),
+             text("Label183"),
+             text("Label187"),
+             text("Label188"),
+             text("Label108"),
+             text("Label195")};
+        break;
+    case LockedFamily::RectTube: {
+        // A text comparison: 80 and 80.0 name an unequal-sided tube.
+        const bool unequal = ui_->Text10->text() != ui_->Text9->text();
+        s = {QStringLiteral("矩形管：□") + ui_->Text9->text() + "*" + ui_->Text10->text() + "*" + ui_->Text11->text(),
+             unequal ? ChosenPicture::RectangularTube : ChosenPicture::SquareTube,
+             unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
+             ui_->Text11->text(),
+             ui_->Text11->text(),
+             text("Label26"),
+             text("Label27"),
+             text("Label109"),
+             text("Label34")};
+        break;
+    }
+    }
+    if (receiver) receiver->receiveSection(s);
+}
+
+}  // namespace vardel::section

@@ -1,0 +1,77 @@
+// Section_Main: the section properties window. Eight pages, one per family:
+// welded H, cold-formed C and Z (typed or from their tables), hot-rolled
+// I-beams, channels and angles (tables), round tube or bar and rectangular
+// tube (typed). The typed families are computed by section_engine; each page
+// shows the label texts the engine returns. The window also serves the
+// single-span beam window as its section picker (called_mode.h).
+#pragma once
+
+#include "section/engine/section.h"
+#include "section/ui/called_mode.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class Section_Main;
+}
+
+namespace vardel {
+struct Context;
+}
+
+namespace vardel::section {
+
+class SectionMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit SectionMain(Context& ctx, QWidget* parent = nullptr);
+    ~SectionMain() override;
+
+    // The typed family the compute button computes.
+    enum class Family { WeldedH = 0, RectTube = 1, ColdC = 2, ColdZ = 3 };
+    Family family() const { return family_; }
+    // 0 free-standing, else the LockedFamily the window is locked to.
+    int calledMode() const { return calledMode_; }
+
+    // The caller's side of the called mode (see called_mode.h): setting the
+    // caption of Label106 runs the called-mode entry; lock() shows the label
+    // and disables the page tabs.
+    void setLockCaption(const QString& caption);
+    void lock();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildRows();
+    void fillLists();
+    void wire();
+
+    void switchPage(const QString& key);
+    void setSymmetric(bool symmetric);
+    void setEqualAngles(bool equal);
+    void setTube(bool tube, bool recompute);
+    void showFrame(const char* frame);
+
+    void compute();
+    void computeRound();
+    void clearWeldedH();
+    void exitWindow();
+    void handBack();
+    void showLabels(const Labels& labels);
+    void refuse(const std::string& message);
+
+    Context& ctx_;
+    std::unique_ptr<Ui::Section_Main> ui_;
+    Family family_ = Family::WeldedH;
+    int calledMode_ = 0;
+    bool symmetric_ = true;
+    bool tube_ = true;
+    RectTubeInput rect_{};
+    QString lastWxmin_ = QStringLiteral("0");
+};
+
+}  // namespace vardel::section

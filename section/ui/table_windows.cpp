@@ -1,0 +1,222 @@
+#include "section/ui/table_windows.h"
+
+#include "section/ui/table_picture.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace vardel::section {
+
+namespace {
+
+// A note whose runs of blanks stand for line breaks: the text stays exactly as
+// given, and each run of three or more blanks starts a new line when painted.
+class NoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return box(w).height(); }
+    QSize sizeHint() const override { return {width(), heightForWidth(width() > 0 ? width() : 600)}; }
+    QSize minimumSizeHint() const override { return {200, heightForWidth(600)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lines());
+    }
+
+private:
+    QString lines() const {
+        static const QRegularExpression run(QStringLiteral(" {3,}"));
+        return text().split(run, Qt::SkipEmptyParts).join(QLatin1Char('\n'));
+    }
+    QRect box(int w) const {
+        return fontMetrics().boundingRect(QRect(0, 0, std::max(w, 50), 10000), Qt::TextWordWrap, lines());
+    }
+};
+
+QString pageText(int index, int count) {
+    return count > 1 ? QStringLiteral("第 %1 页  共 %2 页").arg(index + 1).arg(count) : QString();
+}
+
+QString pageName(const QString& prefix, int index, int count) {
+    return count > 1 ? QStringLiteral("%1-page-%2").arg(prefix).arg(index + 1) : prefix;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+// Three pages of 55 rows: the common rectangular and square tube sizes are too
+// many for one legible picture, so this table pages like the other long ones.
+SizeTableSetup rectTubeTableSetup() {
+    SizeTableSetup s;
+    s.caption = QStringLiteral("矩形管规格表");
+    s.pictureName = QStringLiteral("rect-tubes");
+    s.table = rectTubeSizeTable();
+    s.pages = 3;
+    s.bands = 2;
+    s.display = QStringLiteral("Picture1");
+    s.backName = QStringLiteral("Command2");
+    s.nextName = QStringLiteral("Command3");
+    s.exitName = QStringLiteral("Command1");
+    s.exitCaption = QStringLiteral("退  出 &E");
+    s.exitTip = QStringLiteral("退出");
+    s.exitIsDefault = true;
+    s.exitIsCancel = true;
+    return s;
+}
+
+SizeTableSetup roundTubeTableSetup() {
+    SizeTableSetup s;
+    s.caption = QStringLiteral("圆钢管通用规格表");
+    s.pictureName = QStringLiteral("round-tubes");
+    s.table = roundTubeSizeTable();
+    s.pages = 3;
+    s.bands = 3;
+    s.display = QStringLiteral("Image1");
+    s.stored = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
+    s.backName = QStringLiteral("Command2");
+    s.nextName = QStringLiteral("Command1");
+    s.exitName = QStringLiteral("Command3");
+    s.exitCaption = QStringLiteral("退   出 &E");
+    s.exitIsDefault = true;
+    s.exitIsCancel = true;
+    s.notesFrame = QStringLiteral("Frame1");
+    s.notes = {QStringLiteral("注：钢管的通常长度：热轧钢管为3-12.5M；"),
+               QStringLiteral("焊接钢管：当30mm≤D≤70mm时为3-10M；"), QStringLiteral("当D＞70mm时为4-10M。")};
+    return s;
+}
+
+SizeTableSetup weldedHTableSetup() {
+    SizeTableSetup s;
+    s.caption = QStringLiteral("高频H型钢规格表");
+    s.pictureName = QStringLiteral("welded-h");
+    s.table = weldedHSizeTable();
+    s.pages = 1;
+    s.bands = 2;
+    s.display = QStringLiteral("Picture1");
+    s.exitName = QStringLiteral("Command1");
+    s.exitCaption = QStringLiteral("退  出 &E");
+    s.exitIsDefault = true;
+    return s;
+}
+
+SizeTableSetup hotRolledHTableSetup() {
+    SizeTableSetup s;
+    s.caption = QStringLiteral("热轧H型钢和剖分T型钢规格");
+    s.pictureName = QStringLiteral("hot-rolled-h");
+    s.table = hotRolledHSizeTable();
+    s.pages = 3;
+    s.bands = 1;
+    s.display = QStringLiteral("Picture1");
+    s.stored = {QStringLiteral("Picture2"), QStringLiteral("Picture3"), QStringLiteral("Picture4")};
+    s.backName = QStringLiteral("Command2");
+    s.nextName = QStringLiteral("Command1");
+    s.exitName = QStringLiteral("Command3");
+    s.exitCaption = QStringLiteral("退 出 &E");
+    s.notes = {QStringLiteral(
+        "注：1、“#”表示的规格为非常用规格。              2、“*”表示的规格，目前国内尚未生产。        "
+        "3、型号属同一范围的产品，其内侧尺寸高度是一致的。                                          "
+        "4、以上数据均取自《热轧H型钢和剖分T型钢》GB/T 11263-1998。")};
+    return s;
+}
+
+SizeTableWindow::SizeTableWindow(const SizeTableSetup& setup, QWidget* parent)
+    : QDialog(parent), setup_(setup) {
+    setWindowTitle(setup.caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    for (int i = 0; i < setup.pages; ++i) pages_.push_back(tablePage(setup.table, i, setup.pages));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    display_ = new TablePicture(this);
+    display_->setObjectName(setup.display);
+    layout->addWidget(display_);
+    for (int i = 0; i < setup.stored.size() && i < pageCount(); ++i) {
+        auto* stored = new TablePicture(this);
+        stored->setObjectName(setup.stored[i]);
+        stored->setPage(pages_[i], setup.bands, pageName(setup.pictureName, i, pageCount()),
+                        pageText(i, pageCount()));
+        stored->hide();
+    }
+
+    if (!setup.notes.isEmpty()) {
+        QWidget* holder = this;
+        QVBoxLayout* notes = layout;
+        if (!setup.notesFrame.isEmpty()) {
+            auto* frame = new QFrame(this);
+            frame->setObjectName(setup.notesFrame);
+            frame->setFrameShape(QFrame::NoFrame);
+            notes = new QVBoxLayout(frame);
+            notes->setContentsMargins(0, 0, 0, 0);
+            notes->setSpacing(2);
+            layout->addWidget(frame);
+            holder = frame;
+        }
+        for (int i = 0; i < setup.notes.size(); ++i) {
+            QLabel* note = setup.notesFrame.isEmpty() ? new NoteLabel(setup.notes[i], holder)
+                                                      : new QLabel(setup.notes[i], holder);
+            note->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+            notes->addWidget(note);
+        }
+    }
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    buttons->addStretch(1);
+    if (pageCount() > 1) {
+        back_ = button(this, setup.backName, QStringLiteral("<<上一页"));
+        next_ = button(this, setup.nextName, QStringLiteral("下一页>>"));
+        buttons->addWidget(back_);
+        buttons->addWidget(next_);
+        connect(back_, &QPushButton::clicked, this, &SizeTableWindow::previousPage);
+        connect(next_, &QPushButton::clicked, this, &SizeTableWindow::nextPage);
+    }
+    auto* exit = button(this, setup.exitName, setup.exitCaption);
+    exit->setToolTip(setup.exitTip);
+    if (setup.exitIsDefault) {
+        exit->setAutoDefault(true);
+        exit->setDefault(true);
+    }
+    buttons->addWidget(exit);
+    buttons->addStretch(1);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+
+    showPage(0);
+}
+
+void SizeTableWindow::showPage(int index) {
+    page_ = index;
+    display_->setPage(pages_[index], setup_.bands, pageName(setup_.pictureName, index, pageCount()),
+                      pageText(index, pageCount()));
+    if (back_) back_->setEnabled(index > 0);
+    if (next_) next_->setEnabled(index + 1 < pageCount());
+}
+
+void SizeTableWindow::nextPage() {
+    if (page_ + 1 < pageCount()) showPage(page_ + 1);
+}
+
+void SizeTableWindow::previousPage() {
+    if (page_ > 0) showPage(page_ - 1);
+}
+
+// Esc closes only the windows whose exit button is also the cancel button.
+void SizeTableWindow::reject() {
+    if (setup_.exitIsCancel) close();
+}
+
+}  // namespace vardel::section
