@@ -150,7 +150,7 @@ void AnchorMain::wire() {
     connect(ui_->Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Label15, &LinkLabel::clicked, this,
             [this] { ctx_.registry.show(QStringLiteral("Anchor_frmAbout")); });
-    ui_->Label15->installEventFilter(this);
+    ui_->Label15->setRestBackground(kLinkRestGrey);
 }
 
 void AnchorMain::loadDefaults() {
@@ -167,7 +167,6 @@ void AnchorMain::loadDefaults() {
         combo->setEditText(QString::fromUtf8(l.opening));
     }
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
-    restLink();
 }
 
 void AnchorMain::checkBolts() {
@@ -245,28 +244,6 @@ void AnchorMain::showDrawingOfEntry(int index) {
     // No entry selected: the count text then means two bolts a side.
     const ColumnBasePicture* source = (index >= 0 && index < 3) ? versions[index] : versions[0];
     ui_->Picture1->setBoltsPerSide(source->boltsPerSide());
-}
-
-// The about link rests in the button-text colour on light grey whenever the
-// mouse is over the window rather than over the link.
-void AnchorMain::restLink() {
-    setColors(ui_->Label15, QGuiApplication::palette().color(QPalette::ButtonText), kLinkRestGrey);
-}
-
-void AnchorMain::enterEvent(QEnterEvent* e) {
-    QMainWindow::enterEvent(e);
-    restLink();
-}
-
-bool AnchorMain::eventFilter(QObject* watched, QEvent* e) {
-    // The link's own leave handling rests on mid grey; this window's link
-    // rests on light grey, so let it run first and then settle the colour.
-    if (watched == ui_->Label15 && e->type() == QEvent::Leave) {
-        static_cast<QObject*>(ui_->Label15)->event(e);
-        restLink();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, e);
 }
 
 }  // namespace vardel::anchor

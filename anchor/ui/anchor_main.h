@@ -26,8 +26,6 @@ public:
     ~AnchorMain() override;
 
 protected:
-    void enterEvent(QEnterEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void wire();
@@ -40,7 +38,6 @@ private:
     void saveRecord();
     void openRecord();
     void showDrawingOfEntry(int index);
-    void restLink();
 
     vardel::Context& ctx_;
     std::unique_ptr<Ui::Anchor_Main> ui_;

@@ -53,6 +53,11 @@ LinkLabel::LinkLabel(QWidget* parent) : ClickLabel(parent) {
     setHovered(false);
 }
 
+void LinkLabel::setRestBackground(const QColor& bg) {
+    rest_ = bg;
+    setHovered(false);
+}
+
 void LinkLabel::enterEvent(QEnterEvent* e) {
     ClickLabel::enterEvent(e);
     setHovered(true);
@@ -67,7 +72,7 @@ void LinkLabel::setHovered(bool on) {
     if (on)
         setColors(this, QColor(0, 0, 255), QColor(0xE0, 0xE0, 0xE0));
     else
-        setColors(this, QApplication::palette().color(QPalette::ButtonText), QColor(0x80, 0x80, 0x80));
+        setColors(this, QApplication::palette().color(QPalette::ButtonText), rest_);
 }
 
 void setForeground(QWidget* w, const QColor& fg) {

@@ -49,11 +49,13 @@ protected:
 };
 
 // An "about" link: italic; blue on light grey while the mouse is over it,
-// button-text colour on mid grey otherwise; clicking emits clicked().
+// button-text colour on its rest background (mid grey unless a window sets
+// another) otherwise; clicking emits clicked().
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
+    void setRestBackground(const QColor& bg);
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -61,6 +63,7 @@ protected:
 
 private:
     void setHovered(bool on);
+    QColor rest_{0x80, 0x80, 0x80};
 };
 
 // Sets a widget's text and background colours through its palette, in the
