@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -85,7 +86,7 @@ SizeTableSetup roundTubeTableSetup() {
     s.pictureName = QStringLiteral("round-tubes");
     s.table = roundTubeSizeTable();
     s.pages = 3;
-    s.bands = 3;
+    s.bands = 4;
     s.display = QStringLiteral("Image1");
     s.stored = {QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4")};
     s.backName = QStringLiteral("Command2");
@@ -215,8 +216,9 @@ void SizeTableWindow::previousPage() {
 }
 
 // Esc closes only the windows whose exit button is also the cancel button.
-void SizeTableWindow::reject() {
-    if (setup_.exitIsCancel) close();
+void SizeTableWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && !setup_.exitIsCancel) return;
+    QDialog::keyPressEvent(e);
 }
 
 }  // namespace vardel::section

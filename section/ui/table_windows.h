@@ -65,7 +65,7 @@ public slots:
     void previousPage();
 
 protected:
-    void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void showPage(int index);
