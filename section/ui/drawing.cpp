@@ -347,11 +347,11 @@ Drawing rolledChannel(const RolledSizes& s) {
     d.parts.push_back({outline, {}});
     const double z0 = centroid(outline).x();
     d.axes.push_back({{-kAxisFree * h, 0}, {b + kAxisPastDims * h, 0}, "x"});
-    d.axes.push_back({{z0, -h / 2 - kAxisPastDims * h}, {z0, h / 2 + kAxisPastDims * h}, "y"});
-    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + kAxisFree * h}, "y1"});
+    d.axes.push_back({{z0, -h / 2 - 0.5 * h}, {z0, h / 2 + kAxisPastDims * h}, "y"});
+    d.axes.push_back({{0, -h / 2 - 0.1 * h}, {0, h / 2 + kAxisFree * h}, "y1"});
     d.dims.push_back({{b, -h / 2}, {b, h / 2}, -kDim1 * h, "h", 0.3});
     d.dims.push_back({{0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7});
-    d.dims.push_back({{z0, -h / 2}, {0, -h / 2}, kDim2 * h, "z0", 0.3});
+    d.dims.push_back({{z0, -h / 2}, {0, -h / 2}, 0.34 * h, "z0"});
     d.notes.push_back(leader({dw, -0.15 * h}, {dw + 0.3 * b, -0.2 * h}, "d"));
     const double tx = dw + (b - dw) / 2;
     d.notes.push_back(leader({tx, -h / 2 + s.t / 2}, {tx + 0.1 * h, -h / 2 + s.t + 0.1 * h}, "t"));
@@ -379,11 +379,13 @@ Drawing angle(const AngleSizes& s, bool equal) {
     d.axes.push_back({{c.x(), -kAxisPastDims * B}, {c.x(), b + kAxisFree * B}, "y"});
     const double major = majorAxisAngle(outline);
     d.axes.push_back(axisThrough(c, major, 0.62 * B, "x0"));
-    d.axes.push_back(axisThrough(c, major + pi / 2, 0.5 * B, "y0"));
+    Axis minor = axisThrough(c, major + pi / 2, 0.5 * B, "y0");
+    minor.namedAtBothEnds = false;  // the lower end runs into the dimensions under the leg
+    d.axes.push_back(minor);
     d.notes.push_back(leader({t + s.r * 0.3, t + s.r * 0.3}, {t + 0.3 * B, t + 0.14 * B}, "R"));
     d.notes.push_back(leader({B * 0.8, t / 2}, {B * 0.85, t + 0.12 * B}, "d"));
     d.dims.push_back({{B, 0}, {0, 0}, kDim1 * B, equal ? "b" : "B", 0.2});
-    d.dims.push_back({{0, 0}, {0, b}, kDim1 * B, "b", 0.75});
+    d.dims.push_back({{0, 0}, {0, b}, kDim1 * B, "b", 0.45});
     if (equal) {
         d.dims.push_back({{c.x(), 0}, {0, 0}, kDim2 * B, "z0"});
     } else {

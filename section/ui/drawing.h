@@ -23,11 +23,12 @@ struct Outline {
 };
 
 // A centre line drawn dash-dotted, with its name written at both ends
-// ("x" ... "x").
+// ("x" ... "x"), or only at `to` where the other end runs among dimensions.
 struct Axis {
     QPointF from;
     QPointF to;
     QString name;
+    bool namedAtBothEnds = true;
 };
 
 // A dimension: the distance from `from` to `to`, drawn parallel to that

@@ -196,7 +196,7 @@ void buildResultRows(QWidget* window) {
         const int col = row.block * 3;
         if (!row.value) {
             auto* heading = new QLabel(QString::fromUtf8(row.caption), frame);
-            heading->setObjectName(QStringLiteral("Head_%1_%2").arg(QString::fromUtf8(row.frame)).arg(r + row.block * 100));
+            heading->setObjectName(QStringLiteral("Head_%1_%2_%3").arg(QString::fromUtf8(row.frame)).arg(row.block).arg(r));
             QFont f = heading->font();
             f.setBold(true);
             heading->setFont(f);

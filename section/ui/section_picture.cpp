@@ -106,7 +106,7 @@ void SectionPicture::paintEvent(QPaintEvent* e) {
         const QPointF f = toDevice.map(a.from), t = toDevice.map(a.to);
         const QPointF u = unitOf(t - f);
         centredText(p, t + u * 9, a.name);
-        centredText(p, f - u * 9, a.name);
+        if (a.namedAtBothEnds) centredText(p, f - u * 9, a.name);
     }
     p.restore();
 
