@@ -76,6 +76,28 @@ constexpr Lock kLocks[] = {
     {LockedFamily::RectTube, "正被单跨梁程序调用“矩形管” 仅能调整选定的类型", "JSteel", 1},
 };
 
+// What the rolled families hand back in the called mode: the list and its
+// load-time row, and the labels of web and flange thickness, Ix, Wx, Sx and
+// weight.
+struct Rolled {
+    LockedFamily family;
+    const char* list;
+    std::vector<std::string> (*names)();
+    const char* loadRow;
+    const char* prefix;
+    ChosenPicture picture;
+    const char* kind;
+    const char *web, *flange, *ix, *wx, *sx, *weight;
+};
+const Rolled kRolled[] = {
+    {LockedFamily::IBeam, "List1", iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢", "Label81",
+     "Label43", "Label61", "Label62", "Label107", "Label49"},
+    {LockedFamily::Channel, "List5", channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢", "Label186",
+     "Label183", "Label187", "Label188", "Label108", "Label195"},
+};
+
+const Rolled& rolledOf(LockedFamily f) { return f == LockedFamily::IBeam ? kRolled[0] : kRolled[1]; }
+
 const Page* pageOf(const QString& key) {
     for (const Page& p : kPages)
         if (key == QLatin1String(p.key)) return &p;
@@ -200,6 +222,7 @@ void SectionMain::buildRows() {
         setForeground(link, QColor(0, 0, 160));
         link->installEventFilter(this);
         grid->addWidget(link, grid->rowCount(), 0, 1, 3);
+        (qstrcmp(name, "Label117") == 0 ? link117_ : link118_) = link;
     }
     ui_->Frame4->setMouseTracking(true);
     ui_->Frame4->installEventFilter(this);
@@ -312,24 +335,20 @@ void SectionMain::wire() {
             [this] { ctx_.registry.show(QStringLiteral("Section_Tabel2")); });
     connect(ui_->Picture9, &SectionPicture::clicked, this,
             [this] { ctx_.registry.show(QString::fromUtf8(kTubeTable)); });
-    connect(findChild<ClickLabel*>(QStringLiteral("Label117")), &ClickLabel::clicked, this,
-            [this] { ctx_.registry.show(QStringLiteral("Section_Tabel3")); });
-    connect(findChild<ClickLabel*>(QStringLiteral("Label118")), &ClickLabel::clicked, this,
-            [this] { ctx_.registry.show(QStringLiteral("Section_热轧H型钢")); });
+    connect(link117_, &ClickLabel::clicked, this, [this] { ctx_.registry.show(QStringLiteral("Section_Tabel3")); });
+    connect(link118_, &ClickLabel::clicked, this, [this] { ctx_.registry.show(QStringLiteral("Section_热轧H型钢")); });
 }
 
 bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
-    auto* link117 = findChild<QWidget*>(QStringLiteral("Label117"));
-    auto* link118 = findChild<QWidget*>(QStringLiteral("Label118"));
     const QColor face = QApplication::palette().color(QPalette::Button);
-    if (watched == link117 || watched == link118) {
+    if (watched == link117_ || watched == link118_) {
         auto* link = static_cast<QWidget*>(watched);
         if (e->type() == QEvent::Enter) setBackground(link, kLinkHover);
         if (e->type() == QEvent::Leave) setBackground(link, face);
     } else if (watched == ui_->Frame4) {
         if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
-            setBackground(link117, face);
-            setBackground(link118, face);
+            setBackground(link117_, face);
+            setBackground(link118_, face);
         }
     } else if (e->type() == QEvent::FocusIn) {
         // Typing a C or Z size makes the compute button available again.
@@ -563,29 +582,17 @@ void SectionMain::handBack() {
         break;
     }
     case LockedFamily::IBeam:
-        if (!ui_->List1->currentItem()) ui_->List1->setCurrentRow(rowNamed(iBeamNames(), "I20a"));
-        s = {QStringLiteral("工字钢：") + (ui_->List1->currentItem() ? ui_->List1->currentItem()->text() : QString()),
-             ChosenPicture::IBeam,
-             QStringLiteral("工字钢"),
-             text("Label81"),
-             text("Label43"),
-             text("Label61"),
-             text("Label62"),
-             text("Label107"),
-             text("Label49")};
+    case LockedFamily::Channel: {
+        // A rolled section is handed back as its list row shows it; with no
+        // row chosen, the row the page showed at load is chosen first.
+        const Rolled& r = rolledOf(static_cast<LockedFamily>(calledMode_));
+        auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
+        if (!list->currentItem()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
+        const QString row = list->currentItem() ? list->currentItem()->text() : QString();
+        s = {QString::fromUtf8(r.prefix) + row, r.picture, QString::fromUtf8(r.kind), text(r.web), text(r.flange),
+             text(r.ix), text(r.wx), text(r.sx), text(r.weight)};
         break;
-    case LockedFamily::Channel:
-        if (!ui_->List5->currentItem()) ui_->List5->setCurrentRow(rowNamed(channelNames(), " [ 20a "));
-        s = {QStringLiteral("槽钢：") + (ui_->List5->currentItem() ? ui_->List5->currentItem()->text() : QString()),
-             ChosenPicture::Channel,
-             QStringLiteral("槽钢"),
-             text("Label186"),
-             text("Label183"),
-             text("Label187"),
-             text("Label188"),
-             text("Label108"),
-             text("Label195")};
-        break;
+    }
     case LockedFamily::RectTube: {
         // A text comparison: 80 and 80.0 name an unequal-sided tube.
         const bool unequal = ui_->Text10->text() != ui_->Text9->text();

@@ -19,6 +19,7 @@ class Section_Main;
 
 namespace vardel {
 struct Context;
+class ClickLabel;
 }
 
 namespace vardel::section {
@@ -66,6 +67,8 @@ private:
 
     Context& ctx_;
     std::unique_ptr<Ui::Section_Main> ui_;
+    ClickLabel* link117_ = nullptr;  // opens the high-frequency welded H table
+    ClickLabel* link118_ = nullptr;  // opens the hot-rolled H table
     Family family_ = Family::WeldedH;
     int calledMode_ = 0;
     bool symmetric_ = true;
