@@ -17,7 +17,9 @@ QPointF unit(QPointF v) {
     return n > 0 ? v / n : QPointF(0, 0);
 }
 
-QPointF leftNormal(QPointF dir) { return {-dir.y(), dir.x()}; }
+QPointF leftNormal(QPointF dir) {
+    return {-dir.y(), dir.x()};
+}
 
 // A polygon corner, rounded with radius r (0 for a sharp corner).
 struct Corner {
@@ -60,7 +62,9 @@ QPolygonF rounded(const std::vector<Corner>& cs, int steps = 8) {
     return out;
 }
 
-QPolygonF sharp(std::initializer_list<QPointF> pts) { return QPolygonF(QList<QPointF>(pts)); }
+QPolygonF sharp(std::initializer_list<QPointF> pts) {
+    return QPolygonF(QList<QPointF>(pts));
+}
 
 // Outline of a thin wall of thickness t around an open centre line, with
 // mitred joints and square ends: the shape of a cold-formed section with
@@ -141,13 +145,17 @@ Axis axisThrough(QPointF c, double a, double half, const QString& name) {
     return {c - d, c + d, name};
 }
 
-Note leader(QPointF at, QPointF textAt, const QString& text) { return {at, text, textAt}; }
+Note leader(QPointF at, QPointF textAt, const QString& text) {
+    return {at, text, textAt};
+}
 
 }  // namespace
 
 QRectF Drawing::bounds() const {
     QRectF r;
-    auto add = [&r](QPointF p) { r = r.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : r.united(QRectF(p, QSizeF(1e-9, 1e-9))); };
+    auto add = [&r](QPointF p) {
+        r = r.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : r.united(QRectF(p, QSizeF(1e-9, 1e-9)));
+    };
     for (const Outline& o : parts)
         for (const QPointF& p : o.outer) add(p);
     for (const Axis& a : axes) {
@@ -222,14 +230,18 @@ Drawing weldedH(const HSizes& s, bool symmetric) {
     d.parts.push_back({outline, {}});
     const QPointF c = centroid(outline);
     const double wide = std::max(top, bot);
-    d.axes.push_back({{-wide - (symmetric ? kAxisFree : kAxisPastDims) * h, c.y()}, {wide + kAxisPastDims * h, c.y()}, "x"});
+    d.axes.push_back({{-wide - (symmetric ? kAxisFree : kAxisPastDims) * h, c.y()},
+                      {wide + kAxisPastDims * h, c.y()},
+                      "x"});
     d.axes.push_back({{0, -kAxisPastDims * h}, {0, h + kAxisPastDims * h}, "y"});
     d.dims.push_back({{wide, 0}, {wide, h}, -kDim1 * h, "h"});
     d.dims.push_back({{-top, h}, {top, h}, kDim1 * h, symmetric ? "b" : "b1", 0.3});
     d.dims.push_back({{bot, 0}, {-bot, 0}, kDim1 * h, symmetric ? "b" : "b2", 0.3});
     d.notes.push_back(leader({w, h * 0.62}, {w + 0.18 * h, h * 0.68}, "tw"));
-    d.notes.push_back(leader({top * 0.6, h - s.t1 / 2}, {top * 0.6 + 0.08 * h, h - s.t1 - 0.1 * h}, symmetric ? "t" : "t1"));
-    d.notes.push_back(leader({bot * 0.6, s.t2 / 2}, {bot * 0.6 + 0.08 * h, s.t2 + 0.1 * h}, symmetric ? "t" : "t2"));
+    d.notes.push_back(leader({top * 0.6, h - s.t1 / 2}, {top * 0.6 + 0.08 * h, h - s.t1 - 0.1 * h},
+                             symmetric ? "t" : "t1"));
+    d.notes.push_back(
+        leader({bot * 0.6, s.t2 / 2}, {bot * 0.6 + 0.08 * h, s.t2 + 0.1 * h}, symmetric ? "t" : "t2"));
     if (!symmetric)  // the centroid lies off mid-depth: show its distance from the top
         d.dims.push_back({{-wide, h}, {-wide, c.y()}, -kDim1 * h, "y0"});
     return d;
@@ -244,7 +256,9 @@ Drawing symmetricH(const HSizes& s) {
     return weldedH(eq, true);
 }
 
-Drawing unsymmetricH(const HSizes& s) { return weldedH(s, false); }
+Drawing unsymmetricH(const HSizes& s) {
+    return weldedH(s, false);
+}
 
 // Lipped channel, outer face of the web on x = 0, mid-depth on y = 0.
 Drawing lippedChannel(const LippedSizes& s) {
@@ -287,8 +301,10 @@ Drawing lippedZ(const LippedSizes& s, double thetaDeg) {
                              {0.3 * h * std::cos(r / 2), 0.3 * h * std::sin(r / 2)}, QStringLiteral("θ")));
     // The corner points whose distances from the principal axes give the moduli.
     d.notes.push_back(leader({t / 2, h / 2}, {t / 2 + 0.1 * h, h / 2 + 0.06 * h}, QStringLiteral("①")));
-    d.notes.push_back(leader({-b + t / 2, h / 2}, {-b + t / 2 + 0.06 * h, h / 2 + 0.1 * h}, QStringLiteral("②")));
-    d.notes.push_back(leader({b - t / 2, -h / 2}, {b - t / 2 + 0.02 * h, -h / 2 - 0.1 * h}, QStringLiteral("③")));
+    d.notes.push_back(
+        leader({-b + t / 2, h / 2}, {-b + t / 2 + 0.06 * h, h / 2 + 0.1 * h}, QStringLiteral("②")));
+    d.notes.push_back(
+        leader({b - t / 2, -h / 2}, {b - t / 2 + 0.02 * h, -h / 2 - 0.1 * h}, QStringLiteral("③")));
     d.dims.push_back({{-side, -h / 2}, {-side, h / 2}, kDim1 * h, "h", 0.3});
     d.dims.push_back({{-b + t / 2, h / 2}, {t / 2, h / 2}, 0.3 * h, "b"});
     d.dims.push_back({{-xf - lip, y - lip}, {-xf, y}, 0.12 * h, "c"});
@@ -367,12 +383,8 @@ Drawing angle(const AngleSizes& s, bool equal) {
     Drawing d;
     d.name = equal ? QStringLiteral("section-angle-equal") : QStringLiteral("section-angle-unequal");
     const double B = s.longLeg, b = s.shortLeg, t = s.d;
-    const QPolygonF outline = rounded({{{0, 0}},
-                                       {{B, 0}},
-                                       {{B, t}, t / 3},
-                                       {{t, t}, s.r},
-                                       {{t, b}, t / 3},
-                                       {{0, b}}});
+    const QPolygonF outline =
+        rounded({{{0, 0}}, {{B, 0}}, {{B, t}, t / 3}, {{t, t}, s.r}, {{t, b}, t / 3}, {{0, b}}});
     d.parts.push_back({outline, {}});
     const QPointF c = centroid(outline);
     d.axes.push_back({{-kAxisPastDims * B, c.y()}, {B + kAxisFree * B, c.y()}, "x"});
@@ -417,11 +429,17 @@ Drawing equalAngle(const AngleSizes& s) {
     return angle(eq, true);
 }
 
-Drawing unequalAngle(const AngleSizes& s) { return angle(s, false); }
+Drawing unequalAngle(const AngleSizes& s) {
+    return angle(s, false);
+}
 
-Drawing roundTube(const TubeSizes& s) { return round(s, true); }
+Drawing roundTube(const TubeSizes& s) {
+    return round(s, true);
+}
 
-Drawing roundBar(const TubeSizes& s) { return round(s, false); }
+Drawing roundBar(const TubeSizes& s) {
+    return round(s, false);
+}
 
 // Rectangular hollow section with sharp corners: b1 is the depth (the x-x
 // axis lies across it), b2 the width.

@@ -50,9 +50,9 @@ namespace {
 struct Page {
     const char* key;
     const char* frame;
-    bool computes;     // Command1 enabled
-    bool clears;       // Command3 enabled
-    int family;        // family selector, -1 unchanged
+    bool computes;  // Command1 enabled
+    bool clears;    // Command3 enabled
+    int family;     // family selector, -1 unchanged
     bool hidesTubeTable;
 };
 constexpr Page kPages[] = {
@@ -92,11 +92,13 @@ struct Rolled {
 const Rolled kRolled[] = {
     {LockedFamily::IBeam, "List1", iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢", "Label81",
      "Label43", "Label61", "Label62", "Label107", "Label49"},
-    {LockedFamily::Channel, "List5", channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢", "Label186",
-     "Label183", "Label187", "Label188", "Label108", "Label195"},
+    {LockedFamily::Channel, "List5", channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢",
+     "Label186", "Label183", "Label187", "Label188", "Label108", "Label195"},
 };
 
-const Rolled& rolledOf(LockedFamily f) { return f == LockedFamily::IBeam ? kRolled[0] : kRolled[1]; }
+const Rolled& rolledOf(LockedFamily f) {
+    return f == LockedFamily::IBeam ? kRolled[0] : kRolled[1];
+}
 
 const Page* pageOf(const QString& key) {
     for (const Page& p : kPages)
@@ -107,9 +109,13 @@ const Page* pageOf(const QString& key) {
 constexpr const char* kTubeTable = "Section_Tabel";
 const QColor kLinkHover(192, 192, 192);
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
-double parsed(const QLineEdit* e) { return num::leading(e->text().toStdString()); }
+double parsed(const QLineEdit* e) {
+    return num::leading(e->text().toStdString());
+}
 
 // The row of a stored table whose list text is `name`, or -1.
 int rowNamed(const std::vector<std::string>& names, const char* name) {
@@ -174,10 +180,11 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
 
     // Load-time texts of the boxes.
     const std::pair<QLineEdit*, const char*> boxes[] = {
-        {ui_->Text1, "300"},  {ui_->Text2, "200"},  {ui_->Text3, "6"},    {ui_->Text4, "8"},    {ui_->Text7, "200"},
-        {ui_->Text8, "8"},    {ui_->Text12, "160"}, {ui_->Text13, "60"},  {ui_->Text14, "20"},  {ui_->Text15, "2.5"},
-        {ui_->Text16, "160"}, {ui_->Text17, "60"},  {ui_->Text18, "20"},  {ui_->Text19, "2.5"}, {ui_->Text5, "89"},
-        {ui_->Text6, "2.5"},  {ui_->Text9, "120"},  {ui_->Text10, "80"},  {ui_->Text11, "6"},
+        {ui_->Text1, "300"}, {ui_->Text2, "200"},  {ui_->Text3, "6"},    {ui_->Text4, "8"},
+        {ui_->Text7, "200"}, {ui_->Text8, "8"},    {ui_->Text12, "160"}, {ui_->Text13, "60"},
+        {ui_->Text14, "20"}, {ui_->Text15, "2.5"}, {ui_->Text16, "160"}, {ui_->Text17, "60"},
+        {ui_->Text18, "20"}, {ui_->Text19, "2.5"}, {ui_->Text5, "89"},   {ui_->Text6, "2.5"},
+        {ui_->Text9, "120"}, {ui_->Text10, "80"},  {ui_->Text11, "6"},
     };
     for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
     rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), static_cast<float>(parsed(ui_->Text11))};
@@ -235,7 +242,8 @@ void SectionMain::buildRows() {
         QFont spaced = label->font();
         const QFontMetrics plain(spaced);
         // Widen every character so that the shortest gap (six blanks) takes a box.
-        spaced.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.0, 9.0 - plain.horizontalAdvance(QLatin1Char(' '))));
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing,
+                                std::max(0.0, 9.0 - plain.horizontalAdvance(QLatin1Char(' '))));
         label->setFont(spaced);
         label->adjustSize();
         const QFontMetrics fm(spaced);
@@ -295,7 +303,8 @@ void SectionMain::wire() {
     connect(ui_->Text6, &QLineEdit::textChanged, this, &SectionMain::computeRound);
     connect(ui_->Text9, &NumEdit::valueChanged, this, [this](double v) { rect_.b1_mm = v; });
     connect(ui_->Text10, &NumEdit::valueChanged, this, [this](double v) { rect_.b2_mm = v; });
-    connect(ui_->Text11, &NumEdit::valueChanged, this, [this](double v) { rect_.t_mm = static_cast<float>(v); });
+    connect(ui_->Text11, &NumEdit::valueChanged, this,
+            [this](double v) { rect_.t_mm = static_cast<float>(v); });
     for (QLineEdit* box : {ui_->Text12, ui_->Text13, ui_->Text14, ui_->Text15, ui_->Text16, ui_->Text17,
                            ui_->Text18, ui_->Text19})
         box->installEventFilter(this);
@@ -335,8 +344,10 @@ void SectionMain::wire() {
             [this] { ctx_.registry.show(QStringLiteral("Section_Tabel2")); });
     connect(ui_->Picture9, &SectionPicture::clicked, this,
             [this] { ctx_.registry.show(QString::fromUtf8(kTubeTable)); });
-    connect(link117_, &ClickLabel::clicked, this, [this] { ctx_.registry.show(QStringLiteral("Section_Tabel3")); });
-    connect(link118_, &ClickLabel::clicked, this, [this] { ctx_.registry.show(QStringLiteral("Section_热轧H型钢")); });
+    connect(link117_, &ClickLabel::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Section_Tabel3")); });
+    connect(link118_, &ClickLabel::clicked, this,
+            [this] { ctx_.registry.show(QStringLiteral("Section_热轧H型钢")); });
 }
 
 bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
@@ -446,12 +457,13 @@ void SectionMain::setEqualAngles(bool equal) {
     static constexpr Caption kCaptions[] = {
         {"Cap_Label138", "重心距 z0：", "重心距 zx："}, {"Cap_Label139", "      -----", "重心距 zy："},
         {"Cap_Label141", "      -----", "       Iy："}, {"Label135", "      -----", "       iy："},
-        {"Label156", "     Wxmax：", "     -----"},    {"Label158", "     Wxmin：", "     -----"},
+        {"Label156", "     Wxmax：", "     -----"},     {"Label158", "     Wxmin：", "     -----"},
         {"Label178", "       ix0：", "     -----"},
     };
     for (const Caption& c : kCaptions)
-        findChild<QLabel*>(QString::fromUtf8(c.label))->setText(QString::fromUtf8(equal ? c.equal : c.unequal));
-    const char* const dashed[] = {"Label139", "Label141", "Label143"};          // rows only unequal angles have
+        findChild<QLabel*>(QString::fromUtf8(c.label))
+            ->setText(QString::fromUtf8(equal ? c.equal : c.unequal));
+    const char* const dashed[] = {"Label139", "Label141", "Label143"};  // rows only unequal angles have
     const char* const dashedUnequal[] = {"Label157", "Label159", "Label179"};  // rows only equal angles have
     for (const char* name : equal ? dashed : dashedUnequal)
         findChild<QLabel*>(QString::fromUtf8(name))->setText(QStringLiteral("--"));
@@ -468,43 +480,46 @@ void SectionMain::setTube(bool tube, bool recompute) {
         // recomputed once below, also when the text did not change (a tube
         // with a wall of "0" switched to a bar still shows the bar).
         const QSignalBlocker quiet(ui_->Text6);
-        if (!tube) ui_->Text6->setText(QStringLiteral("0"));
-        else if (ui_->Text6->text() == QLatin1String("0")) ui_->Text6->setText(QStringLiteral("2.5"));
+        if (!tube)
+            ui_->Text6->setText(QStringLiteral("0"));
+        else if (ui_->Text6->text() == QLatin1String("0"))
+            ui_->Text6->setText(QStringLiteral("2.5"));
     }
     if (recompute) computeRound();
 }
 
 void SectionMain::compute() {
     switch (family_) {
-    case Family::WeldedH: {
-        const WeldedHInput in{parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7), parsed(ui_->Text3),
-                              parsed(ui_->Text4), parsed(ui_->Text8), symmetric_};
-        const WeldedHResult r = weldedH(in);
-        lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
-        showLabels(r.labels);
-        if (!r.ok) refuse(r.message);
-        break;
-    }
-    case Family::RectTube: {
-        const RectTubeResult r = rectTube(rect_);
-        showLabels(r.labels);
-        if (!r.ok) refuse(r.message);
-        break;
-    }
-    case Family::ColdC: {
-        const ColdCResult r =
-            coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)});
-        showLabels(r.labels);
-        if (!r.ok) refuse(r.message);
-        break;
-    }
-    case Family::ColdZ: {
-        const ColdZResult r =
-            coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)});
-        showLabels(r.labels);
-        if (!r.ok) refuse(r.message);
-        break;
-    }
+        case Family::WeldedH: {
+            const WeldedHInput in{parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7),
+                                  parsed(ui_->Text3), parsed(ui_->Text4), parsed(ui_->Text8),
+                                  symmetric_};
+            const WeldedHResult r = weldedH(in);
+            lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
+            showLabels(r.labels);
+            if (!r.ok) refuse(r.message);
+            break;
+        }
+        case Family::RectTube: {
+            const RectTubeResult r = rectTube(rect_);
+            showLabels(r.labels);
+            if (!r.ok) refuse(r.message);
+            break;
+        }
+        case Family::ColdC: {
+            const ColdCResult r =
+                coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)});
+            showLabels(r.labels);
+            if (!r.ok) refuse(r.message);
+            break;
+        }
+        case Family::ColdZ: {
+            const ColdZResult r =
+                coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)});
+            showLabels(r.labels);
+            if (!r.ok) refuse(r.message);
+            break;
+        }
     }
 }
 
@@ -528,7 +543,8 @@ void SectionMain::showLabels(const Labels& labels) {
 
 void SectionMain::clearWeldedH() {
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
-    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"})
+    for (const char* name :
+         {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"})
         findChild<QLabel*>(QString::fromUtf8(name))->clear();
 }
 
@@ -564,49 +580,57 @@ void SectionMain::handBack() {
     auto text = [this](const char* name) { return findChild<QLabel*>(QString::fromUtf8(name))->text(); };
     ChosenSection s;
     switch (static_cast<LockedFamily>(calledMode_)) {
-    case LockedFamily::WeldedH: {
-        const QString sizes = symmetric_ ? ui_->Text1->text() + "*" + ui_->Text2->text() + "*" + ui_->Text3->text() +
-                                               "*" + ui_->Text4->text()
-                                         : ui_->Text1->text() + "*" + ui_->Text2->text() + "(" + ui_->Text7->text() +
-                                               ")" + "*" + ui_->Text3->text() + "*" + ui_->Text4->text() + "(" +
-                                               ui_->Text8->text() + ")";
-        s = {QStringLiteral("H型钢：") + sizes,
-             symmetric_ ? ChosenPicture::SymmetricH : ChosenPicture::UnsymmetricH,
-             symmetric_ ? QStringLiteral("对称H型钢") : QStringLiteral("不对称H型钢"),
-             ui_->Text3->text(),
-             ui_->Text4->text(),
-             text("Label5"),
-             text("Label7"),
-             text("Label20"),
-             text("Label4")};
-        break;
-    }
-    case LockedFamily::IBeam:
-    case LockedFamily::Channel: {
-        // A rolled section is handed back as its list row shows it; with no
-        // row chosen, the row the page showed at load is chosen first.
-        const Rolled& r = rolledOf(static_cast<LockedFamily>(calledMode_));
-        auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
-        if (!list->currentItem()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
-        const QString row = list->currentItem() ? list->currentItem()->text() : QString();
-        s = {QString::fromUtf8(r.prefix) + row, r.picture, QString::fromUtf8(r.kind), text(r.web), text(r.flange),
-             text(r.ix), text(r.wx), text(r.sx), text(r.weight)};
-        break;
-    }
-    case LockedFamily::RectTube: {
-        // A text comparison: 80 and 80.0 name an unequal-sided tube.
-        const bool unequal = ui_->Text10->text() != ui_->Text9->text();
-        s = {QStringLiteral("矩形管：□") + ui_->Text9->text() + "*" + ui_->Text10->text() + "*" + ui_->Text11->text(),
-             unequal ? ChosenPicture::RectangularTube : ChosenPicture::SquareTube,
-             unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
-             ui_->Text11->text(),
-             ui_->Text11->text(),
-             text("Label26"),
-             text("Label27"),
-             text("Label109"),
-             text("Label34")};
-        break;
-    }
+        case LockedFamily::WeldedH: {
+            const QString sizes = symmetric_ ? ui_->Text1->text() + "*" + ui_->Text2->text() + "*" +
+                                                   ui_->Text3->text() + "*" + ui_->Text4->text()
+                                             : ui_->Text1->text() + "*" + ui_->Text2->text() + "(" +
+                                                   ui_->Text7->text() + ")" + "*" + ui_->Text3->text() + "*" +
+                                                   ui_->Text4->text() + "(" + ui_->Text8->text() + ")";
+            s = {QStringLiteral("H型钢：") + sizes,
+                 symmetric_ ? ChosenPicture::SymmetricH : ChosenPicture::UnsymmetricH,
+                 symmetric_ ? QStringLiteral("对称H型钢") : QStringLiteral("不对称H型钢"),
+                 ui_->Text3->text(),
+                 ui_->Text4->text(),
+                 text("Label5"),
+                 text("Label7"),
+                 text("Label20"),
+                 text("Label4")};
+            break;
+        }
+        case LockedFamily::IBeam:
+        case LockedFamily::Channel: {
+            // A rolled section is handed back as its list row shows it; with no
+            // row chosen, the row the page showed at load is chosen first.
+            const Rolled& r = rolledOf(static_cast<LockedFamily>(calledMode_));
+            auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
+            if (!list->currentItem()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
+            const QString row = list->currentItem() ? list->currentItem()->text() : QString();
+            s = {QString::fromUtf8(r.prefix) + row,
+                 r.picture,
+                 QString::fromUtf8(r.kind),
+                 text(r.web),
+                 text(r.flange),
+                 text(r.ix),
+                 text(r.wx),
+                 text(r.sx),
+                 text(r.weight)};
+            break;
+        }
+        case LockedFamily::RectTube: {
+            // A text comparison: 80 and 80.0 name an unequal-sided tube.
+            const bool unequal = ui_->Text10->text() != ui_->Text9->text();
+            s = {QStringLiteral("矩形管：□") + ui_->Text9->text() + "*" + ui_->Text10->text() + "*" +
+                     ui_->Text11->text(),
+                 unequal ? ChosenPicture::RectangularTube : ChosenPicture::SquareTube,
+                 unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
+                 ui_->Text11->text(),
+                 ui_->Text11->text(),
+                 text("Label26"),
+                 text("Label27"),
+                 text("Label109"),
+                 text("Label34")};
+            break;
+        }
     }
     if (receiver) receiver->receiveSection(s);
 }

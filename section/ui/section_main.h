@@ -20,7 +20,7 @@ class Section_Main;
 namespace vardel {
 struct Context;
 class ClickLabel;
-}
+}  // namespace vardel
 
 namespace vardel::section {
 

@@ -20,7 +20,7 @@ struct Row {
     int block;                // side-by-side column of rows within the frame
     const char* captionName;  // objectName of the caption label, when it has one
     const char* caption;
-    const char* value;        // objectName of the value label; nullptr for a heading
+    const char* value;  // objectName of the value label; nullptr for a heading
     const char* unit;
     const char* tip;
     const char* initial;
@@ -196,7 +196,8 @@ void buildResultRows(QWidget* window) {
         const int col = row.block * 3;
         if (!row.value) {
             auto* heading = new QLabel(QString::fromUtf8(row.caption), frame);
-            heading->setObjectName(QStringLiteral("Head_%1_%2_%3").arg(QString::fromUtf8(row.frame)).arg(row.block).arg(r));
+            heading->setObjectName(
+                QStringLiteral("Head_%1_%2_%3").arg(QString::fromUtf8(row.frame)).arg(row.block).arg(r));
             QFont f = heading->font();
             f.setBold(true);
             heading->setFont(f);

@@ -8,12 +8,14 @@ namespace vardel::section {
 
 namespace {
 
-constexpr int kPad = 10;       // left and right padding of a cell (px, both sides together)
-constexpr int kBandGap = 14;   // space between side-by-side bands
-constexpr int kMargin = 12;    // page margin
+constexpr int kPad = 10;      // left and right padding of a cell (px, both sides together)
+constexpr int kBandGap = 14;  // space between side-by-side bands
+constexpr int kMargin = 12;   // page margin
 constexpr int kBodyPoints = 9;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QFont bodyFont(const QFont& base) {
     QFont f = base;
@@ -102,7 +104,8 @@ void TablePicture::paintEvent(QPaintEvent* e) {
     p.drawText(QRect(0, kMargin, width, g.titleHeight), Qt::AlignHCenter | Qt::AlignTop, qs(page_.title));
     p.setFont(bodyFont(font()));
     if (!pageText_.isEmpty())
-        p.drawText(QRect(0, kMargin, width - kMargin, g.titleHeight), Qt::AlignRight | Qt::AlignTop, pageText_);
+        p.drawText(QRect(0, kMargin, width - kMargin, g.titleHeight), Qt::AlignRight | Qt::AlignTop,
+                   pageText_);
 
     const int top = kMargin + g.titleHeight;
     const int rows = static_cast<int>(page_.rows.size());
@@ -130,7 +133,8 @@ void TablePicture::paintEvent(QPaintEvent* e) {
             for (std::size_t c = 0; c < page_.columns.size(); ++c) {
                 if (c < row.size()) {
                     const QString text = qs(row[c]);
-                    const bool number = !text.isEmpty() && (text[0].isDigit() || text[0] == '-' || text[0] == '.');
+                    const bool number =
+                        !text.isEmpty() && (text[0].isDigit() || text[0] == '-' || text[0] == '.');
                     p.drawText(QRect(x + kPad / 2, y, g.widths[c] - kPad, g.rowHeight),
                                (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
                 }

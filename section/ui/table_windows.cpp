@@ -138,7 +138,8 @@ SizeTableSetup hotRolledHTableSetup() {
 SizeTableWindow::SizeTableWindow(const SizeTableSetup& setup, QWidget* parent)
     : QDialog(parent), setup_(setup) {
     setWindowTitle(setup.caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     for (int i = 0; i < setup.pages; ++i) pages_.push_back(tablePage(setup.table, i, setup.pages));
 
     auto* layout = new QVBoxLayout(this);

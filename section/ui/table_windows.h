@@ -30,13 +30,13 @@ namespace vardel::section {
 class TablePicture;
 
 struct SizeTableSetup {
-    QString caption;        // window title
-    QString pictureName;    // stable picture name; pages add "-page-N"
+    QString caption;      // window title
+    QString pictureName;  // stable picture name; pages add "-page-N"
     SizeTable table;
     int pages = 1;
-    int bands = 1;          // side-by-side bands per page
-    QString display;        // objectName of the shown picture
-    QStringList stored;     // objectNames of the stored pages (hidden)
+    int bands = 1;               // side-by-side bands per page
+    QString display;             // objectName of the shown picture
+    QStringList stored;          // objectNames of the stored pages (hidden)
     QString backName, nextName;  // paging buttons (paged windows only)
     QString exitName, exitCaption;
     QString exitTip;

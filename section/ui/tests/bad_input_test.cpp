@@ -19,9 +19,9 @@ void registerSectionWindows(vardel::Registry& r);
 
 namespace {
 
-const char* const kTexts[] = {"",      "0",     "-0",    "-5",       "abc",    "1E308", "-1E308", "1E-320",
-                              "1D200", "&HFFFF", "0.5",  "2.5",      "3",      "80",    "300",    "1e400",
-                              " 1 2 ", "8mm",   "&O777", "99999999", "0.0001", "150",   "-",      "."};
+const char* const kTexts[] = {"",      "0",      "-0",    "-5",       "abc",    "1E308", "-1E308", "1E-320",
+                              "1D200", "&HFFFF", "0.5",   "2.5",      "3",      "80",    "300",    "1e400",
+                              " 1 2 ", "8mm",    "&O777", "99999999", "0.0001", "150",   "-",      "."};
 
 struct TypedPage {
     int tab;
@@ -32,7 +32,8 @@ struct TypedPage {
 QString badLabel(QWidget* window) {
     for (QLabel* l : window->findChildren<QLabel*>()) {
         const QString t = l->text().toLower();
-        if (t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf"))) return l->objectName() + ": " + l->text();
+        if (t.contains(QLatin1String("nan")) || t.contains(QLatin1String("inf")))
+            return l->objectName() + ": " + l->text();
     }
     return {};
 }

@@ -1,9 +1,9 @@
 // The called mode: a caller (here a stand-in for the single-span beam window,
 // registered under its window name) locks Section_Main to one family, and the
 // exit button hands the chosen section back as the texts the window shows.
+#include "section/ui/called_mode.h"
 #include "app/seam/scripted_seam.h"
 #include "app/shell/registry.h"
-#include "section/ui/called_mode.h"
 #include "section/ui/section_main.h"
 
 #include <QAbstractButton>
@@ -41,7 +41,8 @@ public:
     }
 
     SectionMain* section() { return registry.find<SectionMain>(QStringLiteral("Section_Main")); }
-    template <class T = QWidget> T* child(const char* name) {
+    template <class T = QWidget>
+    T* child(const char* name) {
         T* w = section()->findChild<T*>(QString::fromUtf8(name));
         EXPECT_NE(w, nullptr) << name;
         return w;
@@ -56,7 +57,8 @@ public:
     // The frames of the eight pages that are shown.
     QStringList shownFrames() {
         QStringList shown;
-        for (const char* f : {"Frame1", "Frame10", "Frame22", "Frame5", "Frame18", "Frame12", "Frame15", "Frame19"})
+        for (const char* f :
+             {"Frame1", "Frame10", "Frame22", "Frame5", "Frame18", "Frame12", "Frame15", "Frame19"})
             if (child(f)->isVisibleTo(section())) shown << QString::fromUtf8(f);
         return shown;
     }
@@ -80,40 +82,59 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
     using P = ChosenPicture;
     const HandBackCase cases[] = {
         // The load-time welded H computed: the texts of the result labels go back.
-        {"symmetric H", LockedFamily::WeldedH, "Frame1",
+        {"symmetric H",
+         LockedFamily::WeldedH,
+         "Frame1",
          [](CalledMode& t) { t.click("Command1"); },
          {"H型钢：300*200*6*8", P::SymmetricH, "对称H型钢", "6", "8", "7968.14", "531.2", "294.09", "38.49"}},
         // Switching to the unsymmetric section sets b2 150 and t2 10.
-        {"unsymmetric H", LockedFamily::WeldedH, "Frame1",
+        {"unsymmetric H",
+         LockedFamily::WeldedH,
+         "Frame1",
          [](CalledMode& t) {
              auto& c = t;
              c.child<QTabWidget>("TabStrip2")->setCurrentIndex(1);
              c.click("Command1");
          },
-         {"H型钢：300*200(150)*6*8(10)", P::UnsymmetricH, "不对称H型钢", "6", "8", "7681.26", "525.08", "285.02",
-          "37.61"}},
+         {"H型钢：300*200(150)*6*8(10)", P::UnsymmetricH, "不对称H型钢", "6", "8", "7681.26", "525.08",
+          "285.02", "37.61"}},
         // Never computed: the result labels are empty, and so are the values handed back.
-        {"H not computed", LockedFamily::WeldedH, "Frame1", [](CalledMode&) {},
+        {"H not computed",
+         LockedFamily::WeldedH,
+         "Frame1",
+         [](CalledMode&) {},
          {"H型钢：300*200*6*8", P::SymmetricH, "对称H型钢", "6", "8", "", "", "", ""}},
         // No row chosen: I20a is chosen first.
-        {"I-beam, no row", LockedFamily::IBeam, "Frame5", [](CalledMode&) {},
+        {"I-beam, no row",
+         LockedFamily::IBeam,
+         "Frame5",
+         [](CalledMode&) {},
          {"工字钢：I20a", P::IBeam, "工字钢", " 7", " 11.4", " 2370", " 237", " 136.1", " 27.9"}},
-        {"I-beam I63c", LockedFamily::IBeam, "Frame5",
+        {"I-beam I63c",
+         LockedFamily::IBeam,
+         "Frame5",
          [](CalledMode& t) { t.child<QListWidget>("List1")->setCurrentRow(33); },
          {"工字钢：I63c", P::IBeam, "工字钢", " 17", " 22", " 102250", " 3298", " 1945.9", " 141"}},
         // No row chosen: [ 20a is chosen first, which shows its web as "7", not the load-time "7.0".
-        {"channel, no row", LockedFamily::Channel, "Frame18", [](CalledMode&) {},
+        {"channel, no row",
+         LockedFamily::Channel,
+         "Frame18",
+         [](CalledMode&) {},
          {"槽钢： [ 20a ", P::Channel, "槽钢", "7", "11", "1780", "178", "104.7", "22.6"}},
         // The tube's name is built from the boxes as they stand; the values are
         // those last shown (here the load-time captions, nothing was computed).
-        {"square tube", LockedFamily::RectTube, "Frame19",
+        {"square tube",
+         LockedFamily::RectTube,
+         "Frame19",
          [](CalledMode& t) {
              t.type("Text9", "80");
              t.type("Text10", "80");
          },
          {"矩形管：□80*80*6", P::SquareTube, "等边矩形管", "6", "6", "438.16", "73.03", "44.86", "17.71"}},
         // A comparison of texts: 80 and 80.0 differ.
-        {"80 and 80.0", LockedFamily::RectTube, "Frame19",
+        {"80 and 80.0",
+         LockedFamily::RectTube,
+         "Frame19",
          [](CalledMode& t) {
              auto& c = t;
              c.type("Text9", "80");
@@ -121,7 +142,8 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
              c.type("Text11", "4");
              c.click("Command1");
          },
-         {"矩形管：□80*80.0*4", P::RectangularTube, "不等边矩形管", "4", "4", "117.38", "29.35", "17.34", "9.55"}},
+         {"矩形管：□80*80.0*4", P::RectangularTube, "不等边矩形管", "4", "4", "117.38", "29.35", "17.34",
+          "9.55"}},
     };
     for (const HandBackCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,16 +2,16 @@
 // page uses, its outline is the section the page computes (areas and
 // centroids against the engine's formulas), and its centre lines pass
 // through the outline's centroid.
-#include "section/engine/section.h"
 #include "section/ui/drawing.h"
+#include "section/engine/section.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <functional>
 #include <numbers>
+#include <set>
 
 using namespace vardel::section;
 
@@ -34,7 +34,9 @@ const Axis* axis(const Drawing& d, const QString& name) {
     return nullptr;
 }
 
-double length(QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+double length(QPointF a, QPointF b) {
+    return std::hypot(b.x() - a.x(), b.y() - a.y());
+}
 
 // Distance of a point from the line through an axis.
 double offLine(const Axis& a, QPointF p) {
@@ -47,7 +49,8 @@ std::vector<double> crossings(const QPolygonF& p, double x) {
     std::vector<double> ys;
     for (int i = 0; i < p.size(); ++i) {
         const QPointF a = p[i], b = p[(i + 1) % p.size()];
-        if ((a.x() - x) * (b.x() - x) < 0) ys.push_back(a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        if ((a.x() - x) * (b.x() - x) < 0)
+            ys.push_back(a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
     }
     std::sort(ys.begin(), ys.end());
     return ys;
@@ -83,7 +86,8 @@ TEST(SectionDrawing, EachPageNamesItsSymbols) {
         EXPECT_TRUE(names.insert(d.name).second) << c.page << " shares its picture name";
         const QRectF box = d.bounds();
         for (const Outline& o : d.parts)
-            for (const QPointF& p : o.outer) EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p)) << c.page;
+            for (const QPointF& p : o.outer)
+                EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p)) << c.page;
     }
     // A solid bar has no wall to name.
     EXPECT_FALSE(has(roundBar(), "t"));
@@ -132,10 +136,16 @@ TEST(SectionDrawing, MarkedCentroidDistancesMatchTheEngine) {
 // along the back of the web instead, as Iy1 is taken about it).
 TEST(SectionDrawing, CentreLinesPassThroughTheCentroid) {
     const std::pair<Drawing, std::vector<QString>> cases[] = {
-        {symmetricH(), {"x", "y"}},       {unsymmetricH(), {"x"}},         {lippedChannel(), {"x", "y"}},
-        {lippedZ(), {"x1", "y1", "x", "y"}}, {rolledIBeam(), {"x", "y"}},  {rolledChannel(), {"x", "y"}},
-        {equalAngle(), {"x", "y", "x0", "y0"}}, {unequalAngle(), {"x", "y", "x0", "y0"}},
-        {roundTube(), {"x", "y"}},        {rectangularTube(), {"x", "y"}},
+        {symmetricH(), {"x", "y"}},
+        {unsymmetricH(), {"x"}},
+        {lippedChannel(), {"x", "y"}},
+        {lippedZ(), {"x1", "y1", "x", "y"}},
+        {rolledIBeam(), {"x", "y"}},
+        {rolledChannel(), {"x", "y"}},
+        {equalAngle(), {"x", "y", "x0", "y0"}},
+        {unequalAngle(), {"x", "y", "x0", "y0"}},
+        {roundTube(), {"x", "y"}},
+        {rectangularTube(), {"x", "y"}},
     };
     for (const auto& [d, names] : cases) {
         const QPointF c = centroid(d.parts[0].outer);
@@ -157,7 +167,8 @@ TEST(SectionDrawing, ZPrincipalAxesFollowTheSection) {
     ASSERT_TRUE(z.ok);
     const Drawing d = lippedZ({160, 60, 20, 2.5}, z.theta_deg);
     const Axis* x = axis(d, "x");
-    const double drawn = std::atan2(x->to.y() - x->from.y(), x->to.x() - x->from.x()) * 180 / std::numbers::pi;
+    const double drawn =
+        std::atan2(x->to.y() - x->from.y(), x->to.x() - x->from.x()) * 180 / std::numbers::pi;
     EXPECT_NEAR(drawn, z.theta_deg, 1e-9);
     EXPECT_NEAR(majorAxisAngle(d.parts[0].outer) * 180 / std::numbers::pi, z.theta_deg, 0.5);
 }
@@ -172,8 +183,9 @@ TEST(SectionDrawing, AnglePrincipalAxes) {
         EXPECT_NEAR(u.x() * v.x() + u.y() * v.y(), 0.0, 1e-6) << d.name.toStdString();
     }
     const Axis* x0 = axis(equalAngle(), "x0");
-    EXPECT_NEAR(std::abs(std::atan2(x0->to.y() - x0->from.y(), x0->to.x() - x0->from.x())) * 180 / std::numbers::pi,
-                45.0, 1e-6);
+    EXPECT_NEAR(
+        std::abs(std::atan2(x0->to.y() - x0->from.y(), x0->to.x() - x0->from.x())) * 180 / std::numbers::pi,
+        45.0, 1e-6);
 }
 
 // Rolled flanges slope (1:6 on I-beams, 1:10 on channels); the tabulated

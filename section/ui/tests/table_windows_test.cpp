@@ -2,9 +2,9 @@
 // in order, each page names how its values were obtained, and each window at
 // its natural (legible, unscaled) size fits a 1600 x 1000 screen, so nothing
 // is clipped on screen or in the printed window image.
+#include "section/ui/table_windows.h"
 #include "section/engine/size_tables.h"
 #include "section/ui/table_picture.h"
-#include "section/ui/table_windows.h"
 
 #include <QApplication>
 #include <QPushButton>
