@@ -309,14 +309,16 @@ void SectionMain::wire() {
                            ui_->Text18, ui_->Text19})
         box->installEventFilter(this);
 
-    // Lists: a click (or a keyboard move) shows the row.
+    // Lists: choosing a row (a click, or a keyboard move that selects)
+    // shows it. A list that merely takes the focus marks a current row
+    // without selecting it, and that shows nothing.
     auto onRow = [this](QListWidget* list, auto show) {
-        auto handler = [this, list, show] {
-            const int row = list->currentRow();
-            if (row >= 0) show(row);
+        auto handler = [list, show] {
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            if (!chosen.isEmpty()) show(list->row(chosen.first()));
         };
         connect(list, &QListWidget::itemClicked, this, handler);
-        connect(list, &QListWidget::currentRowChanged, this, handler);
+        connect(list, &QListWidget::itemSelectionChanged, this, handler);
     };
     onRow(ui_->List1, [this](int i) { showLabels(iBeamLabels(i)); });
     onRow(ui_->List5, [this](int i) { showLabels(channelLabels(i)); });
@@ -603,8 +605,9 @@ void SectionMain::handBack() {
             // row chosen, the row the page showed at load is chosen first.
             const Rolled& r = rolledOf(static_cast<LockedFamily>(calledMode_));
             auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
-            if (!list->currentItem()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
-            const QString row = list->currentItem() ? list->currentItem()->text() : QString();
+            if (list->selectedItems().isEmpty()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
+            const QList<QListWidgetItem*> chosen = list->selectedItems();
+            const QString row = chosen.isEmpty() ? QString() : chosen.first()->text();
             s = {QString::fromUtf8(r.prefix) + row,
                  r.picture,
                  QString::fromUtf8(r.kind),

@@ -19,6 +19,11 @@
 
 void registerSectionWindows(vardel::Registry& r);
 
+// Readable failures.
+void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 using namespace vardel::section;
 
 namespace {
@@ -150,6 +155,10 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
         caller->received.clear();
         SectionMain* w = callSectionWindow(registry, c.family);
         ASSERT_NE(w, nullptr);
+        // The window takes the focus as a shown window does; a list that gets
+        // it must not pick a row by itself.
+        QApplication::setActiveWindow(w);
+        settle();
         EXPECT_EQ(w->calledMode(), static_cast<int>(c.family));
         EXPECT_EQ(text("Label106"), lockCaption(c.family));
         EXPECT_TRUE(child("Label106")->isVisibleTo(w));
