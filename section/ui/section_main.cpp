@@ -97,7 +97,8 @@ const Rolled kRolled[] = {
 };
 
 const Rolled& rolledOf(LockedFamily f) {
-    return f == LockedFamily::IBeam ? kRolled[0] : kRolled[1];
+    return *std::find_if(std::begin(kRolled), std::end(kRolled),
+                         [f](const Rolled& r) { return r.family == f; });
 }
 
 const Page* pageOf(const QString& key) {
