@@ -492,37 +492,30 @@ void SectionMain::setTube(bool tube, bool recompute) {
 }
 
 void SectionMain::compute() {
+    // Every computation answers with its label texts, and with a message when
+    // the sizes lie outside it (its labels are then empty).
+    auto show = [this](const auto& r) {
+        showLabels(r.labels);
+        if (!r.ok) refuse(r.message);
+    };
     switch (family_) {
         case Family::WeldedH: {
-            const WeldedHInput in{parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7),
-                                  parsed(ui_->Text3), parsed(ui_->Text4), parsed(ui_->Text8),
-                                  symmetric_};
-            const WeldedHResult r = weldedH(in);
+            const WeldedHResult r =
+                weldedH({parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7), parsed(ui_->Text3),
+                         parsed(ui_->Text4), parsed(ui_->Text8), symmetric_});
             lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
-            showLabels(r.labels);
-            if (!r.ok) refuse(r.message);
+            show(r);
             break;
         }
-        case Family::RectTube: {
-            const RectTubeResult r = rectTube(rect_);
-            showLabels(r.labels);
-            if (!r.ok) refuse(r.message);
+        case Family::RectTube:
+            show(rectTube(rect_));
             break;
-        }
-        case Family::ColdC: {
-            const ColdCResult r =
-                coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)});
-            showLabels(r.labels);
-            if (!r.ok) refuse(r.message);
+        case Family::ColdC:
+            show(coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)}));
             break;
-        }
-        case Family::ColdZ: {
-            const ColdZResult r =
-                coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)});
-            showLabels(r.labels);
-            if (!r.ok) refuse(r.message);
+        case Family::ColdZ:
+            show(coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)}));
             break;
-        }
     }
 }
 
