@@ -60,8 +60,11 @@ Launcher::Launcher(Context& ctx, QWidget* parent)
     }
     ui_->Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     wire();
-    adjustSize();
-    setFixedSize(sizeHint());
+    // Extra room on resizing goes to an empty column and row, so the
+    // buttons keep their places at the top left.
+    ui_->grid->setColumnStretch(3, 1);
+    ui_->grid->setRowStretch(3, 1);
+    resize(sizeHint());
 }
 
 Launcher::~Launcher() = default;
