@@ -74,8 +74,9 @@ Results Foundation_Check(const Inputs& in) {
         ey = static_cast<float>(MyB / vertical);
     } else {
         // No vertical load at all: a moment then has no resultant inside the
-        // base (the eccentricity is unbounded), and without one there is none.
-        ex = MxB == 0 ? 0 : std::copysign(std::numeric_limits<double>::infinity(), MxB);
+        // base, whichever way it turns (the eccentricity is unbounded, and
+        // the base lifts off), and without one there is none.
+        ex = MxB == 0 ? 0 : std::numeric_limits<double>::infinity();
         ey = 0;
     }
     // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a

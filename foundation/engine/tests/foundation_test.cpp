@@ -158,6 +158,16 @@ const Case kCases[] = {
      Stage::None,
      {},
      {kLiftOff}},
+    // ...whichever way the moment turns (no infinite eccentricity shown).
+    {"NegativeMomentWithoutVerticalLoad",
+     [](Inputs& in) {
+         in.N = 0;
+         in.d = 0;
+         in.Mx = -50;
+     },
+     Stage::None,
+     {},
+     {kLiftOff}},
     // Nothing typed at all: the guards keep every division finite and the
     // punching rule finds no depth to design with.
     {"AllZero",
