@@ -101,6 +101,13 @@ TEST(WeldedH, ShownValues) {
         {"all zero, unsymmetric",
          {0, 0, 0, 0, 0, 0, false},
          {{"Label17", "0"}, {"Label16", "0"}, {"Label3", "0"}, {"Label35", "0"}}},
+        // Sections whose last shown digit depends on a single-precision step:
+        // the first moment Sa held as a single (double gives Wxmax 370.65) ...
+        {"single Sa: 200*150(120)*6*14(10)", {200, 150, 120, 6, 14, 10, false}, {{"Label7", "370.66"}}},
+        // ... 10 * Sa formed as a single before dividing by A (double: 260.98) ...
+        {"single 10*Sa: 200*200(120)*6*12(10)", {200, 200, 120, 6, 12, 10, false}, {{"Label17", "260.99"}}},
+        // ... and Smin cut as a single (cut as a double it shows 174.89).
+        {"single Smin cut: 200*150(150)*8*10(10)", {200, 150, 150, 8, 10, 10, false}, {{"Label16", "174.9"}}},
     };
     for (const auto& c : cases) {
         const WeldedHResult r = weldedH(c.in);
@@ -186,6 +193,20 @@ TEST(ColdFormed, TypedZ) {
     EXPECT_EQ(cut(r.e2_mm, 3), 96.157);
     EXPECT_EQ(cut(r.e3_mm, 3), 31.052);
     EXPECT_EQ(cut(r.e4_mm, 3), 26.92);
+
+    // Sizes whose last shown digit depends on a single-precision step: Ixy
+    // held as a single (double: Wy1' 4.038) and e2 held as a single (double:
+    // Wx2' 77.455).
+    const struct {
+        ColdInput in;
+        const char* label;
+        const char* text;
+    } singles[] = {{{100, 60, 15, 1.8}, "Label98", " 4.037"}, {{240, 100, 25, 2.2}, "Label84", " 77.456"}};
+    for (const auto& c : singles) {
+        const ColdZResult z = coldZ(c.in);
+        ASSERT_TRUE(z.ok) << z.message;
+        expectLabels(z.labels, {{c.label, c.text}}, "Z " + std::to_string(c.in.h_mm));
+    }
 }
 
 // Wy1 of the Z divides Iy1 by the reach of the lip's outer corner from the
@@ -294,6 +315,8 @@ TEST(Round, ShownValues) {
           {"Label175", " 0"},
           {"Label94", " 0"},
           {"Label95", " 0"}}},
+        // Wt formed and cut as a single (cut as a double it shows 1.404).
+        {"tube 24 x 2", {24, 2, true}, {{"Label95", " 1.405"}}},
         // A wall of exactly D/2 is the solid bar.
         {"tube with t = D/2", {50, 25, true}, {{"Label168", " 19.635"}, {"Label95", " 24.544"}}},
     };
