@@ -3,6 +3,7 @@
 #include "common/number.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 namespace vardel::anchor {
@@ -40,6 +41,23 @@ constexpr CountRow kCounts[] = {{" 2 颗 ", 2}, {" 3 颗 ", 3}, {" 4 颗 ", 4}};
 constexpr double kGuard = 0.00001;
 double guarded(double v) {
     return v == 0 ? kGuard : v;
+}
+
+// Inputs near the limits of a double (a moment of 1E+300 kN·m, a width of
+// 1E-310 mm) overflow the pressures or the bolt force. No design has such
+// values, and an infinity or NaN must not reach a label or a report.
+bool allFinite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+template <class Result>
+Result outOfRange() {
+    Result r;
+    r.computed = false;
+    r.text = kOutOfRangeText;
+    return r;
 }
 
 std::string s(double v) {
@@ -103,11 +121,12 @@ BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     r.e = roundDown2(r.sigmaMax * L / span);
     r.x = roundDown2(in.d - r.e / 3);
     r.a = roundDown2(L / 2 - r.e / 3);
-    const double x = guarded(r.x);
+    r.x = guarded(r.x);  // the guard value is the x shown and reported
 
     // Moments about the pressure resultant: Nt·x = M − N·a (a in mm).
-    r.Nt = std::trunc(100000 * (in.M - in.N * r.a / 1000) / x) / 100;
+    r.Nt = std::trunc(100000 * (in.M - in.N * r.a / 1000) / r.x) / 100;
     r.capacity = r.n * r.Ntb;
+    if (!allFinite({r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})) return outOfRange<BoltResult>();
     r.pass = r.Nt <= r.capacity;
 
     const double n = r.n;
@@ -125,6 +144,7 @@ ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st) {
     ConcreteResult r;
     r.fcc = st.fcc;
     r.sigmaMax = edgePressures(in).sigmaMax;
+    if (!allFinite({r.sigmaMax})) return outOfRange<ConcreteResult>();
     r.pass = r.sigmaMax <= r.fcc;
     r.text = "底板边缘混凝土最大压应力 σmax =" + s(r.sigmaMax) + (r.pass ? " <  fcc=" : " >  fcc=") +
              s(r.fcc) + (r.pass ? "  Ok!" : "  False!");

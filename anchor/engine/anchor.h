@@ -51,6 +51,8 @@ struct BoltResult {
     double capacity = 0;  // n × Ntb, kN
     bool pass = false;    // Nt ≤ n × Ntb
     std::string text;     // verdict line, shown in a message box and the report
+    // False when the inputs are too large to compute with; the text says so.
+    bool computed = true;
 };
 
 struct ConcreteResult {
@@ -58,6 +60,8 @@ struct ConcreteResult {
     double sigmaMax = 0;  // N/mm², rounded down to 2 decimals
     bool pass = false;    // sigmaMax ≤ fcc
     std::string text;
+    // False when the inputs are too large to compute with; the text says so.
+    bool computed = true;
 };
 
 // What the tool keeps between checks while its window is open. Ntb and fcc
@@ -72,6 +76,11 @@ struct State {
     double sigmaMax = 0;             // from whichever check ran last
 };
 
+// What a check says instead of a verdict when its inputs are so large that
+// the arithmetic leaves the range of a double: such a check keeps every
+// stored result as it was rather than show or report an infinity.
+inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
+
 // Table look-ups; nothing when the text matches no entry.
 std::optional<double> boltCapacity(const std::string& size, Steel steel);
 std::optional<double> concreteStrength(const std::string& grade);
@@ -81,10 +90,12 @@ int boltsPerSide(const std::string& count);  // 2 for any unlisted text
 // precision (-1.5646 gives -1.57). Nt is cut toward zero instead.
 double roundDown2(double v);
 
-// Bolt check: updates st.Ntb, st.bolt and st.sigmaMax.
+// Bolt check: updates st.Ntb, st.bolt and st.sigmaMax (only st.Ntb when the
+// result is not computed).
 BoltResult Anchor_BoltCheck(const Inputs& in, State& st);
 
-// Concrete check: updates st.fcc, st.sigmaMax and st.concreteText.
+// Concrete check: updates st.fcc, st.sigmaMax and st.concreteText (only
+// st.fcc when the result is not computed).
 ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st);
 
 }  // namespace vardel::anchor

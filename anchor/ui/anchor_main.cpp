@@ -24,6 +24,7 @@
 #include "ui_Anchor_Main.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include <vector>
@@ -123,7 +124,6 @@ void AnchorMain::wire() {
         auto* edit = findChild<NumEdit*>(b.name);
         const auto field = b.value;
         connect(edit, &NumEdit::valueChanged, this, [this, field](double v) { in_.*field = v; });
-        connect(edit, &QLineEdit::returnPressed, ui_->Command1, &QPushButton::click);
     }
     connect(ui_->Text5, &QLineEdit::textChanged, this, [this](const QString& t) { in_.projectName = u(t); });
     connect(ui_->Text7, &QLineEdit::textChanged, this, [this](const QString& t) { in_.boltNumber = u(t); });
@@ -163,15 +163,31 @@ void AnchorMain::loadDefaults() {
     for (const ListBox& l : kLists) {
         auto* combo = findChild<QComboBox*>(l.name);
         for (const char* entry : l.entries) combo->addItem(QString::fromUtf8(entry));
+        // A typed text is taken whole and exactly: without a completer the
+        // list neither completes "c2" to "C20" nor turns a typed "c25" into
+        // the entry "C25" when the box is left.
+        combo->setCompleter(nullptr);
         combo->setCurrentIndex(-1);
         combo->setEditText(QString::fromUtf8(l.opening));
     }
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
 }
 
+// Command1 is the window's default button: Enter runs the bolt check from
+// any control, except on another button, which Enter presses instead.
+void AnchorMain::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QPushButton*>(focusWidget());
+        (button ? button : ui_->Command1)->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
-    showBoltResults(r);
+    // Inputs too large to compute with leave the last results standing.
+    if (r.computed) showBoltResults(r);
     showVerdict(r.text, r.pass);
 }
 

@@ -26,6 +26,7 @@ public:
     ~AnchorMain() override;
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void wire();

@@ -186,8 +186,58 @@ TEST(AnchorBoltCheck, ZeroDivisorsAreGuarded) {
     const BoltResult r = Anchor_BoltCheck(none, st);
     EXPECT_TRUE(finite(r));
     EXPECT_EQ(r.e, 0);
+    EXPECT_EQ(r.x, 0.00001);  // the guard value is the x the window shows
     EXPECT_EQ(r.Nt, 0);
     EXPECT_EQ(r.text, "锚栓所受最大拉力 Nt =  0KN  <  2Ntk= 2* 0= 0 KN   Ok!");
+}
+
+// Inputs at the limits of a double overflow the arithmetic. Such a check
+// says so and leaves every stored result of the earlier checks standing, so
+// no infinity or NaN reaches a label or a report.
+TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
+    const struct {
+        const char* name;
+        double M, N, L, d;
+        bool concreteComputes;
+    } cases[] = {
+        {"moment overflows the pressures", 1e305, 100, 700, 650, false},
+        {"axial force overflows the pressures", 50, -1e306, 700, 650, false},
+        // L² underflows to 0, which no guard catches (L itself is not 0).
+        {"length too small to square", 50, 100, 1e-200, 650, false},
+        // Finite pressures, but x = 0 is guarded to 0.00001 and the bolt
+        // force overflows.
+        {"bolt force overflows", 1e300, 100, 700, 116.67, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State st;
+        Anchor_BoltCheck(opening(), st);
+        Anchor_ConcreteCheck(opening(), st);
+
+        Inputs in = opening();
+        in.M = c.M;
+        in.N = c.N;
+        in.L = c.L;
+        in.d = c.d;
+        const BoltResult b = Anchor_BoltCheck(in, st);
+        EXPECT_FALSE(b.computed);
+        EXPECT_FALSE(b.pass);
+        EXPECT_EQ(b.text, kOutOfRangeText);
+        ASSERT_TRUE(st.bolt.has_value());
+        EXPECT_EQ(st.bolt->Nt, 57.96);
+        EXPECT_EQ(st.sigmaMax, 2.51);
+
+        const ConcreteResult r = Anchor_ConcreteCheck(in, st);
+        EXPECT_EQ(r.computed, c.concreteComputes);
+        if (c.concreteComputes) {
+            EXPECT_GT(st.sigmaMax, 1e298);
+        } else {
+            EXPECT_FALSE(r.pass);
+            EXPECT_EQ(r.text, kOutOfRangeText);
+            EXPECT_EQ(st.sigmaMax, 2.51);
+            EXPECT_EQ(st.concreteText, "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!");
+        }
+    }
 }
 
 struct ConcreteCase {
