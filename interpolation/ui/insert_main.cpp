@@ -43,6 +43,10 @@ InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
     ui_->setupUi(this);
     // A small fixed dialog that stays off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A tool window does not keep the program running by default; this one is
+    // a tool of its own, so the program lasts while it is open, as it does for
+    // the other tool windows after the launcher has been closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
 
     auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
