@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -158,6 +159,9 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     buildRows();
     fillLists();
+    // Enter chooses the command button that has the focus; from any other
+    // control it chooses the compute button (keyPressEvent).
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
 
     for (int i = 0; i < ui_->TabStrip1->count(); ++i)
         ui_->TabStrip1->tabBar()->setTabData(i, QString::fromUtf8(kPages[i].key));
@@ -473,22 +477,26 @@ void SectionMain::setEqualAngles(bool equal) {
 }
 
 void SectionMain::setTube(bool tube, bool recompute) {
+    const bool kindChanged = tube != tube_;
     tube_ = tube;
     ui_->Picture6->setDrawing(tube ? ui_->Picture10->drawing() : ui_->Picture11->drawing());
     ui_->Label163->setText(tube ? QStringLiteral("壁厚 t：") : QStringLiteral("   ---："));
     ui_->Text6->setEnabled(tube);
     setBackground(ui_->Text6, tube ? QColor(Qt::white) : QColor(192, 192, 192));
+    const QString wall = ui_->Text6->text();
     {
         // The wall box is rewritten without its change handling; the page is
-        // recomputed once below, also when the text did not change (a tube
-        // with a wall of "0" switched to a bar still shows the bar).
+        // recomputed once below when the kind or the wall changed, also when
+        // the text stayed (a tube with a wall of "0" switched to a bar still
+        // shows the bar). Choosing the kind already chosen computes nothing,
+        // so the load-time values stay until a box changes.
         const QSignalBlocker quiet(ui_->Text6);
         if (!tube)
             ui_->Text6->setText(QStringLiteral("0"));
         else if (ui_->Text6->text() == QLatin1String("0"))
             ui_->Text6->setText(QStringLiteral("2.5"));
     }
-    if (recompute) computeRound();
+    if (recompute && (kindChanged || ui_->Text6->text() != wall)) computeRound();
 }
 
 void SectionMain::compute() {
