@@ -115,9 +115,7 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-AnchorMain::~AnchorMain() {
-    ui_->Label15->removeEventFilter(this);
-}
+AnchorMain::~AnchorMain() = default;
 
 void AnchorMain::wire() {
     for (const NumberBox& b : kNumberBoxes) {
@@ -142,6 +140,8 @@ void AnchorMain::wire() {
     });
 
     connect(ui_->Command1, &QPushButton::clicked, this, &AnchorMain::checkBolts);
+    // Enter runs the bolt check from any control but another button.
+    setDialogKeys(this, ui_->Command1);
     connect(ui_->Command2, &QPushButton::clicked, this, &AnchorMain::checkConcrete);
     connect(ui_->Command5, &QPushButton::clicked, this, &AnchorMain::saveReport);
     connect(ui_->Command6, &QPushButton::clicked, this, &AnchorMain::saveRecord);
@@ -173,16 +173,6 @@ void AnchorMain::loadDefaults() {
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
 }
 
-// Command1 is the window's default button: Enter runs the bolt check from
-// any control, except on another button, which Enter presses instead.
-void AnchorMain::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        (button ? button : ui_->Command1)->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
-}
 
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);

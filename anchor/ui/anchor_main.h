@@ -26,7 +26,6 @@ public:
     ~AnchorMain() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void wire();

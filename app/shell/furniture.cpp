@@ -2,7 +2,11 @@
 
 #include "app/seam/seam.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
@@ -48,6 +52,45 @@ void ClockLabel::tick() {
     }
     // Wake again just after the next second begins.
     timer_->start(1000 - t.time().msec() + 1);
+}
+
+namespace {
+
+class DialogKeys : public QObject {
+public:
+    DialogKeys(QWidget* window, QPushButton* def, QPushButton* cancel)
+        : QObject(window), window_(window), default_(def), cancel_(cancel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != window_ || e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            if (focused && focused->window() == window_) {
+                focused->click();
+                return true;
+            }
+            if (default_ && default_->isEnabled()) default_->click();
+            return true;
+        }
+        if (key == Qt::Key_Escape && cancel_) {
+            cancel_->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QPushButton> default_;
+    QPointer<QPushButton> cancel_;
+};
+
+}  // namespace
+
+void setDialogKeys(QWidget* window, QPushButton* defaultButton, QPushButton* cancelButton) {
+    window->installEventFilter(new DialogKeys(window, defaultButton, cancelButton));
 }
 
 bool confirmAndPrint(Seam& seam, QWidget* window, const QString& question) {

@@ -8,6 +8,7 @@
 class QMainWindow;
 class QStatusBar;
 class QTimer;
+class QPushButton;
 
 namespace vardel {
 
@@ -36,6 +37,11 @@ private:
     Seam& seam_;
     QTimer* timer_;
 };
+
+// Gives a window the keys of a dialog: Enter presses the focused push
+// button, or else `defaultButton` (when enabled); Escape presses
+// `cancelButton` when there is one.
+void setDialogKeys(QWidget* window, QPushButton* defaultButton, QPushButton* cancelButton = nullptr);
 
 // Asks `question` (title "提示", question icon, Yes/No, No default) and on Yes
 // sends the window's image to the printer. Returns whether it printed.

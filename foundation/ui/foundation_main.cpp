@@ -164,6 +164,7 @@ void FoundationMain::wire() {
     connect(modes, &QButtonGroup::idClicked, this, [this](int id) { setMode(static_cast<Mode>(id)); });
 
     connect(ui_->Command1, &QPushButton::clicked, this, &FoundationMain::check);
+    setDialogKeys(this, ui_->Command1);
     connect(ui_->Command2, &QPushButton::clicked, this, [this] { confirmAndPrint(ctx_.seam, this); });
     connect(ui_->Command4, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -198,14 +199,5 @@ void FoundationMain::showStage(const Results& r, Stage stage) {
         if (row.stage <= stage) (ui_.get()->*row.label)->setText(QString::fromStdString(row.text(r)));
 }
 
-// Enter presses the focused button, or the check button from anywhere else.
-void FoundationMain::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        (button ? button : ui_->Command1)->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
-}
 
 }  // namespace vardel::foundation

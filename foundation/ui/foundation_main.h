@@ -25,7 +25,6 @@ public:
     ~FoundationMain() override;
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void wire();

@@ -125,6 +125,7 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     ui_->Picture1->setTableStyle(style, ui_->Label6);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &EvaluationMain::compute);
+    setDialogKeys(this, ui_->Command1, ui_->Command3);
     connect(ui_->Command2, &QPushButton::clicked, this, &EvaluationMain::clear);
     connect(ui_->Command3, &QPushButton::clicked, this, &EvaluationMain::leave);
 
@@ -136,19 +137,6 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
 
 EvaluationMain::~EvaluationMain() = default;
 
-void EvaluationMain::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ui_->Command1->click();
-            return;
-        case Qt::Key_Escape:
-            ui_->Command3->click();
-            return;
-        default:
-            QMainWindow::keyPressEvent(e);
-    }
-}
 
 void EvaluationMain::restore() {
     const StateNumbers numbers = parseState(readStateFile(stateFilePath()));

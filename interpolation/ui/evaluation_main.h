@@ -29,7 +29,6 @@ public:
 
 protected:
     // Enter computes and Escape leaves, from any box of the window.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void restore();

@@ -344,6 +344,7 @@ void SectionMain::wire() {
     connect(ui_->Option4, &QRadioButton::clicked, this, [this] { setTube(false, true); });
 
     connect(ui_->Command1, &QPushButton::clicked, this, &SectionMain::compute);
+    setDialogKeys(this, ui_->Command1, ui_->Command2);
     connect(ui_->Command3, &QPushButton::clicked, this, &SectionMain::clearWeldedH);
     connect(ui_->Command4, &QPushButton::clicked, this, [this] { confirmAndPrint(ctx_.seam, this); });
     connect(ui_->Command2, &QPushButton::clicked, this, &SectionMain::exitWindow);
@@ -375,17 +376,6 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void SectionMain::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (ui_->Command1->isEnabled()) ui_->Command1->click();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        ui_->Command2->click();
-        return;
-    }
-    QMainWindow::keyPressEvent(e);
-}
 
 void SectionMain::showFrame(const char* frame) {
     for (const Page& p : kPages)
