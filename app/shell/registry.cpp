@@ -34,6 +34,10 @@ QWidget* Registry::show(const QString& name) {
         if (!w) return nullptr;
         w->setObjectName(name);
         w->setAttribute(Qt::WA_DeleteOnClose);
+        // Every window of the program keeps it running, tool-style windows
+        // kept off the task bar (about boxes) included: the program ends
+        // when its last window closes.
+        w->setAttribute(Qt::WA_QuitOnClose, true);
         open_.removeAll(nullptr);
         open_.append(w);
         connect(w, &QObject::destroyed, this, [this] { open_.removeAll(nullptr); });

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,27 @@ TEST(NumEdit, ParsesEveryChange) {
     edit.setText(QStringLiteral("abc"));
     EXPECT_EQ(seen, (QList<double>{12.5, 0.0}));
     EXPECT_EQ(edit.value(), 0.0);
+}
+
+// The program's about box is kept off the task bar, yet it is a window of the
+// program: closing the launcher while it is open must not end the program.
+TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {
+    ScriptedSeam seam;
+    Registry registry(seam);
+    registerAboutWindows(registry);
+    QWidget launcher;
+    launcher.show();
+    QWidget* about = registry.show(QStringLiteral("collect_frmAbout"));
+    ASSERT_NE(about, nullptr);
+
+    bool openAfterLauncherClosed = false;
+    QObject timers;
+    QTimer::singleShot(0, &timers, [&] { launcher.close(); });
+    QTimer::singleShot(200, &timers, [&] {
+        openAfterLauncherClosed = about->isVisible();
+        about->close();
+    });
+    QTimer::singleShot(5000, &timers, [] { QApplication::quit(); });  // never hang
+    QApplication::exec();
+    EXPECT_TRUE(openAfterLauncherClosed);
 }
