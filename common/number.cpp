@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace vardel::num {
@@ -69,17 +70,42 @@ size_t scanNumber(const std::string& s, double& value) {
 double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // The significant digits (no trailing zeros) and decimal exponent of |v|,
-// rounded to `digits` significant digits.
+// rounded to `digits` significant digits, a half going away from zero as an
+// engineer rounds by hand (1.0078125 to 7 digits is 1.007813). The printf
+// family rounds an exact half to even, so the exact decimal expansion of the
+// binary value (at most 767 significant digits) is rounded here instead.
 void decompose(double v, int digits, std::string& mant, int& exp10) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(v));
-    const std::string s(buf);
-    const size_t e = s.find('e');
-    mant.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (isDigit(s[i])) mant += s[i];
+    const size_t keep = static_cast<size_t>(digits);
+    std::string all;
+    // 40 digits settle the rounding unless what follows the kept digits
+    // reads "5000...": then it may be an exact half or a printf carry, and
+    // only the whole expansion tells.
+    for (const int precision : {39, 800}) {
+        char buf[1024];
+        std::snprintf(buf, sizeof buf, "%.*e", precision, std::fabs(v));
+        const std::string s(buf);
+        const size_t e = s.find('e');
+        all.clear();
+        for (size_t i = 0; i < e; ++i)
+            if (isDigit(s[i])) all += s[i];
+        exp10 = std::atoi(s.c_str() + e + 1);
+        if (all.size() <= keep || all[keep] != '5' ||
+            all.find_first_not_of('0', keep + 1) != std::string::npos)
+            break;
+    }
+    mant = all.substr(0, keep);
+    if (all.size() > keep && all[keep] >= '5') {
+        size_t i = mant.size();
+        while (i > 0 && mant[i - 1] == '9') mant[--i] = '0';
+        if (i == 0) {
+            mant.insert(mant.begin(), '1');
+            mant.pop_back();
+            ++exp10;
+        } else {
+            ++mant[i - 1];
+        }
+    }
     while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
-    exp10 = std::atoi(s.c_str() + e + 1);
 }
 
 std::string format(double v, int digits, bool signedForm) {
@@ -142,14 +168,28 @@ std::string plain(float v) { return format(v, 7, false); }
 std::string signedText(double v) { return format(v, 15, true); }
 std::string signedText(float v) { return format(v, 7, true); }
 
+// A decimal such as 8.2 is held as the nearest double, 8.1999999999999993;
+// its product with 100 lands a hair below 820, and dropping the fraction
+// would show 8.19 for a value the engineer reads as 8.20. A product within a
+// few units of its last place of a whole number is that whole number: such a
+// residue is the binary form of the decimal, not a fraction to cut.
 double cut(double x, int n) {
     const double p = std::pow(10.0, n);
-    return std::trunc(x * p) / p;
+    const double scaled = x * p;
+    if (!std::isfinite(scaled)) return x;  // too large to carry any fraction
+    const double nearest = std::nearbyint(scaled);
+    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(scaled);
+    return (std::fabs(scaled - nearest) <= slack ? nearest : std::trunc(scaled)) / p;
 }
 
+// Single precision keeps the plain rule: the product is rounded to a single
+// and truncated. A single carries only about seven digits, so a result that
+// single-precision arithmetic leaves just under a round value (a pressure of
+// 2.4999995 from a depth held as 1.2000000477) cuts down, as it always has.
 float cutF(float x, int n) {
     const float p = static_cast<float>(std::pow(10.0, n));
     const float scaled = x * p;
+    if (!std::isfinite(scaled)) return x;
     return std::trunc(scaled) / p;
 }
 

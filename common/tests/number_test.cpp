@@ -65,6 +65,12 @@ TEST(NumberText, DoubleForms) {
         {0.00001, "1E-05", " 1E-05"},
         {-0.000012345, "-1.2345E-05", "-1.2345E-05"},
         {0.1 + 0.2, "0.3", " .3"},
+        // An exact half at the 16th digit goes away from zero, as by hand
+        // (printf would round it to even).
+        {1234567890123.125, "1234567890123.13", " 1234567890123.13"},
+        {-1234567890123.125, "-1234567890123.13", "-1234567890123.13"},
+        {999999999999999.5, "1E+15", " 1E+15"},
+        {-0.0, "0", " 0"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plain(c.value), c.plainText) << c.value;
@@ -83,6 +89,10 @@ TEST(NumberText, SingleForms) {
     EXPECT_EQ(plain(201.01f), "201.01");
     EXPECT_EQ(signedText(-7.69f), "-7.69");
     EXPECT_EQ(plain(1.0f / 3.0f), "0.3333333");
+    // Exact halves at the 8th digit round away from zero.
+    EXPECT_EQ(plain(1.0078125f), "1.007813");
+    EXPECT_EQ(plain(1234568.5f), "1234569");
+    EXPECT_EQ(signedText(-1.0078125f), "-1.007813");
     // The same value held as a double shows its binary residue.
     EXPECT_EQ(plain(static_cast<double>(0.1f)), "0.100000001490116");
 }
@@ -93,6 +103,18 @@ TEST(Cut, DropsTheFractionTowardZero) {
     EXPECT_DOUBLE_EQ(cut(2.999, 0), 2);
     EXPECT_DOUBLE_EQ(cut(0.005, 2), 0);
     EXPECT_EQ(plain(cut(6262.4321, 2)), "6262.43");
+    EXPECT_EQ(plain(cut(-0.001, 2)), "0");
+    EXPECT_DOUBLE_EQ(cut(1e300, 20), 1e300);
+}
+
+// A typed decimal is the nearest double (8.2 is 8.1999999999999993), and its
+// product with 10^n can fall a hair under the whole number it stands for;
+// the cut keeps the decimal instead of dropping a hundredth.
+TEST(Cut, DecimalsKeepTheirDigits) {
+    for (double v : {0.29, 0.57, 1.15, 4.35, 8.2, -0.29, 100.07}) EXPECT_EQ(cut(v, 2), v) << v;
+    for (int k = 0; k < 100000; ++k) ASSERT_EQ(cut(k / 1000.0, 3), k / 1000.0) << k;
+    EXPECT_EQ(plain(cut(2.675, 2)), "2.67");  // still a cut, not a rounding
+    EXPECT_EQ(plain(cut(0.2899999, 2)), "0.28");
 }
 
 // The single-precision cut forms x*10^n as a float: 12.4f*10 rounds to

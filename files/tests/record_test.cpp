@@ -43,11 +43,10 @@ TEST(Record, SlotLimitEndsTheSplit) {
 // Chinese text survives GBK both ways byte for byte, and the bytes are GBK
 // (two bytes a character), not UTF-8.
 TEST(Record, GbkRoundTrip) {
-    const QString text = QStringLiteral("简支梁 L=6m，楷体“全角”－ＡＢ ½");
     const QByteArray gbk = toGbk(QStringLiteral("简支梁"));
     EXPECT_EQ(gbk, QByteArray("\xbc\xf2\xd6\xa7\xc1\xba"));
-    EXPECT_EQ(fromGbk(toGbk(QStringLiteral("简支梁 L=6m，“全角”－ＡＢ"))), QStringLiteral("简支梁 L=6m，“全角”－ＡＢ"));
-    EXPECT_FALSE(text.isEmpty());
+    const QString text = QStringLiteral("简支梁 L=6m，楷体“全角”－ＡＢ 颗");
+    EXPECT_EQ(fromGbk(toGbk(text)), text);
 }
 
 TEST(Report, LinesJoinedByCarriageReturnEndWithCrLf) {
