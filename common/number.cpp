@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace vardel::num {
@@ -168,24 +167,19 @@ std::string plain(float v) { return format(v, 7, false); }
 std::string signedText(double v) { return format(v, 15, true); }
 std::string signedText(float v) { return format(v, 7, true); }
 
-// A decimal such as 8.2 is held as the nearest double, 8.1999999999999993;
-// its product with 100 lands a hair below 820, and dropping the fraction
-// would show 8.19 for a value the engineer reads as 8.20. A product within a
-// few units of its last place of a whole number is that whole number: such a
-// residue is the binary form of the decimal, not a fraction to cut.
+// The cut works on the value as held: 8.2 is held as 8.1999999999999993 and
+// cuts to 8.19, just as a single-precision result held a hair under a round
+// value cuts down. Results are reproducible from the rule alone.
 double cut(double x, int n) {
     const double p = std::pow(10.0, n);
     const double scaled = x * p;
     if (!std::isfinite(scaled)) return x;  // too large to carry any fraction
-    const double nearest = std::nearbyint(scaled);
-    const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(scaled);
-    return (std::fabs(scaled - nearest) <= slack ? nearest : std::trunc(scaled)) / p;
+    return std::trunc(scaled) / p;
 }
 
-// Single precision keeps the plain rule: the product is rounded to a single
-// and truncated. A single carries only about seven digits, so a result that
-// single-precision arithmetic leaves just under a round value (a pressure of
-// 2.4999995 from a depth held as 1.2000000477) cuts down, as it always has.
+// In single precision the product is rounded to a single and truncated: a
+// result that single-precision arithmetic leaves just under a round value (a
+// pressure of 2.4999995 from a depth held as 1.2000000477) cuts down.
 float cutF(float x, int n) {
     const float p = static_cast<float>(std::pow(10.0, n));
     const float scaled = x * p;

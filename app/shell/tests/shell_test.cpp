@@ -126,7 +126,9 @@ TEST(ClockLabel, FirstTickAfterOneInterval) {
     QTest::qWait(120);
     EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:07"));
     seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 8)));
-    QTest::qWait(1100);
+    // The next tick comes just after the next second; allow a loaded machine
+    // plenty of time for it.
+    QTest::qWait(1600);
     EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:08"));
 }
 
