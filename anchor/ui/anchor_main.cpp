@@ -32,8 +32,6 @@
 namespace vardel::anchor {
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 const QColor kResultGrey(224, 224, 224);
 const QColor kLinkRestGrey(192, 192, 192);
 
@@ -97,7 +95,7 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
     clock_->setObjectName(QStringLiteral("Label33"));
 
     ui_->Label32->setFont(kaiFont(22));
-    setForeground(ui_->Label32, kBlue);
+    setForeground(ui_->Label32, kPassColour);
     for (const ResultLabel& r : kResultLabels) setBackground(findChild<QLabel*>(r.name), kResultGrey);
     ui_->Picture2->setBoltsPerSide(2);
     ui_->Picture3->setBoltsPerSide(3);
@@ -192,7 +190,7 @@ void AnchorMain::showBoltResults(const BoltResult& r) {
     for (const ResultLabel& l : kResultLabels)
         findChild<QLabel*>(l.name)->setText(q(num::plain(r.*(l.value))));
     ui_->Label31->setText(r.pass ? QStringLiteral(" OK! ") : QStringLiteral("False!"));
-    const QColor colour = r.pass ? kBlue : kRed;
+    const QColor colour = r.pass ? kPassColour : kFailColour;
     setForeground(ui_->Label31, colour);
     setForeground(ui_->Label23, colour);
 }

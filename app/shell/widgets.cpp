@@ -18,18 +18,13 @@ void selectAllSoon(QLineEdit* edit) {
 }
 }  // namespace
 
-NumEdit::NumEdit(QWidget* parent) : QLineEdit(parent) {
+NumEdit::NumEdit(QWidget* parent) : SelectAllEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
         emit valueChanged(num::leading(t.toStdString()));
     });
 }
 
 double NumEdit::value() const { return num::leading(text().toStdString()); }
-
-void NumEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    selectAllSoon(this);
-}
 
 SelectAllEdit::SelectAllEdit(QWidget* parent) : QLineEdit(parent) {}
 

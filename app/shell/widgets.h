@@ -2,30 +2,15 @@
 // Use them from Designer forms (header "app/shell/widgets.h").
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 namespace vardel {
 
-// A numeric text box: selects its whole text when it gains the focus, so
-// typing replaces it, and parses its text by the leading-number rule on
-// every change (typed or set from code).
-class NumEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit NumEdit(QWidget* parent = nullptr);
-    double value() const;  // leading-number value of the current text
-
-signals:
-    void valueChanged(double value);
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-};
-
-// A plain text box that also selects all on focus (for texts that are not
-// numbers, such as a beam's name).
+// A text box that selects its whole text when it gains the focus, so typing
+// replaces it (for texts that are not numbers, such as a beam's name).
 class SelectAllEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,6 +18,18 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
+};
+
+// A numeric text box: selects all on focus, and parses its text by the
+// leading-number rule on every change (typed or set from code).
+class NumEdit : public SelectAllEdit {
+    Q_OBJECT
+public:
+    explicit NumEdit(QWidget* parent = nullptr);
+    double value() const;  // leading-number value of the current text
+
+signals:
+    void valueChanged(double value);
 };
 
 // A label that reports clicks.
@@ -65,6 +62,10 @@ private:
     void setHovered(bool on);
     QColor rest_{0x80, 0x80, 0x80};
 };
+
+// The colours of a passed and a failed check.
+inline const QColor kPassColour{0, 0, 255};
+inline const QColor kFailColour{255, 0, 0};
 
 // Sets a widget's text and background colours through its palette, in the
 // roles vardel-drive reads back (`fg`, `bg`).

@@ -29,8 +29,6 @@ namespace vardel::beam {
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
@@ -65,7 +63,7 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
     connect(clock, &ClockLabel::ticked, this, [this](const QString& t) { dateTime_ = t; });
 
     ui_->Label28->setFont(kaiFont(18));
-    setForeground(ui_->Label28, kBlue);
+    setForeground(ui_->Label28, kPassColour);
     for (QLabel* l : {ui_->Label13, ui_->Label15, ui_->Label58, ui_->Label17, ui_->Label19, ui_->Label21,
                       ui_->Label23, ui_->Label25, ui_->Label27, ui_->Label29})
         setBackground(l, kLightGrey);
@@ -204,7 +202,7 @@ void BeamForm1::showRatings() {
     ui_->Label62->setText(q(ratings_.b1tText));
     ui_->Label63->setText(q(ratings_.h0twText));
     ui_->Label64->setText(q(ratings_.flangeText));
-    setForeground(ui_->Label64, ratings_.flangeOk ? palette().color(QPalette::WindowText) : kRed);
+    setForeground(ui_->Label64, ratings_.flangeOk ? palette().color(QPalette::WindowText) : kFailColour);
     ui_->Label65->setText(q(ratings_.stiffenerText));
 }
 
@@ -244,7 +242,7 @@ void BeamForm1::showResults(const CheckResult& r) {
     for (int i = 0; i < 3; ++i) {
         const Verdict& v = r.verdicts[i];
         marks[i].mark->setText(q(v.mark));
-        const QColor c = v.ok() ? kBlue : kRed;
+        const QColor c = v.ok() ? kPassColour : kFailColour;
         setForeground(marks[i].mark, c);
         setForeground(marks[i].value, c);
     }
