@@ -1,8 +1,8 @@
 // Vardel: the desktop program. Shows the launcher; the process ends when the
 // last window closes or the launcher's exit ends it.
-#include "app/seam/desktop_seam.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "seam/desktop_seam.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 #include "app/windows.h"
 
 #include <QApplication>

@@ -2,6 +2,13 @@
 
 include(GoogleTest)
 
+# vardel_qt_target(<target>)
+# A target with Qt classes or Designer forms: moc, uic and rcc run for it, and
+# for no other target (engines never see them).
+function(vardel_qt_target target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+endfunction()
+
 # vardel_engine_tests(<name> SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable whose cases are labelled "engine".
 function(vardel_engine_tests name)
@@ -16,7 +23,8 @@ endfunction()
 # A GoogleTest executable that needs a QApplication (offscreen), labelled "ui".
 function(vardel_qt_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/app/shell/tests/qt_gtest_main.cpp)
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/shell/tests/qt_gtest_main.cpp)
+  vardel_qt_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt6::Widgets Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}

@@ -1,6 +1,6 @@
 #include "files/flows.h"
 
-#include "app/seam/seam.h"
+#include "seam/seam.h"
 #include "files/record.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "anchor/ui/anchor_main.h"
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 
 void registerAnchorWindows(vardel::Registry& r) {
     r.add(QStringLiteral("Anchor_Main"),

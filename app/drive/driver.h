@@ -2,8 +2,8 @@
 // writes the transcript. The contract is docs/drive.md.
 #pragma once
 
-#include "app/seam/scripted_seam.h"
-#include "app/shell/registry.h"
+#include "seam/scripted_seam.h"
+#include "shell/registry.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 // vardel-drive: runs a scenario of the real windows and prints a transcript.
 //   vardel-drive [SCENARIO]    (standard input when no file is named)
 #include "app/drive/driver.h"
-#include "app/shell/widgets.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/launcher/launcher.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/icons.h"
-#include "app/shell/registry.h"
+#include "seam/seam.h"
+#include "shell/icons.h"
+#include "shell/registry.h"
 #include "ui_collect_Form1.h"
 
 #include <QAction>

@@ -14,10 +14,10 @@
 
 #include "ui_beam_Form1.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/furniture.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 #include "files/flows.h"
 #include "files/record.h"
 

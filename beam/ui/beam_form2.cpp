@@ -7,8 +7,8 @@
 
 #include "ui_beam_Form2.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/registry.h"
+#include "seam/seam.h"
+#include "shell/registry.h"
 #include "beam/ui/beam_form1.h"
 
 namespace vardel::beam {

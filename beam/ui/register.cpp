@@ -1,4 +1,4 @@
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 #include "beam/ui/beam_form1.h"
 #include "beam/ui/beam_form2.h"
 

@@ -1,6 +1,6 @@
 #include "files/flows.h"
 
-#include "app/seam/scripted_seam.h"
+#include "seam/scripted_seam.h"
 #include "files/record.h"
 
 #include <QFile>

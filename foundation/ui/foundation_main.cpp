@@ -13,10 +13,10 @@
 //   Command1 check, Command2 print, Command4 exit, Label37 hidden clock
 #include "foundation/ui/foundation_main.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/furniture.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 #include "common/number.h"
 #include "ui_Foundation_Main.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 #include "foundation/ui/foundation_main.h"
 
 void registerFoundationWindows(vardel::Registry& r) {

@@ -10,9 +10,9 @@
 //   Command1 compute, Command2 set everything to 0, Command3 save and leave
 #include "interpolation/ui/evaluation_main.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/furniture.h"
-#include "app/shell/registry.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
 #include "common/number.h"
 #include "files/record.h"
 #include "interpolation/engine/state.h"

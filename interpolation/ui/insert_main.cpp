@@ -7,8 +7,8 @@
 //   Command1 compute, Command3 empty the boxes, Command2 leave
 #include "interpolation/ui/insert_main.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/registry.h"
+#include "seam/seam.h"
+#include "shell/registry.h"
 #include "common/number.h"
 #include "interpolation/engine/interpolation.h"
 #include "ui_Insert_Main.h"

@@ -1,4 +1,4 @@
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 #include "interpolation/ui/evaluation_main.h"
 #include "interpolation/ui/insert_main.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 #include "section/ui/section_main.h"
 #include "section/ui/table_windows.h"
 

@@ -25,10 +25,10 @@
 
 #include "ui_Section_Main.h"
 
-#include "app/seam/seam.h"
-#include "app/shell/furniture.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 #include "common/number.h"
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"

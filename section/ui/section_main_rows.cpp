@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "app/shell/widgets.h"
+#include "shell/widgets.h"
 
 namespace vardel::section {
 

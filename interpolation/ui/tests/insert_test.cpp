@@ -1,7 +1,7 @@
 // The one-way dialog as a window of the program: it is a small tool window,
 // yet it must keep the program alive on its own like every other tool window.
-#include "app/seam/scripted_seam.h"
-#include "app/shell/registry.h"
+#include "seam/scripted_seam.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QTimer>

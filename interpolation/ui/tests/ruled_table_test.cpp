@@ -1,6 +1,6 @@
 #include "interpolation/ui/ruled_table.h"
-#include "app/seam/scripted_seam.h"
-#include "app/shell/registry.h"
+#include "seam/scripted_seam.h"
+#include "shell/registry.h"
 #include "interpolation/ui/note_label.h"
 
 #include <QApplication>

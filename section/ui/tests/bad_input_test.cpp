@@ -2,8 +2,8 @@
 // drawn from a pool of awkward texts (empty, zero, negative, letters, huge,
 // tiny, hexadecimal) are typed into every box of the typed pages, and after
 // each computation every label of the window is read.
-#include "app/seam/scripted_seam.h"
-#include "app/shell/registry.h"
+#include "seam/scripted_seam.h"
+#include "shell/registry.h"
 #include "section/ui/section_main.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // registered under its window name) locks Section_Main to one family, and the
 // exit button hands the chosen section back as the texts the window shows.
 #include "section/ui/called_mode.h"
-#include "app/seam/scripted_seam.h"
-#include "app/shell/registry.h"
+#include "seam/scripted_seam.h"
+#include "shell/registry.h"
 #include "section/ui/section_main.h"
 
 #include <QAbstractButton>

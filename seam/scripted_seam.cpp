@@ -1,4 +1,4 @@
-#include "app/seam/scripted_seam.h"
+#include "seam/scripted_seam.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/shell/registry.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QWidget>

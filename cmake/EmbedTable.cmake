@@ -1,7 +1,7 @@
 # Turns one section table CSV into C++ aggregate initialisers.
 #   cmake -DCSV=<file.csv> -DOUT=<file.inc> -DTYPE=<row struct> -DNAME=<array>
 #         -DHEADER=<expected header line> -DTEXT=<0-based text columns, "a:b:c">
-#         -P embed_table.cmake
+#         -P cmake/EmbedTable.cmake
 # Text columns become string literals kept byte for byte (list texts carry
 # leading and trailing blanks); every other field must be a plain decimal
 # number, and an empty field reads 0. A header that differs from HEADER stops
@@ -21,7 +21,7 @@ string(REPLACE "\n" ";" lines "${content}")
 
 string(REPLACE ":" ";" text_columns "${TEXT}")
 get_filename_component(csv_name "${CSV}" NAME)
-set(out "// Generated from data/${csv_name} by embed_table.cmake; do not edit.\n")
+set(out "// Generated from data/${csv_name} by cmake/EmbedTable.cmake; do not edit.\n")
 string(APPEND out "inline constexpr ${TYPE} ${NAME}[] = {\n")
 set(first TRUE)
 set(count 0)

@@ -1,8 +1,8 @@
-#include "app/seam/scripted_seam.h"
-#include "app/shell/about.h"
-#include "app/shell/furniture.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "seam/scripted_seam.h"
+#include "shell/about.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QEnterEvent>

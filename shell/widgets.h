@@ -1,5 +1,5 @@
 // Promoted widgets that carry the behaviour every tool window shares.
-// Use them from Designer forms (header "app/shell/widgets.h").
+// Use them from Designer forms (header "shell/widgets.h").
 #pragma once
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "app/shell/icons.h"
+#include "shell/icons.h"
 
 #include <QIconEngine>
 #include <QPainter>

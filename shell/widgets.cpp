@@ -1,4 +1,4 @@
-#include "app/shell/widgets.h"
+#include "shell/widgets.h"
 
 #include "common/number.h"
 

@@ -1,4 +1,4 @@
-#include "app/seam/desktop_seam.h"
+#include "seam/desktop_seam.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "app/shell/furniture.h"
+#include "shell/furniture.h"
 
-#include "app/seam/seam.h"
+#include "seam/seam.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // dialogs, the system clock, and printing through QPrinter.
 #pragma once
 
-#include "app/seam/seam.h"
+#include "seam/seam.h"
 
 namespace vardel {
 

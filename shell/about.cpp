@@ -1,8 +1,8 @@
-#include "app/shell/about.h"
+#include "shell/about.h"
 
-#include "app/shell/icons.h"
-#include "app/shell/registry.h"
-#include "app/shell/widgets.h"
+#include "shell/icons.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -2,7 +2,7 @@
 // the clock can be fixed, and every interaction is written to the transcript.
 #pragma once
 
-#include "app/seam/seam.h"
+#include "seam/seam.h"
 
 #include <QQueue>
 #include <QStringList>
