@@ -1,5 +1,7 @@
 #include "seam/desktop_seam.h"
 
+#include "seam/print_page.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -62,7 +64,6 @@ QString DesktopSeam::saveFileName(QWidget* parent, const QString& filter) {
 }
 
 void DesktopSeam::print(QWidget* window) {
-    const QPixmap image = window->grab();
     QPrinter printer(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         // No printer on this system: let the user print to a PDF file.
@@ -72,15 +73,7 @@ void DesktopSeam::print(QWidget* window) {
     } else {
         printer.setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawPixmap(0, 0, image);
-    painter.end();
+    printWidgetPage(window, printer);
 }
 
 QDateTime DesktopSeam::now() { return QDateTime::currentDateTime(); }

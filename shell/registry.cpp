@@ -18,6 +18,12 @@ void Registry::add(const QString& name, Factory factory) { factories_[name] = st
 
 bool Registry::knows(const QString& name) const { return factories_.count(name) != 0; }
 
+QStringList Registry::names() const {
+    QStringList names;
+    for (const auto& [name, factory] : factories_) names << name;
+    return names;
+}
+
 QWidget* Registry::find(const QString& name) const {
     for (const QPointer<QWidget>& w : open_)
         if (w && w->objectName() == name) return w.data();
