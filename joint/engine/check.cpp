@@ -27,20 +27,6 @@ double guarded(double v) {
     return v == 0 ? kGuard : v;
 }
 
-// The thicker a plate, the lower its design strength: a thickness found with
-// the strength of the thinnest band is scaled by the root of the strength
-// ratio when it falls into a thicker band.
-double correctedThickness(double t, Grade grade) {
-    if (grade == Grade::Q235) {
-        if (t > 40) return t * std::pow(215.0 / 190.0, 0.5);
-        if (t > 20) return t * std::pow(215.0 / 200.0, 0.5);
-        return t;
-    }
-    if (t > 25) return t * std::pow(315.0 / 290.0, 0.5);
-    if (t > 16) return t * std::pow(315.0 / 300.0, 0.5);
-    return t;
-}
-
 float panelShearStrength(Grade grade, float tc) {
     if (grade == Grade::Q235) return tc <= 20 ? 125.0f : (tc <= 40 ? 115.0f : 110.0f);
     return tc <= 16 ? 185.0f : (tc <= 25 ? 175.0f : 170.0f);
@@ -68,6 +54,20 @@ bool allFinite(std::initializer_list<double> values) {
 }
 
 }  // namespace
+
+// The thicker a plate, the lower its design strength: a thickness found with
+// the strength of the thinnest band is scaled by the root of the strength
+// ratio when it falls into a thicker band.
+double Joint_ThicknessCorrection(double t, Grade grade) {
+    if (grade == Grade::Q235) {
+        if (t > 40) return t * std::pow(215.0 / 190.0, 0.5);
+        if (t > 20) return t * std::pow(215.0 / 200.0, 0.5);
+        return t;
+    }
+    if (t > 25) return t * std::pow(315.0 / 290.0, 0.5);
+    if (t > 16) return t * std::pow(315.0 / 300.0, 0.5);
+    return t;
+}
 
 double Joint_Pretension(BoltClass boltClass, int sizePosition) {
     const int row = boltClass == BoltClass::C10_9 ? 0 : 1;
@@ -126,9 +126,9 @@ CheckResult Joint_Check(const CheckInput& input) {
     if (argU < 0 || arg2 < 0 || arg3 < 0)
         return refused(input, Outcome::NegativeRoot, Nt < 0 ? kNegativeMomentText : kNegativeRootText);
 
-    r.tu = correctedThickness(std::pow(argU, 0.5), in.grade);
-    r.t2 = correctedThickness(std::pow(arg2, 0.5), in.grade);
-    r.t3 = toSingle(correctedThickness(toSingle(std::pow(arg3, 0.5)), in.grade));
+    r.tu = Joint_ThicknessCorrection(std::pow(argU, 0.5), in.grade);
+    r.t2 = Joint_ThicknessCorrection(std::pow(arg2, 0.5), in.grade);
+    r.t3 = toSingle(Joint_ThicknessCorrection(toSingle(std::pow(arg3, 0.5)), in.grade));
     if (a == 0) r.tu = kMinPlate;
 
     // The plate without stiffener governs when it is the thicker; only

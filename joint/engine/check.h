@@ -48,6 +48,12 @@ double Joint_Pretension(BoltClass boltClass, int sizePosition);
 // The list position whose entry the text is exactly, if any.
 std::optional<int> Joint_BoltSizePosition(std::string_view comboText);
 
+// A plate thickness (mm) found with the strength of the thinnest band, scaled
+// for the band it falls into: Q235 over 20 up to 40 by (215/200)^0.5, over 40
+// by (215/190)^0.5; Q345 over 16 up to 25 by (315/300)^0.5, over 25 by
+// (315/290)^0.5.
+double Joint_ThicknessCorrection(double t, Grade grade);
+
 // Everything the check reads, as the window holds it: the numbers parsed from
 // the boxes by the leading-number rule (after any focus-loss guard), the
 // layout with its spacing texts, and the list and option choices. Quantities
