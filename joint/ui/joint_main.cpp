@@ -24,6 +24,7 @@
 #include "joint/engine/documents.h"
 #include "joint/ui/joint_drawing.h"
 #include "seam/seam.h"
+#include "shell/drawing_view.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -135,7 +136,7 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     ui_->Label32->setRestBackground(kGrey);
     for (QLabel* l : {ui_->Label29, ui_->Label45, ui_->Label27, ui_->Label46, ui_->Label60, ui_->Label55})
         setBackground(l, kResultGrey);
-    ui_->Image1->setDrawing(supportDrawing(), supportName());
+    ui_->Image1->setDrawing(supportDrawing());
 
     wire();
     loadDefaults();
@@ -221,7 +222,7 @@ void JointMain::loadDefaults() {
     in_.boltSize = kNoBoltSize;
     in_.mu = 0.35;
     ui_->Label34->setText(QString::fromUtf8(kRowCaptions[kOpeningRows - kMinRows]));
-    ui_->Image2->setDrawing(boltLayoutDrawing(kOpeningRows), boltLayoutName(kOpeningRows));
+    ui_->Image2->setDrawing(boltLayoutDrawing(kOpeningRows));
     for (QLabel* l :
          {ui_->Label29, ui_->Label27, ui_->Label60, ui_->Label45, ui_->Label46, ui_->Label55, ui_->Label37})
         l->clear();
@@ -235,7 +236,7 @@ void JointMain::selectRows(int position) {
     showLayout();
     const int rows = position + kMinRows;
     ui_->Label34->setText(QString::fromUtf8(kRowCaptions[position]));
-    ui_->Image2->setDrawing(boltLayoutDrawing(rows), boltLayoutName(rows));
+    ui_->Image2->setDrawing(boltLayoutDrawing(rows));
 }
 
 void JointMain::chooseArrangement(bool symmetric) {
