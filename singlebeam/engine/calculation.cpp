@@ -23,7 +23,9 @@ float single(double v) {
     return static_cast<float>(v);
 }
 
-int caseId(const LoadCase& lc) { return lc.type * 100 + lc.number; }
+int caseId(const LoadCase& lc) {
+    return lc.type * 100 + lc.number;
+}
 
 const char* const kNText = "(其中N=L\\c)";
 const char* const kAlphaText = "(其中α = a / L)";
@@ -58,7 +60,9 @@ float forceN(double L, double c) {
     return r - whole < 0.9f ? whole : whole + 1;
 }
 
-float deflectionN(double L, double c) { return single(L / c); }
+float deflectionN(double L, double c) {
+    return single(L / c);
+}
 
 bool isOddN(float N) {
     // N / 2 against the integer half of N rounded to the nearest whole number
@@ -130,7 +134,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             raN(((N - 1) / 2.0f) * Pd, "RA = (N - 1) / 2 * Pd");
             rb(RA, "RB = RA");
             if (odd)
-                mmax(((N * N - 1) / (8 * N)) * Pd * L, std::string("Mmax = (N * N - 1) / (8 * N) * Pd * L") + kNText);
+                mmax(((N * N - 1) / (8 * N)) * Pd * L,
+                     std::string("Mmax = (N * N - 1) / (8 * N) * Pd * L") + kNText);
             else
                 mmax((N / 8) * Pd * L, std::string("Mmax = N / 8 * Pd * L") + kNText);
             break;
@@ -138,7 +143,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             raN((N / 2) * Pd, "RA = N / 2 * Pd");
             rb(RA, "RB = RA");
             if (odd)
-                mmax(((N * N + 1) / (8 * N)) * Pd * L, std::string("Mmax = (N * N + 1) / (8 * N) * Pd * L") + kNText);
+                mmax(((N * N + 1) / (8 * N)) * Pd * L,
+                     std::string("Mmax = (N * N + 1) / (8 * N) * Pd * L") + kNText);
             else
                 mmax((N / 8) * Pd * L, std::string("Mmax = N / 8 * Pd * L") + kNText);
             break;
@@ -202,12 +208,15 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
         case 202:
             ra(Pd * b * b / (2 * L * L) * (3 - b / L), "RA = Pd * b * b / (2 * L * L) * (3 - b / L)");
             rb(Pd * a / (2 * L) * (3 - pow(a / L, 2)), "RB = Pd * a / (2 * L) * (3 - (a / L) ^ 2)");
-            mmax(Pd * a * b * b / (2 * L * L) * (3 - b / L), "Mmax = Pd * a * b * b / (2 * L * L) * (3 - b / L)");
+            mmax(Pd * a * b * b / (2 * L * L) * (3 - b / L),
+                 "Mmax = Pd * a * b * b / (2 * L * L) * (3 - b / L)");
             mmax(-Pd * a * b * (L + a) / (2 * L * L), withMmax("MB", "-Pd * a * b * (L + a) / (2 * L * L)"));
             break;
         case 203:
-            ra(Pd / 2 * (2 - 3 * a / L + 3 * pow(a / L, 2)), "RA = Pd / 2 * (2 - 3 * a / L + 3 * (a / L) ^ 2)");
-            rb(Pd / 2 * (2 + 3 * a / L - 3 * pow(a / L, 2)), "RB = Pd / 2 * (2 + 3 * a / L - 3 * (a / L) ^ 2)");
+            ra(Pd / 2 * (2 - 3 * a / L + 3 * pow(a / L, 2)),
+               "RA = Pd / 2 * (2 - 3 * a / L + 3 * (a / L) ^ 2)");
+            rb(Pd / 2 * (2 + 3 * a / L - 3 * pow(a / L, 2)),
+               "RB = Pd / 2 * (2 + 3 * a / L - 3 * (a / L) ^ 2)");
             mmax(RA * a, "Mmax = RA * a");
             mmax(-3 * Pd * a * (L - a) / (2 * L), withMmax("MB", "-3 * Pd * a * (L - a) / (2 * L)"));
             break;
@@ -219,8 +228,10 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             const double n = N, r = (3 * n - 1) * (n - 1) / (8 * n);
             const double j = std::min(std::floor(r) + 1, n - 1);
             mmax(Pd * L / n * (r * j - j * (j - 1) / 2),
-                 std::string("Mmax = Pd * L / N * (r * j - j * (j - 1) / 2)(其中N=L\\c, r = RA / Pd, j = Int(r) + 1)"));
-            mmax(-((N * N - 1) / (8 * N)) * Pd * L, withMmax("MB", "-(N * N - 1) / (8 * N) * Pd * L") + kNText);
+                 std::string("Mmax = Pd * L / N * (r * j - j * (j - 1) / 2)(其中N=L\\c, r = RA / Pd, j = "
+                             "Int(r) + 1)"));
+            mmax(-((N * N - 1) / (8 * N)) * Pd * L,
+                 withMmax("MB", "-(N * N - 1) / (8 * N) * Pd * L") + kNText);
             break;
         }
         case 205: {
@@ -229,8 +240,10 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             const double n = N, r = (6 * n * n - 1) / (16 * n);
             const double j = std::min(std::floor(r) + 1, n);
             mmax(Pd * L / n * (r * (j - 0.5) - j * (j - 1) / 2),
-                 std::string("Mmax = Pd * L / N * (r * (j - 0.5) - j * (j - 1) / 2)(其中N=L\\c, r = RA / Pd, j = Int(r) + 1)"));
-            mmax(-((2 * N * N + 1) / (16 * N)) * Pd * L, withMmax("MB", "-(2 * N * N + 1) / (16 * N) * Pd * L") + kNText);
+                 std::string("Mmax = Pd * L / N * (r * (j - 0.5) - j * (j - 1) / 2)(其中N=L\\c, r = RA / Pd, "
+                             "j = Int(r) + 1)"));
+            mmax(-((2 * N * N + 1) / (16 * N)) * Pd * L,
+                 withMmax("MB", "-(2 * N * N + 1) / (16 * N) * Pd * L") + kNText);
             break;
         }
         case 206:
@@ -240,17 +253,21 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             mmax(-qd * L * L / 8, withMmax("MB", "-qd * L * L / 8"));
             break;
         case 207:
-            ra(qd * a / 8 * (8 - 6 * a / L + pow(a / L, 3)), "RA = qd * a / 8 * (8 - 6 * a / L + (a / L) ^ 3)");
+            ra(qd * a / 8 * (8 - 6 * a / L + pow(a / L, 3)),
+               "RA = qd * a / 8 * (8 - 6 * a / L + (a / L) ^ 3)");
             rb(qd * a * a / (8 * L) * (6 - pow(a / L, 2)), "RB = qd * a * a / (8 * L) * (6 - (a / L) ^ 2)");
             mmax(pow(RA, 2) / (2 * qd), "Mmax = RA ^ 2 / (2 * qd)");
-            mmax(-qd * a * a * (2 - alpha * alpha) / 8, withMmax("MB", "-qd * a * a * (2 - α * α) / 8") + kAlphaText);
+            mmax(-qd * a * a * (2 - alpha * alpha) / 8,
+                 withMmax("MB", "-qd * a * a * (2 - α * α) / 8") + kAlphaText);
             break;
         case 208: {
             const double beta = b / L;
             ra(qd * pow(b, 3) / (8 * L * L) * (4 - b / L), "RA = qd * b ^ 3 / (8 * L * L) * (4 - b / L)");
-            rb(qd * b / 8 * (8 - 4 * pow(b / L, 2) + pow(b / L, 3)), "RB = qd * b / 8 * (8 - 4 * (b / L) ^ 2 + (b / L) ^ 3)");
+            rb(qd * b / 8 * (8 - 4 * pow(b / L, 2) + pow(b / L, 3)),
+               "RB = qd * b / 8 * (8 - 4 * (b / L) ^ 2 + (b / L) ^ 3)");
             mmax(RA * (a + RA / (2 * qd)), "Mmax = RA * (a + RA / (2 * qd))");
-            mmax(-qd * b * b * pow(2 - beta, 2) / 8, withMmax("MB", "-qd * b * b * (2 - β) ^ 2 / 8(其中β = b / L)"));
+            mmax(-qd * b * b * pow(2 - beta, 2) / 8,
+                 withMmax("MB", "-qd * b * b * (2 - β) ^ 2 / 8(其中β = b / L)"));
             break;
         }
         case 209:
@@ -272,7 +289,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
                 mmax(0, "Mmax = 0");
             } else if (RA >= qd * a / 2) {
                 const double x0 = a / 2 + RA / qd;
-                mmax(qd * pow(x0, 2) / 2 - qd * a * a / 6, "Mmax = qd * x0 ^ 2 / 2 - qd * a * a / 6(其中x0 = a / 2 + RA / qd)");
+                mmax(qd * pow(x0, 2) / 2 - qd * a * a / 6,
+                     "Mmax = qd * x0 ^ 2 / 2 - qd * a * a / 6(其中x0 = a / 2 + RA / qd)");
             } else {
                 const double x0 = sqrt(2 * a * RA / qd);
                 mmax(2.0 / 3 * RA * x0, "Mmax = 2 / 3 * RA * x0(其中x0 = Sqr(2 * a * RA / qd))");
@@ -297,8 +315,10 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             RA = -3 * Md / (2 * L) * (1 - alpha * alpha);
             f.RAText = std::string("RA = -3 * Md / (2 * L) * (1 - α * α)") + kAlphaText;
             rb(-RA, "RB = -RA");
-            mmax(Md - 3.0 / 2 * Md * (alpha - pow(alpha, 3)), std::string("Mmax = Md - 3 / 2 * Md * (α - α ^ 3)") + kAlphaText);
-            mmax(-3.0 / 2 * Md * alpha * (1 - alpha * alpha), withMmax("MC左", "-3 / 2 * Md * α * (1 - α * α)") + kAlphaText);
+            mmax(Md - 3.0 / 2 * Md * (alpha - pow(alpha, 3)),
+                 std::string("Mmax = Md - 3 / 2 * Md * (α - α ^ 3)") + kAlphaText);
+            mmax(-3.0 / 2 * Md * alpha * (1 - alpha * alpha),
+                 withMmax("MC左", "-3 / 2 * Md * α * (1 - α * α)") + kAlphaText);
             mmax(Md * (3 * alpha * alpha - 1) / 2, withMmax("MB", "Md * (3 * α * α - 1) / 2") + kAlphaText);
             break;
         case 214:
@@ -340,21 +360,29 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             raN(((N - 1) / 2.0f) * Pd, "RA = (N - 1) / 2 * Pd");
             rb(RA, "RB = RA");
             if (odd)
-                mmax(((N * N - 1) / (24 * N)) * Pd * L, std::string("Mmax = (N * N - 1) / (24 * N) * Pd * L") + kNText);
+                mmax(((N * N - 1) / (24 * N)) * Pd * L,
+                     std::string("Mmax = (N * N - 1) / (24 * N) * Pd * L") + kNText);
             else
-                mmax(((N * N + 2) / (24 * N)) * Pd * L, std::string("Mmax = (N * N + 2) / (24 * N) * Pd * L") + kNText);
-            mmax(-((N * N - 1) / (12 * N)) * Pd * L, withMmax("MA", "-(N * N - 1) / (12 * N) * Pd * L") + kNText);
-            mmax(-((N * N - 1) / (12 * N)) * Pd * L, withMmax("MB", "-(N * N - 1) / (12 * N) * Pd * L") + kNText);
+                mmax(((N * N + 2) / (24 * N)) * Pd * L,
+                     std::string("Mmax = (N * N + 2) / (24 * N) * Pd * L") + kNText);
+            mmax(-((N * N - 1) / (12 * N)) * Pd * L,
+                 withMmax("MA", "-(N * N - 1) / (12 * N) * Pd * L") + kNText);
+            mmax(-((N * N - 1) / (12 * N)) * Pd * L,
+                 withMmax("MB", "-(N * N - 1) / (12 * N) * Pd * L") + kNText);
             break;
         case 305:
             raN((N / 2) * Pd, "RA = N / 2 * Pd");
             rb(RA, "RB = RA");
             if (odd)
-                mmax(((N * N + 2) / (24 * N)) * Pd * L, std::string("Mmax = (N * N + 2) / (24 * N) * Pd * L") + kNText);
+                mmax(((N * N + 2) / (24 * N)) * Pd * L,
+                     std::string("Mmax = (N * N + 2) / (24 * N) * Pd * L") + kNText);
             else
-                mmax(((N * N - 1) / (24 * N)) * Pd * L, std::string("Mmax = (N * N - 1) / (24 * N) * Pd * L") + kNText);
-            mmax(-((2 * N * N + 1) / (24 * N)) * Pd * L, withMmax("MA", "-(2 * N * N + 1) / (24 * N) * Pd * L") + kNText);
-            mmax(-((2 * N * N + 1) / (24 * N)) * Pd * L, withMmax("MB", "-(2 * N * N + 1) / (24 * N) * Pd * L") + kNText);
+                mmax(((N * N - 1) / (24 * N)) * Pd * L,
+                     std::string("Mmax = (N * N - 1) / (24 * N) * Pd * L") + kNText);
+            mmax(-((2 * N * N + 1) / (24 * N)) * Pd * L,
+                 withMmax("MA", "-(2 * N * N + 1) / (24 * N) * Pd * L") + kNText);
+            mmax(-((2 * N * N + 1) / (24 * N)) * Pd * L,
+                 withMmax("MB", "-(2 * N * N + 1) / (24 * N) * Pd * L") + kNText);
             break;
         case 306:
             ra(qd * L / 2, "RA = qd * L / 2");
@@ -369,20 +397,24 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             RB = qd * pow(a, 3) / (2 * L * L) * (2 - alpha);
             f.RBText = std::string("RB = qd * a ^ 3 / (2 * L * L) * (2 - α)") + kAlphaText;
             mmax(-qd * a * a / 12 * (6 - 8 * alpha + 3 * alpha * alpha) + pow(RA, 2) / (2 * qd),
-                 std::string("Mmax = -qd * a * a / 12 * (6 - 8 * α + 3 * α * α) + RA ^ 2 / (2 * qd)") + kAlphaText);
+                 std::string("Mmax = -qd * a * a / 12 * (6 - 8 * α + 3 * α * α) + RA ^ 2 / (2 * qd)") +
+                     kAlphaText);
             mmax(-qd * a * a * (6 - 8 * alpha + 3 * alpha * alpha) / 12,
                  withMmax("MA", "-qd * a * a * (6 - 8 * α + 3 * α * α) / 12") + kAlphaText);
-            mmax(-qd * pow(a, 3) * (4 - 3 * alpha) / (12 * L), withMmax("MB", "-qd * a ^ 3 * (4 - 3 * α) / (12 * L)") + kAlphaText);
+            mmax(-qd * pow(a, 3) * (4 - 3 * alpha) / (12 * L),
+                 withMmax("MB", "-qd * a ^ 3 * (4 - 3 * α) / (12 * L)") + kAlphaText);
             break;
         case 308: {
-            ra(qd * c / (4 * pow(L, 3)) * (12 * pow(b, 2) * L - 8 * pow(b, 3) + pow(c, 2) * L - 2 * b * pow(c, 2)),
+            ra(qd * c / (4 * pow(L, 3)) *
+                   (12 * pow(b, 2) * L - 8 * pow(b, 3) + pow(c, 2) * L - 2 * b * pow(c, 2)),
                "RA = qd * c / (4 * L ^ 3) * (12 * b ^ 2 * L - 8 * b ^ 3 + c ^ 2 * L - 2 * b * c ^ 2)");
             rb(qd * c - RA, "RB = qd * c - RA");
             // The first term is held in single precision before the second is added.
             const float first =
                 single(-qd * c / (12 * pow(L, 2)) * (12 * a * pow(b, 2) - 3 * b * pow(c, 2) + pow(c, 2) * L));
             mmax(first + RA * (a - 0.5 * c + RA / (2 * qd)),
-                 "Mmax = -qd * c / (12 * L ^ 2) * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 * L) + RA * (a - 0.5 * c + RA / "
+                 "Mmax = -qd * c / (12 * L ^ 2) * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 * L) + RA * (a - "
+                 "0.5 * c + RA / "
                  "(2 * qd))");
             mmax(-qd * c * (12 * a * pow(b, 2) - 3 * b * pow(c, 2) + pow(c, 2) * L) / (12 * pow(L, 2)),
                  withMmax("MA", "-qd * c * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 * L) / (12 * L ^ 2)"));
@@ -394,14 +426,17 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             ra(qd * a, "RA = qd * a");
             rb(RA, "RB = RA");
             mmax(qd * pow(a, 3) / (3 * L), "Mmax = qd * a ^ 3 / (3 * L)");
-            mmax(-qd * a * a * (3 * L - 2 * a) / (6 * L), withMmax("MA", "-qd * a * a * (3 * L - 2 * a) / (6 * L)"));
-            mmax(-qd * a * a * (3 * L - 2 * a) / (6 * L), withMmax("MB", "-qd * a * a * (3 * L - 2 * a) / (6 * L)"));
+            mmax(-qd * a * a * (3 * L - 2 * a) / (6 * L),
+                 withMmax("MA", "-qd * a * a * (3 * L - 2 * a) / (6 * L)"));
+            mmax(-qd * a * a * (3 * L - 2 * a) / (6 * L),
+                 withMmax("MB", "-qd * a * a * (3 * L - 2 * a) / (6 * L)"));
             break;
         case 310:
             RA = qd * L / 2 * (1 - alpha);
             f.RAText = std::string("RA = qd * L / 2 * (1 - α)") + kAlphaText;
             rb(RA, "RB = RA");
-            mmax(qd * pow(L, 2) / 24 * (1 - 2 * pow(alpha, 3)), std::string("Mmax = qd * L ^ 2 / 24 * (1 - 2 * α ^ 3)") + kAlphaText);
+            mmax(qd * pow(L, 2) / 24 * (1 - 2 * pow(alpha, 3)),
+                 std::string("Mmax = qd * L ^ 2 / 24 * (1 - 2 * α ^ 3)") + kAlphaText);
             mmax(-qd * L * L * (1 - 2 * alpha * alpha + pow(alpha, 3)) / 12,
                  withMmax("MA", "-qd * L * L * (1 - 2 * α * α + α ^ 3) / 12") + kAlphaText);
             mmax(-qd * L * L * (1 - 2 * alpha * alpha + pow(alpha, 3)) / 12,
@@ -433,7 +468,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             rb(-RA, "RB = -RA");
             mmax(Md * a / L * (4 - 9 * alpha + 6 * pow(alpha, 2)),
                  std::string("Mmax = Md * a / L * (4 - 9 * α + 6 * α ^ 2)") + kAlphaText);
-            mmax(Md * (1 - alpha) * (3 * alpha - 1), withMmax("MA", "Md * (1 - α) * (3 * α - 1)") + kAlphaText);
+            mmax(Md * (1 - alpha) * (3 * alpha - 1),
+                 withMmax("MA", "Md * (1 - α) * (3 * α - 1)") + kAlphaText);
             mmax(-Md * (1 - alpha) * (1 - 3 * alpha + 6 * alpha * alpha),
                  withMmax("MC左", "-Md * (1 - α) * (1 - 3 * α + 6 * α * α)") + kAlphaText);
             mmax(Md * alpha * (3 * alpha - 2), withMmax("MB", "Md * α * (3 * α - 2)") + kAlphaText);
@@ -553,7 +589,8 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
                "fmax =Pk * b / (9 * L) * Sqr((a * a + 2 * a * b) ^ 3 / 3) ");
             break;
         case 103:
-            is(Pk * a * L * L * (3 - 4 * pow(a / L, 2)) / 24, "fmax = Pk * a * L * L * (3 - 4 * (a / L) ^ 2) / 24 ");
+            is(Pk * a * L * L * (3 - 4 * pow(a / L, 2)) / 24,
+               "fmax = Pk * a * L * L * (3 - 4 * (a / L) ^ 2) / 24 ");
             break;
         case 105:
             if (odd) {
@@ -561,7 +598,8 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
                 isN((5 * pow(n, 4) - 4 * n * n - 1) / (384 * pow(n, 3)) * Pk * pow(L, 3),
                     "fmax = (5 * N ^ 4 - 4 * N * N - 1) / (384 * N ^ 3) * Pk * L ^ 3");
             } else {
-                isN(((5 * N * N - 4) / (384 * N)) * Pk * pow(L, 3), "fmax = (5 * N * N - 4) / (384 * N) * Pk * L ^ 3");
+                isN(((5 * N * N - 4) / (384 * N)) * Pk * pow(L, 3),
+                    "fmax = (5 * N * N - 4) / (384 * N) * Pk * L ^ 3");
             }
             break;
         case 106:
@@ -570,14 +608,16 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
                 isN((5 * pow(n, 4) + 2 * n * n + 1) / (384 * pow(n, 3)) * Pk * pow(L, 3),
                     "fmax = (5 * N ^ 4 + 2 * N * N + 1) / (384 * N ^ 3) * Pk * L ^ 3");
             } else {
-                isN(((5 * N * N + 2) / (384 * N)) * Pk * pow(L, 3), "fmax = (5 * N * N + 2) / (384 * N) * Pk * L ^ 3");
+                isN(((5 * N * N + 2) / (384 * N)) * Pk * pow(L, 3),
+                    "fmax = (5 * N * N + 2) / (384 * N) * Pk * L ^ 3");
             }
             break;
         case 107:
             is(5 * qk * pow(L, 4) / 384, "fmax = 5 * qk * L ^ 4 / 384");
             break;
         case 110:
-            is(qk * a * a * L * L / 48 * (3 - 2 * pow(a / L, 2)), "fmax = qk * a * a * L * L / 48 * (3 - 2 * (a / L) ^ 2)");
+            is(qk * a * a * L * L / 48 * (3 - 2 * pow(a / L, 2)),
+               "fmax = qk * a * a * L * L / 48 * (3 - 2 * (a / L) ^ 2)");
             break;
         case 111: {
             // b is here the distance from a support to the centre of a loaded length.
@@ -616,7 +656,8 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
             break;
         case 302:
             orderAB();
-            is(2 * Pk / 3 * (pow(a, 3) * b * b) / pow(3 * a + b, 2), "fmax = 2 * Pk / 3 * (a ^ 3 * b * b) / (3 * a + b) ^ 2");
+            is(2 * Pk / 3 * (pow(a, 3) * b * b) / pow(3 * a + b, 2),
+               "fmax = 2 * Pk / 3 * (a ^ 3 * b * b) / (3 * a + b) ^ 2");
             break;
         case 303:
             is(Pk * a * a * L / 24 * (3 - 4 * a / L), "fmax = Pk * a * a * L / 24 * (3 - 4 * a / L)");
@@ -658,7 +699,8 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
             is(Pk * b * b / 6 * (3 * a + 2 * b), "fmax = Pk * b * b / 6 * (3 * a + 2 * b)");
             break;
         case 403:
-            isN(((3 * N * N + 4 * N + 1) / (24 * N)) * Pk * pow(L, 3), "fmax = (3 * N * N + 4 * N + 1) / (24 * N) * Pk * L ^ 3");
+            isN(((3 * N * N + 4 * N + 1) / (24 * N)) * Pk * pow(L, 3),
+                "fmax = (3 * N * N + 4 * N + 1) / (24 * N) * Pk * L ^ 3");
             break;
         case 404:
             is(qk * pow(L, 4) / 8, "fmax = qk * L ^ 4 / 8");
@@ -726,9 +768,13 @@ float limitDenominator(std::string_view text) {
 
 namespace {
 
-bool needsTwoForces(int id) { return id == 105 || id == 204 || id == 304; }
+bool needsTwoForces(int id) {
+    return id == 105 || id == 204 || id == 304;
+}
 
-Shown shownOf(double v) { return {num::plain(v), num::signedText(v)}; }
+Shown shownOf(double v) {
+    return {num::plain(v), num::signedText(v)};
+}
 
 }  // namespace
 
@@ -736,14 +782,30 @@ std::string Results::summary() const {
     return summaryLines[0] + "\r" + summaryLines[1] + "\r" + summaryLines[2];
 }
 
-Shown Results::RAShown() const { return shownOf(RA); }
-Shown Results::RBShown() const { return shownOf(RB); }
-Shown Results::MmaxShown() const { return shownOf(Mmax); }
-Shown Results::DShown() const { return {num::plain(D), num::signedText(D)}; }
-Shown Results::sigmaShown() const { return shownOf(sigma); }
-Shown Results::tauAShown() const { return shownOf(tauA); }
-Shown Results::tauBShown() const { return shownOf(tauB); }
-Shown Results::fmaxShown() const { return shownOf(fmax); }
+Shown Results::RAShown() const {
+    return shownOf(RA);
+}
+Shown Results::RBShown() const {
+    return shownOf(RB);
+}
+Shown Results::MmaxShown() const {
+    return shownOf(Mmax);
+}
+Shown Results::DShown() const {
+    return {num::plain(D), num::signedText(D)};
+}
+Shown Results::sigmaShown() const {
+    return shownOf(sigma);
+}
+Shown Results::tauAShown() const {
+    return shownOf(tauA);
+}
+Shown Results::tauBShown() const {
+    return shownOf(tauB);
+}
+Shown Results::fmaxShown() const {
+    return shownOf(fmax);
+}
 
 Results calculate(const Inputs& in) {
     Results r;
@@ -832,11 +894,12 @@ Results calculate(const Inputs& in) {
     r.summaryLines[0] = "弯曲正应力    σmax= " + num::signedText(r.sigma) + " N/mm2" + v[0].relation +
                         " 抗弯设计值  f :" + num::signedText(static_cast<double>(r.f)) + " N/mm2" + v[0].mark;
     r.summaryLines[1] = "支座最大剪应力τmax= " + num::signedText(r.tauMax) + " N/mm2" + v[1].relation +
-                        " 抗剪设计值 fv :" + num::signedText(static_cast<double>(r.fv)) + " N/mm2" + v[1].mark;
+                        " 抗剪设计值 fv :" + num::signedText(static_cast<double>(r.fv)) + " N/mm2" +
+                        v[1].mark;
     r.summaryLines[2] = std::string(r.cantilever ? "跨中挠度相对值 v=2L/ " : "跨中挠度相对值  v=L/ ") +
                         num::signedText(r.ratio) + v[2].relation +
-                        (r.cantilever ? " 挠度控制值  ［v］:2L/" : " 挠度控制值  ［v］:L/") + num::signedText(r.n) +
-                        v[2].mark;
+                        (r.cantilever ? " 挠度控制值  ［v］:2L/" : " 挠度控制值  ［v］:L/") +
+                        num::signedText(r.n) + v[2].mark;
     return r;
 }
 

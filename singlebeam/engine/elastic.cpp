@@ -227,7 +227,9 @@ ElasticLine::ElasticLine(const LoadCase& lc, const Dimensions& d, double load, i
     points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
 }
 
-double ElasticLine::MB() const { return moment(L_, Side::Right); }
+double ElasticLine::MB() const {
+    return moment(L_, Side::Right);
+}
 
 double ElasticLine::moment(double x, Side side) const {
     double M = MA_ + RA_ * x;
@@ -257,7 +259,8 @@ namespace {
 
 // The moment (shift 0) or the slope EI·θ (shift 1) on the stretch from x0 on
 // as a polynomial in t = x − x0, given the end values and the loads left of x0.
-Poly stretchPoly(const std::vector<MomentTerm>& terms, double x0, double MA, double RA, double thetaA, int shift) {
+Poly stretchPoly(const std::vector<MomentTerm>& terms, double x0, double MA, double RA, double thetaA,
+                 int shift) {
     Poly p;
     if (shift == 0) {
         addPower(p, MA, x0, 0);
@@ -318,7 +321,8 @@ std::vector<DiagramSample> sampleDiagram(const ElasticLine& line, int perSegment
     };
     for (size_t i = 0; i + 1 < p.size(); ++i) {
         add(p[i], Side::Right);
-        for (int k = 1; k <= perSegment; ++k) add(p[i] + (p[i + 1] - p[i]) * k / (perSegment + 1), Side::Right);
+        for (int k = 1; k <= perSegment; ++k)
+            add(p[i] + (p[i + 1] - p[i]) * k / (perSegment + 1), Side::Right);
         add(p[i + 1], Side::Left);
     }
     return out;
