@@ -755,7 +755,9 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
             }
             break;
     }
-    return {single(D), text};
+    // A zero deflection is +0 (a product with a negative factor may give −0).
+    const float held = D == 0 ? 0.0f : single(D);
+    return {held, text};
 }
 
 float limitDenominator(std::string_view text) {
