@@ -46,7 +46,8 @@ public:
     std::vector<MomentTerm> take() { return std::move(terms_); }
 
 private:
-    double clamp(double s) const { return std::min(std::max(s, 0.0), L_); }
+    // A position off the beam is put at its nearer end (an undefined one at A).
+    double clamp(double s) const { return std::isnan(s) ? 0.0 : std::min(std::max(s, 0.0), L_); }
     double L_;
     std::vector<MomentTerm> terms_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -548,4 +549,42 @@ TEST(SingleBeamMends, OverflowIsRefused) {
         EXPECT_EQ(r.refusal, Refusal::Overflow) << c.what;
         EXPECT_EQ(r.refusalText, kOverflowText) << c.what;
     }
+}
+
+// Extreme numbers typed into any input of any case: the calculation either
+// refuses or gives only finite results, and a summary never shows an
+// infinity or an undefined value.
+TEST(SingleBeamMends, ExtremeInputsNeverShowNonFiniteValues) {
+    const double extremes[] = {1e39, -1e39, 1e308, -1e308, 1e-320, std::numeric_limits<double>::max()};
+    const std::vector<std::function<void(Inputs&, double)>> fields = {
+        [](Inputs& in, double v) { in.dims.L = v; },
+        [](Inputs& in, double v) { in.dims.a = v; },
+        [](Inputs& in, double v) { in.dims.b = v; },
+        [](Inputs& in, double v) { in.dims.c = v; },
+        [](Inputs& in, double v) { in.loads.Pd = v; },
+        [](Inputs& in, double v) { in.loads.Pk = v; },
+        [](Inputs& in, double v) { in.loads.qd = v; },
+        [](Inputs& in, double v) { in.loads.qk = v; },
+        [](Inputs& in, double v) { in.loads.Md = v; },
+        [](Inputs& in, double v) { in.loads.Mk = v; },
+        [](Inputs& in, double v) { in.Ix = v; },
+        [](Inputs& in, double v) { in.Wx = v; },
+        [](Inputs& in, double v) { in.Sx = v; },
+        [](Inputs& in, double v) { in.tw = v; },
+        [](Inputs& in, double v) { in.gammaX = static_cast<float>(std::fmin(std::fmax(v, -3e38), 3e38)); },
+    };
+    for (const LoadCase& lc : kCases)
+        for (size_t f = 0; f < fields.size(); ++f)
+            for (double v : extremes) {
+                Inputs in = withCase(lc.code, {6, 2, 4, 2});
+                fields[f](in, v);
+                const Results r = calculate(in);
+                if (r.refusal != Refusal::None) continue;
+                for (double x : {r.RA, r.RB, r.Mmax, static_cast<double>(r.D), r.sigma, r.tauA, r.tauB,
+                                 r.fmax, static_cast<double>(r.ratio)})
+                    ASSERT_TRUE(std::isfinite(x)) << lc.code << " field " << f << " = " << v;
+                for (const char* bad : {"inf", "nan", "INF", "NAN", "Infinity"})
+                    ASSERT_EQ(r.summary().find(bad), std::string::npos)
+                        << lc.code << " field " << f << " = " << v;
+            }
 }
