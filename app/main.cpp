@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));
-    vardel::applyDefaultFont();
+    vardel::applyDefaultLook();
     vardel::DesktopSeam seam;
     vardel::Registry registry(seam);
     vardel::registerAllWindows(registry);

@@ -1,5 +1,7 @@
 #include "shell/about.h"
 
+#include "shell/note_label.h"
+
 #include "shell/icons.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -35,7 +37,8 @@ struct AboutText {
 // break in the narrow label; they stay in the texts.
 const AboutText kAboutBoxes[] = {
     {"collect_frmAbout", "关于 Vardel", "Vardel", "版本  2004-04-02", "以最近一次增改为准", nullptr,
-     "程序说明：                                  本程序由数个子程序组合而成，并且彼此独立。在应用时互不影响。"
+     "程序说明：                                  "
+     "本程序由数个子程序组合而成，并且彼此独立。在应用时互不影响。"
      "因此，允许多个子程序同时运行。   现阶段只添加了部分相对完整的内容。未完成部分待日后不断完善，"
      "同时也将不断增强她的功能。",
      "编者按：",
@@ -46,11 +49,12 @@ const AboutText kAboutBoxes[] = {
     {"Joint_frmAbout0", "关于本程序...", "关于梁柱拼接节点设计", "版本  1.2       （02.03.28）", nullptr,
      "Joint_Edition",
      "本程序适用于各类刚性拼接节点。             主要验算内容： 螺栓抗拉强度、螺栓抗滑移                    "
-     "端板厚度、节点域剪应力、                    构件腹板抗拉强度            目前只适用于螺栓排数为 2-10 排的节点。",
+     "端板厚度、节点域剪应力、                    构件腹板抗拉强度            目前只适用于螺栓排数为 2-10 "
+     "排的节点。",
      nullptr, nullptr, false, Border::FixedSingle},
     {"Anchor_frmAbout", "关于本程序... ", "柱脚锚栓验算程序", "版本  1.2", nullptr, "Anchor_Edition",
-     "本程序适用于整体式刚性柱脚，锚栓直径小于60mm。计算时不考虑锚栓和混凝土基础的弹性性质。", nullptr, nullptr,
-     false, Border::Sizable},
+     "本程序适用于整体式刚性柱脚，锚栓直径小于60mm。计算时不考虑锚栓和混凝土基础的弹性性质。", nullptr,
+     nullptr, false, Border::Sizable},
     {"SingleBeam_frmAbout", "单跨梁设计与计算", "关于本子程序", "版本：2003-10-08 ", nullptr, nullptr,
      "本子程序用于几种常用形式下不同受荷情况的单跨梁设计计算。包括：两端简支、一端简支一端固定、两端固定、"
      "悬挑等类型。梁的截面形式可根据需要选定，并可直接输入。",
@@ -70,8 +74,9 @@ struct HistoryText {
 
 const HistoryText kHistories[] = {
     {"Joint_Edition",
-     {"版本：1.0    02.01.16   原程序", "版本：1.1    02.02.03   增加计算文件", "版本：1.2    02.03.28   增加界面保存",
-      "版本：1.25   03.08.23   调整界面及修改新规范规定", "版本：1.30   03.12.03   增加保存工程、打开工程的操作"},
+     {"版本：1.0    02.01.16   原程序", "版本：1.1    02.02.03   增加计算文件",
+      "版本：1.2    02.03.28   增加界面保存", "版本：1.25   03.08.23   调整界面及修改新规范规定",
+      "版本：1.30   03.12.03   增加保存工程、打开工程的操作"},
      Border::FixedSingle},
     {"Anchor_Edition",
      {"版本：1.0    01.12.19  原稿", "版本：1.1    02.02.02  增加计算稿",
@@ -80,7 +85,8 @@ const HistoryText kHistories[] = {
 };
 
 void applyBorder(QDialog* d, Border border, bool inTaskBar) {
-    Qt::WindowFlags f = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    Qt::WindowFlags f =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     if (border == Border::Sizable) f = Qt::Window;
     if (!inTaskBar) f |= Qt::Tool;
     d->setWindowFlags(f);
@@ -130,8 +136,10 @@ public:
             connect(version, &ClickLabel::clicked, this, [&ctx, history] { ctx.registry.show(history); });
         }
 
-        auto* description = new QLabel(QString::fromUtf8(t.description), this);
+        // The runs of blanks in a description are its line breaks.
+        auto* description = new NoteLabel(QString::fromUtf8(t.description), this);
         description->setObjectName(QStringLiteral("lblDescription"));
+        description->setBreakingRun(3);
         description->setWordWrap(true);
         description->setFixedWidth(330);
 
@@ -156,8 +164,9 @@ public:
             note->setFixedWidth(400);
             root->addWidget(caption);
             root->addWidget(note);
+            // A second rule closes the note; without a note one rule is enough.
+            root->addWidget(separator(this));
         }
-        root->addWidget(separator(this));
 
         auto* buttons = new QVBoxLayout;
         buttons->addWidget(okButton(this));
@@ -172,7 +181,10 @@ public:
         bottom->addStretch(1);
         bottom->addLayout(buttons);
         root->addLayout(bottom);
-        if (t.border != Border::Sizable) root->setSizeConstraint(QLayout::SetFixedSize);
+        if (t.border != Border::Sizable)
+            root->setSizeConstraint(QLayout::SetFixedSize);
+        else
+            resize(sizeHint());  // a sizable window opens fitted to its text
     }
 };
 
@@ -189,17 +201,22 @@ public:
         root->addWidget(separator(this));
         int k = 0;
         for (const char* line : t.lines) {
-            auto* l = new QLabel(QString::fromUtf8(line), this);
+            // An entry breaks its lines where its text has a run of blanks,
+            // never inside a word.
+            // (a few blanks only set the version, date and change apart).
+            auto* l = new NoteLabel(QString::fromUtf8(line), this);
             l->setObjectName(QStringLiteral("Label1(%1)").arg(k++));
-            l->setWordWrap(true);
-            l->setMaximumWidth(360);
+            l->setBreakingRun(6);
             root->addWidget(l);
         }
         auto* bottom = new QHBoxLayout;
         bottom->addStretch(1);
         bottom->addWidget(okButton(this));
         root->addLayout(bottom);
-        if (t.border != Border::Sizable) root->setSizeConstraint(QLayout::SetFixedSize);
+        if (t.border != Border::Sizable)
+            root->setSizeConstraint(QLayout::SetFixedSize);
+        else
+            resize(sizeHint());  // a sizable window opens fitted to its text
     }
 };
 
@@ -207,9 +224,11 @@ public:
 
 void registerAboutWindows(Registry& registry) {
     for (const AboutText& t : kAboutBoxes)
-        registry.add(QString::fromUtf8(t.window), [&t](Context& c) -> QWidget* { return new AboutBox(c, t); });
+        registry.add(QString::fromUtf8(t.window),
+                     [&t](Context& c) -> QWidget* { return new AboutBox(c, t); });
     for (const HistoryText& t : kHistories)
-        registry.add(QString::fromUtf8(t.window), [&t](Context&) -> QWidget* { return new HistoryWindow(t); });
+        registry.add(QString::fromUtf8(t.window),
+                     [&t](Context&) -> QWidget* { return new HistoryWindow(t); });
 }
 
 }  // namespace vardel

@@ -19,12 +19,13 @@ void selectAllSoon(QLineEdit* edit) {
 }  // namespace
 
 NumEdit::NumEdit(QWidget* parent) : SelectAllEdit(parent) {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        emit valueChanged(num::leading(t.toStdString()));
-    });
+    connect(this, &QLineEdit::textChanged, this,
+            [this](const QString& t) { emit valueChanged(num::leading(t.toStdString())); });
 }
 
-double NumEdit::value() const { return num::leading(text().toStdString()); }
+double NumEdit::value() const {
+    return num::leading(text().toStdString());
+}
 
 SelectAllEdit::SelectAllEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -88,9 +89,16 @@ void setColors(QWidget* w, const QColor& fg, const QColor& bg) {
     setBackground(w, bg);
 }
 
-void applyDefaultFont() {
+void applyDefaultLook() {
+    // A disabled edit box keeps its value readable on whatever grey its
+    // window gives it; the greyed frame still says it takes no typing.
+    QPalette edits = QApplication::palette("QLineEdit");
+    edits.setColor(QPalette::Disabled, QPalette::Text, QColor(0x50, 0x50, 0x50));
+    QApplication::setPalette(edits, "QLineEdit");
+
     QFont f = QApplication::font();
-    f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(
+        {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
     if (f.pointSize() < 9) f.setPointSize(9);
     QApplication::setFont(f);
 }
@@ -101,7 +109,10 @@ QFont kaiFont(int pointSize) {
     for (const QString& name : {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
                                 QStringLiteral("AR PL UKai"), QStringLiteral("KaiTi")}) {
         if (families.contains(name)) {
-            f.setFamilies({name, QStringLiteral("Noto Sans CJK SC")});
+            // The Kai face's own Latin letters are typewriter-like: Latin
+            // text in a Kai title takes a proper serif face, the Chinese
+            // falls through to the Kai face.
+            f.setFamilies({QStringLiteral("DejaVu Serif"), name, QStringLiteral("Noto Sans CJK SC")});
             f.setPointSize(pointSize);
             return f;
         }

@@ -74,8 +74,9 @@ void setForeground(QWidget* w, const QColor& fg);
 void setBackground(QWidget* w, const QColor& bg);
 
 // Makes the CJK sans face the program's default, so Chinese captions never
-// fall back to whatever face the system happens to list first.
-void applyDefaultFont();
+// fall back to whatever face the system happens to list first, and keeps
+// the text of disabled edit boxes readable.
+void applyDefaultLook();
 
 // The Kai face for titles in large script type, falling back to the CJK sans face.
 QFont kaiFont(int pointSize);

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));
-    vardel::applyDefaultFont();
+    vardel::applyDefaultLook();
     // The session ends by the scenario, not by the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
 

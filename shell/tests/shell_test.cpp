@@ -1,6 +1,7 @@
 #include "seam/scripted_seam.h"
 #include "shell/about.h"
 #include "shell/furniture.h"
+#include "shell/note_label.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
 
@@ -91,7 +92,8 @@ TEST(AboutBoxes, VersionHistories) {
 
     QWidget* anchorHistory = registry.show(QStringLiteral("Anchor_Edition"));
     EXPECT_EQ(labelLines(anchorHistory), 3);
-    EXPECT_EQ(registry.show(QStringLiteral("Anchor_frmAbout"))->windowTitle(), QStringLiteral("关于本程序... "));
+    EXPECT_EQ(registry.show(QStringLiteral("Anchor_frmAbout"))->windowTitle(),
+              QStringLiteral("关于本程序... "));
     EXPECT_EQ(registry.show(QStringLiteral("SingleBeam_frmAbout"))
                   ->findChild<QLabel*>(QStringLiteral("lblVersion"))
                   ->text(),
@@ -111,7 +113,8 @@ TEST(LinkLabel, HoverColours) {
     EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0xe0, 0xe0, 0xe0));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&link, &leave);
-    EXPECT_EQ(link.palette().color(link.foregroundRole()), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(link.palette().color(link.foregroundRole()),
+              QApplication::palette().color(QPalette::ButtonText));
     EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0x80, 0x80, 0x80));
 }
 
@@ -141,12 +144,13 @@ TEST(Printing, OnlyAfterYes) {
     EXPECT_FALSE(confirmAndPrint(seam, &window));
     seam.queueAnswer(Answer::Yes);
     EXPECT_TRUE(confirmAndPrint(seam, &window, QStringLiteral("确定要打印此界面吗？")));
-    EXPECT_EQ(seam.log(), (QStringList{
-                              QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tdefault-no"),
-                              QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tno"),
-                              QStringLiteral("message\t提示\tquestion\tyesno\t确定要打印此界面吗？\tyes"),
-                              QStringLiteral("print\tbeam_Form1"),
-                          }));
+    EXPECT_EQ(seam.log(),
+              (QStringList{
+                  QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tdefault-no"),
+                  QStringLiteral("message\t提示\tquestion\tyesno\t你确定要打印此界面吗？\tno"),
+                  QStringLiteral("message\t提示\tquestion\tyesno\t确定要打印此界面吗？\tyes"),
+                  QStringLiteral("print\tbeam_Form1"),
+              }));
 }
 
 TEST(NumEdit, ParsesEveryChange) {
@@ -180,4 +184,22 @@ TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {
     QTimer::singleShot(5000, &timers, [] { QApplication::quit(); });  // never hang
     QApplication::exec();
     EXPECT_TRUE(openAfterLauncherClosed);
+}
+
+// A version entry spaces its number, date and change with a few blanks and
+// breaks its line with a long run: only the long run may start a new line.
+TEST(NoteLabel, OnlyRunsAsLongAsAskedBreakLines) {
+    const QString entry =
+        QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及              “打开已有工程”");
+    EXPECT_EQ(vardel::NoteLabel::linesOf(entry, 6),
+              (QStringList{QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及"),
+                           QStringLiteral("“打开已有工程”")}));
+    EXPECT_EQ(vardel::NoteLabel::linesOf(entry, 2).size(), 4);
+
+    // The window opened from it is wide enough for the first line whole.
+    vardel::NoteLabel label(entry);
+    label.setBreakingRun(6);
+    EXPECT_GE(label.sizeHint().width(), label.fontMetrics().horizontalAdvance(
+                                            QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及")));
+    EXPECT_EQ(label.text(), entry);  // the text itself is kept as written
 }

@@ -50,7 +50,7 @@ bool hasPrintButton(QWidget* w) {
 TEST(WindowPrinting, EveryToolWindowPrintsAsTextOnAPage) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    applyDefaultFont();  // the program's faces, as on the desktop
+    applyDefaultLook();  // the program's faces, as on the desktop
     ScriptedSeam seam;
     Registry registry(seam);
     registerAllWindows(registry);

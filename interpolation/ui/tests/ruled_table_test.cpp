@@ -1,7 +1,7 @@
 #include "interpolation/ui/ruled_table.h"
 #include "seam/scripted_seam.h"
 #include "shell/registry.h"
-#include "interpolation/ui/note_label.h"
+#include "shell/note_label.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +12,7 @@
 void registerInterpolationWindows(vardel::Registry& r);
 
 using namespace vardel::interpolation;
+using vardel::NoteLabel;
 
 namespace {
 
