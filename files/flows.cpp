@@ -11,7 +11,7 @@ namespace vardel::files {
 
 void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
     const QString text = composeRecord(fields);
-    const QString path = seam.saveFileName(parent, kRecordFilter);
+    const QString path = seam.saveFileName(parent, kRecordFilter, nullptr);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
         const Answer a = seam.message(parent, path + QStringLiteral(" 文件已经存在，是否覆盖？"),
@@ -43,14 +43,20 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount
 }
 
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
-                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption) {
+                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
+                const Typeset& typeset) {
     if (!checked) {
         seam.message(parent, missingCheckText, QStringLiteral("注意"), Icon::Exclamation, Buttons::Ok,
                      Answer::Ok);
         return;
     }
     const QString text = compose();
-    const QString path = seam.saveFileName(parent, kReportFilter);
+    int chosen = 0;
+    QString path = seam.saveFileName(parent, typeset ? kTypesetReportFilter : kReportFilter, &chosen);
+    const ReportFormat format =
+        typeset && (chosen == 1 || chosen == 2) ? ReportFormat(chosen) : ReportFormat::Text;
+    if (format != ReportFormat::Text && !path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += format == ReportFormat::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".odt");
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         const Answer a = seam.message(parent,
                                       path + QStringLiteral(" 已经存在。") +
@@ -61,7 +67,9 @@ void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
     if (pathLabel) pathLabel->setText(path);
     if (pathCaption) pathCaption->setVisible(true);
     if (path.isEmpty()) return;  // opening an empty name fails: the trap ends here
-    writeFileSafely(path, reportBytes(text));
+    const QByteArray bytes = format == ReportFormat::Text ? reportBytes(text) : typeset(format, text);
+    if (bytes.isEmpty()) return;  // the document could not be laid out: nothing is written
+    writeFileSafely(path, bytes);
 }
 
 }  // namespace vardel::files
