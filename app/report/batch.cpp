@@ -5,7 +5,6 @@
 #include "report/typeset.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -58,13 +57,16 @@ int writeReports(const QStringList& records, const BatchOptions& options,
             error(counter + path + QStringLiteral(": ") + why);
             ++failed;
         };
-        QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-            fail(QStringLiteral("无法读取该文件"));
+        const files::ReadOutcome read = files::readRecordFile(path);
+        if (read.kind == files::ReadOutcome::Failed) {
+            fail(QStringLiteral("无法读取该文件：") + read.reason);
             continue;
         }
-        const QByteArray bytes = file.readAll();
-        file.close();
+        if (read.kind == files::ReadOutcome::NotARecord) {
+            fail(QStringLiteral("不是工程记录文件"));
+            continue;
+        }
+        const QByteArray& bytes = read.bytes;
         if (bytes.isEmpty()) {
             fail(QStringLiteral("文件为空，不是工程记录"));
             continue;
@@ -89,8 +91,9 @@ int writeReports(const QStringList& records, const BatchOptions& options,
         const QByteArray report = options.format == files::ReportFormat::Text
                                       ? files::reportBytes(files::joinReport(outcome.lines))
                                       : typeset(outcome.document, options.format);
-        if (report.isEmpty() || !files::writeFileSafely(out, report)) {
-            fail(QStringLiteral("无法写入报告 ") + out);
+        QString reason = QStringLiteral("计算书排版失败");
+        if (report.isEmpty() || !files::writeFileSafely(out, report, &reason)) {
+            fail(QStringLiteral("无法写入报告 ") + out + QStringLiteral("：") + reason);
             continue;
         }
         written.insert(out);

@@ -10,6 +10,7 @@
 // was written, or why nothing was; the exit status is 0 only when every
 // file gave a report (1 otherwise, 2 for a malformed command line).
 #include "app/report/batch.h"
+#include "files/record.h"
 #include "seam/desktop_seam.h"
 #include "shell/furniture.h"
 #include "shell/widgets.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vardel-report"));
     vardel::applyDefaultFont();  // the drawings' text as in the windows
+    vardel::files::ignoreFileSizeSignal();
 
     using vardel::files::ReportFormat;
     vardel::report::BatchOptions options;
