@@ -24,13 +24,14 @@ constexpr double kBoltR = 14;
 constexpr double kZone = 0.6 * kL;  // e
 
 // Elevation levels, as depths below the top of the sheet.
-constexpr double kColumnTop = 680;
-constexpr double kPlateTop = 800;
+// The rows of dimensions stand far enough apart for a text between two.
+constexpr double kColumnTop = 740;
+constexpr double kPlateTop = 860;
 constexpr double kPlateT = 24;
-constexpr double kBase = 880;      // zero line of the pressure diagram
-constexpr double kMaxDepth = 70;   // sigmaMax drawn this deep
-constexpr double kFirstRow = 995;  // first dimension row
-constexpr double kRowStep = 40;
+constexpr double kBase = 940;       // zero line of the pressure diagram
+constexpr double kMaxDepth = 70;    // sigmaMax drawn this deep
+constexpr double kFirstRow = 1055;  // first dimension row
+constexpr double kRowStep = 70;
 
 double X(double fromTensionEdge) {
     return kLeft + fromTensionEdge;
@@ -94,7 +95,7 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
         }
     }
     dimension(d, at(X(0), kTop), at(X(kL), kTop), 32, QStringLiteral("L"));
-    dimension(d, at(X(0), kTop + kB), at(X(0), kTop), -40, QStringLiteral("B"));
+    dimension(d, at(X(0), kTop + kB), at(X(0), kTop), 40, QStringLiteral("B"));
 
     // ---- Elevation ----
     cb.plateSide = box(X(0), kPlateTop, kL, kPlateT);
@@ -140,14 +141,15 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
         double from, to;
         int row;
         const char* text;
+        double at;  // where the text stands along the line, clear of the extension lines
     } rows[] = {
-        {cb.stressZero, cb.compressedEdge, 0, "e"},  {centre, cb.resultant, 1, "a"},
-        {cb.resultant, cb.compressedEdge, 1, "e/3"}, {cb.boltLine, cb.resultant, 2, "x"},
-        {centre, cb.compressedEdge, 3, "l/2"},       {cb.boltLine, cb.compressedEdge, 4, "d"},
+        {cb.stressZero, cb.compressedEdge, 0, "e", 0.5},  {centre, cb.resultant, 1, "a", 0.5},
+        {cb.resultant, cb.compressedEdge, 1, "e/3", 0.5}, {cb.boltLine, cb.resultant, 2, "x", 0.5},
+        {centre, cb.compressedEdge, 3, "l/2", 0.5},       {cb.boltLine, cb.compressedEdge, 4, "d", 0.7},
     };
     for (const auto& r : rows) {
         const double y = kFirstRow + r.row * kRowStep;
-        dimension(d, at(r.from, y), at(r.to, y), 0, QString::fromUtf8(r.text));
+        dimension(d, at(r.from, y), at(r.to, y), 0, QString::fromUtf8(r.text), r.at);
     }
     // Extension lines from the drawing down to the rows that use them.
     const struct {
@@ -159,7 +161,7 @@ ColumnBaseDrawing columnBaseDrawing(int boltsPerSide) {
         {cb.boltLine, kBase + 92, 4},
     };
     for (const auto& w : witnesses)
-        line(d, at(w.x, w.top), at(w.x, kFirstRow + w.lastRow * kRowStep + 10), Pen::Dimension);
+        line(d, at(w.x, w.top), at(w.x, kFirstRow + w.lastRow * kRowStep + 4), Pen::Dimension);
     return cb;
 }
 

@@ -61,7 +61,7 @@ void plan(Drawing& d) {
     // Axes: x along L, y along B.
     Axis& x = axis(d, {-kL / 2 - 150, cy}, {kL / 2 + 450, cy}, QStringLiteral("x"));
     x.namedAtFrom = false;
-    Axis& y = axis(d, {0, cy - kB / 2 - 150}, {0, cy + kB / 2 + 150}, QStringLiteral("y"));
+    Axis& y = axis(d, {0, cy - kB / 2 - 150}, {0, cy + kB / 2 + 80}, QStringLiteral("y"));
     y.namedAtFrom = false;
 
     // Section mark 1-1 on the x axis: the cut at each end, and the side it
@@ -74,20 +74,21 @@ void plan(Drawing& d) {
 
     // Bottom bars: I runs along L, II along B; each named where the other
     // does not run.
-    const double yI = cy - kB / 2 + 250;
+    const double yI = cy - kB / 2 + 330;
     line(d, {-kL / 2 + 80, yI}, {kL / 2 - 80, yI});
-    label(d, {kL / 4, yI}, QStringLiteral("I"), Place::Above);
+    label(d, {-kL / 4, yI}, QStringLiteral("I"), Place::Below);
     const double xII = -kL / 2 + 300;
     line(d, {xII, cy - kB / 2 + 80}, {xII, cy + kB / 2 - 80});
-    label(d, {xII, cy + kB / 4}, QStringLiteral("II"), Place::Right);
+    label(d, {xII, cy + 250}, QStringLiteral("II"), Place::Right);
 
     // Sizes.
-    dimensionThrough(d, {-kL / 2, cy + kB / 2}, {kL / 2, cy + kB / 2}, {0, cy + kB / 2 + 320},
+    dimensionThrough(d, {-kL / 2, cy + kB / 2}, {kL / 2, cy + kB / 2}, {0, cy + kB / 2 + 420},
                      QStringLiteral("L"));
     dimensionThrough(d, {-kL / 2, cy + kB / 2}, {-kL / 2, cy - kB / 2}, {-kL / 2 - 450, 0},
                      QStringLiteral("B"));
     dimensionThrough(d, {-kAc / 2, cy + kBc / 2}, {kAc / 2, cy + kBc / 2}, {0, cy + kBc / 2 + 150},
                      QStringLiteral("ac"));
+    d.dims.back().at = 0.25;  // clear of the y axis
     label(d, {kAc / 2, cy - kBc / 4}, QStringLiteral("bc"), Place::Right);
 }
 
@@ -132,7 +133,7 @@ void section(Drawing& d) {
     dimensionThrough(d, {-kL / 2, kGround}, {-kL / 2, 0}, {-kL / 2 - 450, 0}, QStringLiteral("d"));
     dimensionThrough(d, {top, kCover}, {top, kPadTop}, {kL / 2 + 250, 0}, QStringLiteral("h0"));
     dimensionThrough(d, {kL / 2, -pmax}, {-kL / 2, -pmax}, {0, -pmax - 200}, QStringLiteral("L"));
-    label(d, {0, -pmax - 380}, QStringLiteral("1-1"), Place::Below);
+    label(d, {0, -pmax - 480}, QStringLiteral("1-1"), Place::Below);
 }
 
 }  // namespace
