@@ -1,0 +1,3 @@
+#include "joint/engine/documents.h"
+
+#include <gtest/gtest.h>
