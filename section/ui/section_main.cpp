@@ -25,14 +25,14 @@
 
 #include "ui_Section_Main.h"
 
-#include "seam/seam.h"
-#include "shell/furniture.h"
-#include "shell/registry.h"
-#include "shell/widgets.h"
 #include "common/number.h"
+#include "seam/seam.h"
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"
 #include "section/ui/section_main_rows.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -375,7 +375,6 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     }
     return QMainWindow::eventFilter(watched, e);
 }
-
 
 void SectionMain::showFrame(const char* frame) {
     for (const Page& p : kPages)

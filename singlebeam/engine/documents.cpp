@@ -15,19 +15,22 @@ std::string dashes(int n) {
 std::array<std::string, 2> loadLines(LoadKind kind, const LoadTexts& t) {
     switch (kind) {
         case LoadKind::Force:
-            return {"     4、集中力：标准值Pk=Pg+Pq          =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
+            return {"     4、集中力：标准值Pk=Pg+Pq          =" + t.dead + "+" + t.live + "=" +
+                        t.characteristic + "  KN",
                     "                设计值Pd=Pg*γG+Pq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
                         t.gammaQ + "=" + t.design + "  KN"};
         case LoadKind::Distributed:
-            return {"     4、均布力：标准值qk=qg+qq          =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
+            return {"     4、均布力：标准值qk=qg+qq          =" + t.dead + "+" + t.live + "=" +
+                        t.characteristic + "  KN",
                     "                设计值qd=qg*γG+qq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
                         t.gammaQ + "=" + t.design + "  KN"};
         case LoadKind::Moment:
             break;
     }
-    return {"     4、集中弯矩：标准值Mk=Mg+Mq        =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
-            "                  设计值Md=Mg*γG+Mq*γQ=" + t.dead + "*" + t.gammaG + "+" + t.live + "*" + t.gammaQ +
-                "=" + t.design + "  KN"};
+    return {
+        "     4、集中弯矩：标准值Mk=Mg+Mq        =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
+        "                  设计值Md=Mg*γG+Mq*γQ=" + t.dead + "*" + t.gammaG + "+" + t.live + "*" + t.gammaQ +
+            "=" + t.design + "  KN"};
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ std::vector<std::string> reportLines(const ReportInput& in) {
         loads[1],
         "二、选择受荷截面",
         "     1、截面类型：  " + in.section,
-        "     2、截面特性：  Ix=" + in.Ix + "cm4  Wx=" + in.Wx + "cm3  Sx=" + in.Sx + "cm3  G=" + in.G + "kg/m",
+        "     2、截面特性：  Ix=" + in.Ix + "cm4  Wx=" + in.Wx + "cm3  Sx=" + in.Sx + "cm3  G=" + in.G +
+            "kg/m",
         "                    翼缘厚度 tf= " + in.tf + "mm  腹板厚度 tw= " + in.tw + "mm",
         "三、相关参数",
         "     1、材质              ：" + in.grade,
@@ -89,7 +93,7 @@ bool isSingleBeamRecord(const std::vector<std::string>& slots) {
 }
 
 int pictureOfKind(const std::string& kind) {
-    static const char* const kKinds[] = {"对称H型钢",   "不对称H型钢",  "工字钢",     "槽钢",
+    static const char* const kKinds[] = {"对称H型钢",  "不对称H型钢",  "工字钢",    "槽钢",
                                          "等边矩形管", "不等边矩形管", "自定义截面"};
     for (int i = 0; i < 7; ++i)
         if (kind == kKinds[i]) return i + 1;

@@ -3,8 +3,8 @@
 // window last showed for that family back to that caller.
 #include "section/ui/called_mode.h"
 #include "seam/scripted_seam.h"
-#include "shell/registry.h"
 #include "section/ui/section_main.h"
+#include "shell/registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

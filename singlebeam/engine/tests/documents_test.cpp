@@ -108,7 +108,7 @@ TEST(SingleBeamRecord, SlotsTagAndKinds) {
     EXPECT_FALSE(isSingleBeamRecord({"SingleBeam"}));
 
     const std::pair<const char*, int> kinds[] = {
-        {"对称H型钢", 1}, {"不对称H型钢", 2}, {"工字钢", 3},     {"槽钢", 4},
+        {"对称H型钢", 1},  {"不对称H型钢", 2},  {"工字钢", 3},     {"槽钢", 4},
         {"等边矩形管", 5}, {"不等边矩形管", 6}, {"自定义截面", 7}, {"H型钢", 0},
     };
     for (const auto& [kind, picture] : kinds) EXPECT_EQ(pictureOfKind(kind), picture) << kind;
