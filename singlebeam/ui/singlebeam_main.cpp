@@ -638,8 +638,12 @@ QString SingleBeamMain::composeReport() const {
 void SingleBeamMain::saveReport() {
     files::saveReport(
         ctx_.seam, this, !ui_->Label15->text().isEmpty(), QString::fromUtf8(kReportMissingText),
-        [this] { return composeReport(); }, ui_->Label36, ui_->Label35);
-    if (!ui_->Label36->text().isEmpty()) ui_->Label36->show();
+        [this] { return composeReport(); }, ui_->Label36, nullptr);
+    // The path and its caption show once a path has been chosen.
+    if (!ui_->Label36->text().isEmpty()) {
+        ui_->Label35->show();
+        ui_->Label36->show();
+    }
 }
 
 // The controls of the record's first 37 slots, in slot order.
