@@ -1,6 +1,7 @@
 // vardel-drive: runs a scenario of the real windows and prints a transcript.
 //   vardel-drive [SCENARIO]    (standard input when no file is named)
 #include "app/drive/driver.h"
+#include "files/record.h"
 #include "shell/widgets.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));
     vardel::applyDefaultFont();
     // The session ends by the scenario, not by the last window closing.

@@ -1,13 +1,16 @@
 #include "files/flows.h"
 
-#include "seam/scripted_seam.h"
 #include "files/record.h"
+#include "seam/scripted_seam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vardel;
 using namespace vardel::files;
@@ -22,7 +25,9 @@ void writeBytes(const QString& path, const QByteArray& b) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
 }
-bool isBeam(const QStringList& s) { return s.value(13) == QStringLiteral("SB"); }
+bool isBeam(const QStringList& s) {
+    return s.value(13) == QStringLiteral("SB");
+}
 }  // namespace
 
 class Flows : public ::testing::Test {
@@ -72,8 +77,8 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     EXPECT_EQ(seam.log().last(),
               QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok"));
 
-    // Too many fields for the beam's 20 slots, an empty file, a missing file
-    // and a cancelled dialog all end silently.
+    // Too many fields for the beam's 20 slots, an empty file and a cancelled
+    // dialog all end silently.
     const int before = seam.log().size();
     seam.queueFile(joint);
     EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
@@ -81,10 +86,58 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     writeBytes(empty, QByteArray());
     seam.queueFile(empty);
     EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
-    seam.queueFile(path("missing.vdl"));
-    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
     EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
     for (int i = before; i < seam.log().size(); ++i) EXPECT_TRUE(seam.log()[i].startsWith("dialog\topen"));
+}
+
+// What cannot be a record is refused without being read: a named pipe (which
+// would block the window forever), a device that never ends, a file far
+// larger than any record. A file that cannot be read at all is told with
+// the path and the reason.
+TEST_F(Flows, OpenRecordReadsOnlyWhatCanBeARecord) {
+    const QString fifo = path("pipe.vdl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = path("big.vdl");
+    QStringList beam(14, QStringLiteral("1"));
+    beam[13] = QStringLiteral("SB");
+    writeBytes(big, toGbk(composeRecord(beam)) + QByteArray(kMaxRecordBytes, ' '));
+    const QString mismatch =
+        QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok");
+    for (const QString& p : {fifo, QStringLiteral("/dev/zero"), big}) {
+        seam.queueFile(p);
+        EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value()) << p.toStdString();
+        EXPECT_EQ(seam.log().last(), mismatch) << p.toStdString();
+    }
+
+    const QString missing = path("missing.vdl");
+    seam.queueFile(missing);
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") + missing +
+                                     QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
+}
+
+// Every failed save is told with the path and the reason, and a report
+// that was not written shows no path: the label keeps what it showed.
+TEST_F(Flows, FailedSavesAreToldAndShowNoPath) {
+    const QString folder = path("folder.vdl");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    seam.queueFile(folder);
+    seam.queueAnswer(Answer::Yes);
+    saveRecord(seam, nullptr, {QStringLiteral("x")});
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + folder +
+                                     QStringLiteral("\\r原因：所选的是一个文件夹\tok"));
+
+    QLabel pathLabel(QStringLiteral("/earlier/report.doc"));
+    QLabel caption;
+    caption.setVisible(false);
+    const QString nowhere = path("no-such-folder/r.doc");
+    seam.queueFile(nowhere);
+    saveReport(
+        seam, nullptr, true, QString(), [] { return QStringLiteral("r"); }, &pathLabel, &caption);
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + nowhere +
+                                     QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
+    EXPECT_EQ(pathLabel.text(), QStringLiteral("/earlier/report.doc"));
+    EXPECT_TRUE(caption.isHidden());
 }
 
 TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {

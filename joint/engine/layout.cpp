@@ -69,9 +69,12 @@ void Joint_SelectRows(Joint_Layout& layout, int position) {
     for (int k = 3; k <= kSpacings; ++k) setBox(layout.box(k), false, false);
     for (int k = 3; k <= kSpacings; ++k)
         if (Joint_IsEditable(k, n, layout.symmetric)) setBox(layout.box(k), true, true);
-    if (layout.symmetric)
+    if (layout.symmetric) {
+        // ef2 mirrors ef1 too, though it stays closed and enters no formula.
+        Joint_SetSpacingText(layout, 2, layout.box(1).text);
         for (int k = 4; k <= kSpacings; k += 2)
             if (Joint_IsMirrored(k, n, true)) Joint_SetSpacingText(layout, k, layout.box(k - 1).text);
+    }
     for (int k = n + 4; k <= kSpacings; ++k) Joint_SetSpacingText(layout, k, "");
 }
 

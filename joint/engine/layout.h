@@ -75,7 +75,8 @@ bool Joint_IsMirrored(int k, int rows, bool symmetric);
 
 // A click on the row-count list entry `position` (0 .. 8, n = position + 2):
 // ef3 .. ef13 disabled and greyed, the editable set enabled and whitened, the
-// mirrored boxes of a symmetric layout given the text before them, and every
+// mirrored boxes of a symmetric layout (ef2 included) given the text before
+// them, and every
 // box beyond ef(n+3) blanked. ef1 and ef2 keep their state. A position
 // outside the list changes nothing.
 void Joint_SelectRows(Joint_Layout& layout, int position);

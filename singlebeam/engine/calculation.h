@@ -80,6 +80,10 @@ inline constexpr const char* kNoLimitText = "挠度控制值无效，请输入�
 // Title of the refusal messages (stop icon, OK).
 inline constexpr const char* kRefusalTitle = "注意";
 
+// Title of the summary message: stop icon when the beam fails, exclamation
+// icon when it passes, OK.
+inline constexpr const char* kSummaryTitle = "校核结果";
+
 // One verdict: the relation of the summary line and the mark.
 struct Verdict {
     std::string relation = " < ";  // " < ", " > " or " = "

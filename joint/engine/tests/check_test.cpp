@@ -95,6 +95,25 @@ TEST(JointCheck, HeavyJointFailsEverywhere) {
                   "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！");
 }
 
+// Cuts drop the fraction toward zero, in the precision of the value:
+// M = 140.05 gives a raw Nt held as the single 123.379997, whose product by
+// 100 rounds to the single 12338 before the fraction goes (a cut in double
+// would give 123.37); a negative slip resistance cuts toward zero.
+TEST(JointCheck, Cuts) {
+    struct Case {
+        double M;
+        float Nt;
+    };
+    for (const Case& c : {Case{90, 79.28f}, Case{140.05, 123.38f}, Case{114.51, 100.88f}, Case{0.01, 0.0f}}) {
+        CheckInput in;
+        in.M = c.M;
+        EXPECT_EQ(Joint_Check(in).Nt, c.Nt) << c.M;
+    }
+    CheckInput in;
+    in.M = 200;  // Nt = 176.19, Nvb = 0.315·(155 − 220.2375) = −20.549 → −20.54
+    EXPECT_EQ(Joint_Check(in).Nvb, -20.54f);
+}
+
 TEST(JointCheck, PretensionTable) {
     EXPECT_EQ(Joint_Pretension(BoltClass::C10_9, kNoBoltSize), 155);
     EXPECT_EQ(Joint_Pretension(BoltClass::C8_8, kNoBoltSize), 125);

@@ -72,6 +72,14 @@ TEST(JointLayout, RowSelectionSymmetric) {
     };
     for (const Case& c : cases) {
         const Joint_Layout l = symmetricRows(c.n);
+        // A record may have left ef2 apart from ef1; a selection mirrors it
+        // again, leaving both closed.
+        Joint_Layout restored = l;
+        restored.box(1).text = "35";
+        restored.box(2).text = "45";
+        Joint_SelectRows(restored, c.n - kMinRows);
+        EXPECT_EQ(restored.box(2).text, "35");
+        EXPECT_FALSE(restored.box(1).enabled || restored.box(2).enabled);
         EXPECT_EQ(l.rows, c.n);
         EXPECT_EQ(enabledBoxes(l), c.editable) << c.n << " rows";
         EXPECT_EQ(texts(l), c.texts) << c.n << " rows";
