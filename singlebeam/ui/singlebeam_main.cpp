@@ -567,7 +567,7 @@ void SingleBeamMain::calculate() {
 void SingleBeamMain::showResults(const Results& r) {
     last_ = r;
     for (const ResultRow& row : kResults) (ui_.get()->*row.label)->setText(q(row.text(r)));
-    ctx_.seam.inform(this, q(r.summary()), QStringLiteral("校核结果"),
+    ctx_.seam.inform(this, q(r.summary()), QString::fromUtf8(kSummaryTitle),
                      r.passed ? Icon::Exclamation : Icon::Stop);
     for (const MarkRow& m : kMarks) {
         const Verdict& v = r.verdicts[m.verdict];

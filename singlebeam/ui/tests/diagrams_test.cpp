@@ -54,14 +54,18 @@ TEST(SingleBeamDiagrams, LoadsAreTheEngineLoads) {
         for (const DrawnLoads::Patch& p : loads.patches) resultant += (p.x2 - p.x1) * (p.h1 + p.h2) / 2;
         EXPECT_NEAR(line.RA() + line.RB(), resultant, 1e-9);
         // Under a force inside the span the shear drops by the force.
-        for (double x : loads.forces)
-            if (x > 1e-9 && x < d.L - 1e-9)
+        for (double x : loads.forces) {
+            if (x > 1e-9 && x < d.L - 1e-9) {
                 EXPECT_NEAR(line.shear(x, Side::Left) - line.shear(x, Side::Right), 1.0, 1e-9)
                     << "force at " << x;
+            }
+        }
         // At a couple inside the span the moment jumps by the couple.
-        for (double x : loads.couples)
-            if (x > 1e-9)
+        for (double x : loads.couples) {
+            if (x > 1e-9) {
                 EXPECT_NEAR(std::abs(line.moment(x, Side::Right) - line.moment(x, Side::Left)), 1.0, 1e-9);
+            }
+        }
         EXPECT_EQ(loads.couples.empty(), lc.kind != LoadKind::Moment);
         EXPECT_EQ(loads.forces.empty(), lc.kind != LoadKind::Force);
         EXPECT_EQ(loads.patches.empty(), lc.kind != LoadKind::Distributed);
@@ -101,8 +105,12 @@ TEST(SingleBeamDiagrams, DrawnMomentAndShearFollowTheElasticLine) {
         EXPECT_EQ(crossings(mDrawn), crossings(mEngine));
         EXPECT_EQ(crossings(vDrawn), crossings(vEngine));
         // A fixed end shows its hogging moment above the axis.
-        if (lc.type >= 2 && lc.kind != LoadKind::Moment) EXPECT_EQ(mDrawn.back(), -1);
-        if (lc.type == 3 && lc.kind != LoadKind::Moment) EXPECT_EQ(mDrawn.front(), -1);
+        if (lc.type >= 2 && lc.kind != LoadKind::Moment) {
+            EXPECT_EQ(mDrawn.back(), -1);
+        }
+        if (lc.type == 3 && lc.kind != LoadKind::Moment) {
+            EXPECT_EQ(mDrawn.front(), -1);
+        }
     }
 }
 
