@@ -1,7 +1,8 @@
 #include "report/tools.h"
 
+#include "drawing/painter.h"
+
 #include <QPainter>
-#include <QWidget>
 
 namespace vardel::report {
 namespace {
@@ -33,18 +34,19 @@ QStringList qStrings(const std::vector<std::string>& list) {
     return out;
 }
 
-Picture widgetPicture(std::function<std::unique_ptr<QWidget>()> make, const QString& caption) {
-    const std::unique_ptr<QWidget> probe = make();
+Picture drawingPicture(const drawing::Drawing& d, QSizeF size, const QString& caption) {
     Picture p;
-    p.size = probe->sizeHint();
+    p.size = size;
     p.caption = caption;
-    p.paint = [make = std::move(make)](QPainter& painter, const QRectF& target) {
-        const std::unique_ptr<QWidget> w = make();
-        w->resize(w->sizeHint());
+    // Laid out at the window's size and scaled to the target, so the texts
+    // stand to the drawing as they do on the screen.
+    p.paint = [d, size](QPainter& painter, const QRectF& target) {
+        painter.fillRect(target, Qt::white);
+        const double k = target.width() / size.width();
         painter.save();
         painter.translate(target.topLeft());
-        painter.scale(target.width() / w->width(), target.height() / w->height());
-        w->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.scale(k, k);
+        drawing::paint(painter, d, QRectF(QPointF(0, 0), target.size() / k));
         painter.restore();
     };
     return p;

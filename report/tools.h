@@ -3,6 +3,7 @@
 // vardel_register_reports), so adding a tool touches nothing here.
 #pragma once
 
+#include "drawing/drawing.h"
 #include "report/document.h"
 
 #include <QList>
@@ -10,11 +11,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace vardel::report {
 
@@ -44,9 +42,8 @@ const QList<Tool>& tools();
 std::vector<std::string> stdStrings(const QStringList& list);
 QStringList qStrings(const std::vector<std::string>& list);
 
-// A picture painted by a window's own picture widget: the widget is made at
-// its preferred size and rendered, scaled, into the target (vectors on a
-// PDF page).
-Picture widgetPicture(std::function<std::unique_ptr<QWidget>()> make, const QString& caption);
+// A drawing painted by the windows' one painter, at the size its window
+// shows it (only the aspect counts): vectors on a PDF page.
+Picture drawingPicture(const drawing::Drawing& d, QSizeF size, const QString& caption);
 
 }  // namespace vardel::report

@@ -1,7 +1,7 @@
 #include "anchor/ui/anchor_report.h"
 
 #include "anchor/engine/report.h"
-#include "anchor/ui/column_base_picture.h"
+#include "anchor/ui/column_base_drawing.h"
 #include "report/tools.h"
 
 #include <QRegularExpression>
@@ -47,13 +47,8 @@ report::Document reportDocument(const QStringList& lines) {
     // The drawing of the window for the bolts a side the report names.
     const QString countLine = report::lineAt(lines, kCountLine);
     const int bolts = boltsPerSide(countLine.mid(countLine.indexOf(QStringLiteral("：")) + 1).toStdString());
-    d.pictures << report::widgetPicture(
-        [bolts] {
-            auto picture = std::make_unique<ColumnBasePicture>();
-            picture->setBoltsPerSide(bolts);
-            return std::unique_ptr<QWidget>(std::move(picture));
-        },
-        QStringLiteral("柱脚底板布置及底板下压应力分布"));
+    d.pictures << report::drawingPicture(columnBaseDrawing(bolts).drawing, QSizeF(300, 390),
+                                         QStringLiteral("柱脚底板布置及底板下压应力分布"));
 
     for (const Group& g : kInputGroups) d.inputs << report::groupedRows(lines, g.heading, g.from, g.to);
     for (int i = kStepsFrom; i <= kStepsTo; ++i) d.steps << report::parseRow(report::lineAt(lines, i));

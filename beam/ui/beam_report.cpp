@@ -55,13 +55,8 @@ report::Document reportDocument(const QStringList& lines) {
     d.memberCaption = QStringLiteral("简支梁名称");
     titleFields(report::lineAt(lines, kNameLine), d);
     d.basis << QStringLiteral("《钢结构设计规范》GB 50017-2003");
-    d.pictures << report::widgetPicture(
-        [] {
-            auto view = std::make_unique<DrawingView>();
-            view->setDrawing(beamLayoutDrawing(), QStringLiteral("beam-plan"));
-            return std::unique_ptr<QWidget>(std::move(view));
-        },
-        QStringLiteral("次梁布置及计算简图（简支梁，均布荷载）"));
+    d.pictures << report::drawingPicture(beamLayoutDrawing(), QSizeF(360, 260),
+                                         QStringLiteral("次梁布置及计算简图（简支梁，均布荷载）"));
 
     for (const Group& g : kInputGroups) d.inputs << report::groupedRows(lines, g.heading, g.from, g.to);
 

@@ -43,6 +43,7 @@ using Form = Ui::Joint_Main;
 const QColor kWhite(255, 255, 255);
 const QColor kGrey(192, 192, 192);
 const QColor kResultGrey(224, 224, 224);
+const QColor kDisabledText(64, 64, 64);
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -137,6 +138,14 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     for (QLabel* l : {ui_->Label29, ui_->Label45, ui_->Label27, ui_->Label46, ui_->Label60, ui_->Label55})
         setBackground(l, kResultGrey);
     ui_->Image1->setDrawing(supportDrawing());
+    // A mirrored spacing is disabled but must stay readable on its grey.
+    QList<QLineEdit*> greyable{ui_->Text27, ui_->Text28, ui_->Text29};
+    for (int k = 1; k <= kSpacings; ++k) greyable << spacingBox(k);
+    for (QLineEdit* box : greyable) {
+        QPalette p = box->palette();
+        p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+        box->setPalette(p);
+    }
 
     wire();
     loadDefaults();
