@@ -8,8 +8,12 @@
 namespace vardel::num {
 namespace {
 
-bool isIgnorable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIgnorable(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -45,10 +49,16 @@ size_t scanNumber(const std::string& s, double& value) {
     std::string buf;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) buf += s[pos++];
     size_t mantissaDigits = 0;
-    while (pos < s.size() && isDigit(s[pos])) { buf += s[pos++]; ++mantissaDigits; }
+    while (pos < s.size() && isDigit(s[pos])) {
+        buf += s[pos++];
+        ++mantissaDigits;
+    }
     if (pos < s.size() && s[pos] == '.') {
         buf += s[pos++];
-        while (pos < s.size() && isDigit(s[pos])) { buf += s[pos++]; ++mantissaDigits; }
+        while (pos < s.size() && isDigit(s[pos])) {
+            buf += s[pos++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return 0;
     // An exponent counts only when at least one digit follows the letter.
@@ -58,7 +68,10 @@ size_t scanNumber(const std::string& s, double& value) {
         if (p < s.size() && (s[p] == '+' || s[p] == '-')) exp += s[p++];
         const size_t digitsAt = p;
         while (p < s.size() && isDigit(s[p])) exp += s[p++];
-        if (p > digitsAt) { buf += exp; pos = p; }
+        if (p > digitsAt) {
+            buf += exp;
+            pos = p;
+        }
     }
     value = std::strtod(buf.c_str(), nullptr);
     return pos;
@@ -66,13 +79,34 @@ size_t scanNumber(const std::string& s, double& value) {
 
 // A value too large to hold reads as 0 rather than an infinity that would
 // poison every later step of a check.
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+double finiteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// True when the digits `mant` (d.ddd...) times 10^exp10, rounded up in the
+// last digit, lie beyond the largest double.
+bool beyondRange(std::string mant, int exp10) {
+    size_t i = mant.size();
+    while (i > 0 && mant[i - 1] == '9') mant[--i] = '0';
+    if (i == 0) {
+        mant.insert(mant.begin(), '1');
+        ++exp10;
+    } else {
+        ++mant[i - 1];
+    }
+    const std::string text = mant.substr(0, 1) + "." + mant.substr(1) + "e" + std::to_string(exp10);
+    return !std::isfinite(std::strtod(text.c_str(), nullptr));
+}
 
 // The significant digits (no trailing zeros) and decimal exponent of |v|,
 // rounded to `digits` significant digits, a half going away from zero as an
 // engineer rounds by hand (1.0078125 to 7 digits is 1.007813). The printf
 // family rounds an exact half to even, so the exact decimal expansion of the
 // binary value (at most 767 significant digits) is rounded here instead.
+//
+// Near the largest double, rounding up would give a text beyond the range
+// (1.79769313486232E+308 reads back as an infinity, and so as 0); there the
+// digits are cut instead, so every text reads back within its last digit.
 void decompose(double v, int digits, std::string& mant, int& exp10) {
     const size_t keep = static_cast<size_t>(digits);
     std::string all;
@@ -93,7 +127,7 @@ void decompose(double v, int digits, std::string& mant, int& exp10) {
             break;
     }
     mant = all.substr(0, keep);
-    if (all.size() > keep && all[keep] >= '5') {
+    if (all.size() > keep && all[keep] >= '5' && !beyondRange(mant, exp10)) {
         size_t i = mant.size();
         while (i > 0 && mant[i - 1] == '9') mant[--i] = '0';
         if (i == 0) {
@@ -162,10 +196,18 @@ std::optional<double> strict(std::string_view text) {
     return v;
 }
 
-std::string plain(double v) { return format(v, 15, false); }
-std::string plain(float v) { return format(v, 7, false); }
-std::string signedText(double v) { return format(v, 15, true); }
-std::string signedText(float v) { return format(v, 7, true); }
+std::string plain(double v) {
+    return format(v, 15, false);
+}
+std::string plain(float v) {
+    return format(v, 7, false);
+}
+std::string signedText(double v) {
+    return format(v, 15, true);
+}
+std::string signedText(float v) {
+    return format(v, 7, true);
+}
 
 // The cut works on the value as held: 8.2 is held as 8.1999999999999993 and
 // cuts to 8.19, just as a single-precision result held a hair under a round

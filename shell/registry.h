@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -39,6 +40,8 @@ public:
     // Declares how the window `name` (its objectName, e.g. "beam_Form1") is made.
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
+    // Every declared window name, in name order.
+    QStringList names() const;
 
     // Shows the window, creating it first if it is not open; an open window
     // comes to the front with the values the user last entered. Returns it,
@@ -47,7 +50,10 @@ public:
 
     // The open window of that name, or nullptr.
     QWidget* find(const QString& name) const;
-    template <class T> T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
+    template <class T>
+    T* find(const QString& name) const {
+        return qobject_cast<T*>(find(name));
+    }
 
     // Open windows in the order they were opened.
     QList<QWidget*> openWindows() const;

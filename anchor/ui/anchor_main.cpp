@@ -14,13 +14,13 @@
 #include "anchor/ui/anchor_main.h"
 
 #include "anchor/engine/report.h"
+#include "common/number.h"
+#include "files/flows.h"
+#include "files/record.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "common/number.h"
-#include "files/flows.h"
-#include "files/record.h"
 #include "ui_Anchor_Main.h"
 
 #include <QGuiApplication>
@@ -171,11 +171,11 @@ void AnchorMain::loadDefaults() {
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
 }
 
-
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
-    // Inputs too large to compute with leave the last results standing.
-    if (r.computed) showBoltResults(r);
+    // Inputs that overflow the arithmetic leave the last results standing.
+    if (!r.computed) return tellOutOfRange(ctx_.seam, this, r.text);
+    showBoltResults(r);
     showVerdict(r.text, r.pass);
 }
 
@@ -183,6 +183,7 @@ void AnchorMain::checkConcrete() {
     // The check reads the boxes afresh; they are parsed on every change, so
     // the inputs already hold what the boxes show.
     const ConcreteResult r = Anchor_ConcreteCheck(in_, state_);
+    if (!r.computed) return tellOutOfRange(ctx_.seam, this, r.text);
     showVerdict(r.text, r.pass);
 }
 

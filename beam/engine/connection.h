@@ -83,6 +83,9 @@ struct ConnectionResult {
     std::string plateText;
     bool passed() const { return boltsOk && plateOk; }
     std::string message;  // the text of the result box
+    // Set when the inputs overflow the arithmetic (a plate of 1E+39 mm, a
+    // thickness of 1E-320 mm): no verdict, the dialog shows this text.
+    std::string refusal;
 };
 
 ConnectionResult checkConnection(const ConnectionInput& in);

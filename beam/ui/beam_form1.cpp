@@ -14,12 +14,12 @@
 
 #include "ui_beam_Form1.h"
 
+#include "files/flows.h"
+#include "files/record.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "files/flows.h"
-#include "files/record.h"
 
 #include <QScreen>
 #include <QShortcut>
@@ -199,6 +199,7 @@ void BeamForm1::chooseGrade(Grade grade) {
 
 void BeamForm1::showRatings() {
     ratings_ = Stat(section_, grade_);
+    // Sizes too large for finite ratios show no ratio and a failing flange.
     ui_->Label62->setText(q(ratings_.b1tText));
     ui_->Label63->setText(q(ratings_.h0twText));
     ui_->Label64->setText(q(ratings_.flangeText));
@@ -213,7 +214,10 @@ void BeamForm1::check() {
                            ui_->Combo3->currentText().toStdString(), ui_->Text5->text().toStdString(),
                            ui_->Text6->text().toStdString(),         ui_->Text7->text().toStdString(),
                            ui_->Text8->text().toStdString()};
-    last_ = memberCheck(texts, grade_, ratings_.b1t, limit_);
+    CheckResult r = memberCheck(texts, grade_, ratings_.b1t, limit_);
+    // Inputs too large to compute with leave the last results standing.
+    if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
+    last_ = std::move(r);
     limit_ = last_->limit;
     section_ = last_->section;  // the check reads the sizes back from their texts
     showResults(*last_);

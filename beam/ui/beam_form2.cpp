@@ -7,9 +7,10 @@
 
 #include "ui_beam_Form2.h"
 
-#include "seam/seam.h"
-#include "shell/registry.h"
 #include "beam/ui/beam_form1.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
 
 namespace vardel::beam {
 
@@ -79,6 +80,7 @@ void BeamForm2::chooseGrade(Grade grade) {
 
 void BeamForm2::check() {
     const ConnectionResult r = checkConnection(in_);
+    if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
     ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("验算结果"),
                      r.passed() ? Icon::Exclamation : Icon::Stop);
 }

@@ -25,14 +25,15 @@
 
 #include "ui_Section_Main.h"
 
-#include "seam/seam.h"
-#include "shell/furniture.h"
-#include "shell/registry.h"
-#include "shell/widgets.h"
 #include "common/number.h"
+#include "common/range.h"
+#include "seam/seam.h"
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"
 #include "section/ui/section_main_rows.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -192,7 +193,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
         {ui_->Text9, "120"}, {ui_->Text10, "80"},  {ui_->Text11, "6"},
     };
     for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
-    rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), static_cast<float>(parsed(ui_->Text11))};
+    rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), num::single(parsed(ui_->Text11))};
 
     setSymmetric(true);
     findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString());
@@ -308,8 +309,7 @@ void SectionMain::wire() {
     connect(ui_->Text6, &QLineEdit::textChanged, this, &SectionMain::computeRound);
     connect(ui_->Text9, &NumEdit::valueChanged, this, [this](double v) { rect_.b1_mm = v; });
     connect(ui_->Text10, &NumEdit::valueChanged, this, [this](double v) { rect_.b2_mm = v; });
-    connect(ui_->Text11, &NumEdit::valueChanged, this,
-            [this](double v) { rect_.t_mm = static_cast<float>(v); });
+    connect(ui_->Text11, &NumEdit::valueChanged, this, [this](double v) { rect_.t_mm = num::single(v); });
     for (QLineEdit* box : {ui_->Text12, ui_->Text13, ui_->Text14, ui_->Text15, ui_->Text16, ui_->Text17,
                            ui_->Text18, ui_->Text19})
         box->installEventFilter(this);
@@ -375,7 +375,6 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     }
     return QMainWindow::eventFilter(watched, e);
 }
-
 
 void SectionMain::showFrame(const char* frame) {
     for (const Page& p : kPages)
