@@ -160,6 +160,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     buildRows();
     fillLists();
+    requireResultLabels();
     // Enter chooses the command button that has the focus; from any other
     // control it chooses the compute button (keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
@@ -526,7 +527,23 @@ void SectionMain::computeRound() {
 }
 
 void SectionMain::refuse(const std::string& message) {
-    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"), Icon::Exclamation);
+    // Sizes that overflow the arithmetic are refused as every tool refuses
+    // them, with the stop icon; the page's own objections keep theirs.
+    const bool outOfRange = message == num::kTooLargeText || message == num::kTooSmallText;
+    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"),
+                     outOfRange ? Icon::Stop : Icon::Exclamation);
+}
+
+// The computations name the labels they fill. Every one of them must be on
+// the form: a missing label is a fault of the program, stopped when the
+// window loads, never a value silently lost when it is shown.
+void SectionMain::requireResultLabels() {
+    const Labels all[] = {weldedH({}).labels, rectTube({}).labels, coldC({}).labels, coldZ({}).labels,
+                          roundSection({}).labels};
+    for (const Labels& labels : all)
+        for (const LabelText& l : labels)
+            if (!findChild<QLabel*>(qs(l.label)))
+                qFatal("Section_Main has no result label %s", l.label.c_str());
 }
 
 void SectionMain::showLabels(const Labels& labels) {

@@ -61,6 +61,7 @@ private:
     void clearWeldedH();
     void exitWindow();
     void handBack();
+    void requireResultLabels();
     void showLabels(const Labels& labels);
     void refuse(const std::string& message);
 
