@@ -28,10 +28,6 @@ float plateWidth(std::string_view text) {
     return L == 0 ? 0.0001f : L;
 }
 
-float supportShear(std::string_view vmaxText) {
-    return num::single(num::leading(vmaxText));
-}
-
 std::string defaultPlateWidthText(std::string_view depthText) {
     return num::signedText(num::leading(depthText) - 60);
 }

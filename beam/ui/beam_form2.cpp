@@ -59,7 +59,7 @@ void BeamForm2::loadDefaults() {
 
     // The shear and the depth as the beam window shows them now.
     const auto* beam = ctx_.registry.find<BeamForm1>(QStringLiteral("beam_Form1"));
-    in_.V = supportShear(beam ? beam->shownShear().toStdString() : std::string());
+    in_.V = beam ? beam->lastShear() : 0.0f;
     const std::string depth = beam ? beam->depthText().toStdString() : std::string();
     ui_->Text3->setText(QString::fromStdString(defaultPlateWidthText(depth)));
 }

@@ -1,6 +1,6 @@
-#include "shell/registry.h"
 #include "beam/ui/beam_form1.h"
 #include "beam/ui/beam_form2.h"
+#include "shell/registry.h"
 
 void registerBeamWindows(vardel::Registry& r) {
     r.add(QStringLiteral("beam_Form1"),

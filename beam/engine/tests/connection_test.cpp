@@ -13,7 +13,7 @@ namespace {
 // bolts (P = 155, d0 = 22), μ = 0.35, a 10 mm Q235 plate 300 − 60 = 240 wide.
 ConnectionInput opening() {
     ConnectionInput in;
-    in.V = supportShear("58.75");
+    in.V = 58.75f;
     in.L = plateWidth(defaultPlateWidthText("300"));
     return in;
 }
