@@ -1,7 +1,7 @@
 #include "files/flows.h"
 
-#include "seam/seam.h"
 #include "files/record.h"
+#include "seam/seam.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,24 +22,65 @@ void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
     writeFileSafely(path, toGbk(text));
 }
 
-std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
-                                      const std::function<bool(const QStringList&)>& identifies) {
-    const QString path = seam.openFileName(parent, kRecordFilter);
+namespace {
+
+// The whole file, or nothing when it cannot be read. An empty file reads as
+// nothing too: reading a record from it runs past its end.
+std::optional<QByteArray> readRecordBytes(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     file.close();
-    if (bytes.isEmpty()) return std::nullopt;  // reading past the end of an empty file
-    SplitRecord split = splitRecord(fromGbk(bytes), slotCount);
+    if (bytes.isEmpty()) return std::nullopt;
+    return bytes;
+}
+
+QStringList padded(QStringList fields, int slotCount) {
+    while (fields.size() < slotCount) fields << QString();
+    return fields;
+}
+
+}  // namespace
+
+std::vector<std::string> utf8Fields(const QStringList& fields) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(fields.size()));
+    for (const QString& f : fields) out.push_back(f.toStdString());
+    return out;
+}
+
+std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordKind& kind) {
+    return openRecordFile(seam, parent, seam.openFileName(parent, kRecordFilter), kind);
+}
+
+std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
+                                          const RecordKind& kind) {
+    const std::optional<QByteArray> bytes = readRecordBytes(path);
+    if (!bytes) return std::nullopt;
+    const SplitRecord split = splitRecord(fromGbk(*bytes), kind.slotCount);
     if (split.overflow) return std::nullopt;
-    while (split.fields.size() < slotCount) split.fields << QString();
-    if (!identifies(split.fields)) {
-        seam.message(parent, QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"),
-                     Icon::Exclamation, Buttons::Ok, Answer::Ok);
+    const QStringList fields = padded(split.fields, kind.slotCount);
+    if (!kind.identifies(fields)) {
+        showRecordMismatch(seam, parent);
         return std::nullopt;
     }
-    return split.fields;
+    return fields;
+}
+
+int recordKindOf(const QString& path, const QList<const RecordKind*>& kinds) {
+    const std::optional<QByteArray> bytes = readRecordBytes(path);
+    if (!bytes) return kUnreadableRecord;
+    // Every field, however many: a tool's rule looks at its own fields only.
+    const SplitRecord split = splitRecord(fromGbk(*bytes), static_cast<int>(bytes->size()) + 1);
+    for (int i = 0; i < kinds.size(); ++i)
+        if (kinds[i]->identifies(padded(split.fields, kinds[i]->slotCount))) return i;
+    return kForeignRecord;
+}
+
+void showRecordMismatch(Seam& seam, QWidget* parent) {
+    seam.message(parent, QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"),
+                 Icon::Exclamation, Buttons::Ok, Answer::Ok);
 }
 
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
@@ -52,10 +93,9 @@ void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
     const QString text = compose();
     const QString path = seam.saveFileName(parent, kReportFilter);
     if (!path.isEmpty() && QFileInfo::exists(path)) {
-        const Answer a = seam.message(parent,
-                                      path + QStringLiteral(" 已经存在。") +
-                                          QLatin1Char('\r') + QStringLiteral("是否覆盖?"),
-                                      QStringLiteral("覆盖提示"), Icon::Information, Buttons::YesNo, Answer::Yes);
+        const Answer a = seam.message(
+            parent, path + QStringLiteral(" 已经存在。") + QLatin1Char('\r') + QStringLiteral("是否覆盖?"),
+            QStringLiteral("覆盖提示"), Icon::Information, Buttons::YesNo, Answer::Yes);
         if (a == Answer::No) return;
     }
     if (pathLabel) pathLabel->setText(path);

@@ -14,13 +14,13 @@
 #include "anchor/ui/anchor_main.h"
 
 #include "anchor/engine/report.h"
+#include "common/number.h"
+#include "files/flows.h"
+#include "files/record.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "common/number.h"
-#include "files/flows.h"
-#include "files/record.h"
 #include "ui_Anchor_Main.h"
 
 #include <QGuiApplication>
@@ -171,7 +171,6 @@ void AnchorMain::loadDefaults() {
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
 }
 
-
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
     // Inputs too large to compute with leave the last results standing.
@@ -220,16 +219,18 @@ void AnchorMain::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
+files::RecordKind AnchorMain::recordKind() {
+    return {15, [](const QStringList& f) { return isAnchorRecord(files::utf8Fields(f)); }};
+}
+
 void AnchorMain::openRecord() {
-    const auto toStd = [](const QStringList& fields) {
-        std::vector<std::string> out;
-        for (const QString& f : fields) out.push_back(u(f));
-        return out;
-    };
-    const auto fields = files::openRecord(ctx_.seam, this, 15,
-                                          [&](const QStringList& f) { return isAnchorRecord(toStd(f)); });
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
+
+void AnchorMain::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
-    const RestoredRecord r = restoreRecord(toStd(*fields));
+    const RestoredRecord r = restoreRecord(files::utf8Fields(*fields));
     ui_->Text5->setText(q(r.projectName));
     ui_->Text7->setText(q(r.boltNumber));
     ui_->Text2->setText(q(r.M));

@@ -14,12 +14,12 @@
 
 #include "ui_beam_Form1.h"
 
+#include "files/flows.h"
+#include "files/record.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "files/flows.h"
-#include "files/record.h"
 
 #include <QScreen>
 #include <QShortcut>
@@ -292,12 +292,16 @@ void BeamForm1::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
+files::RecordKind BeamForm1::recordKind() {
+    return {kRecordSlots, [](const QStringList& s) { return isBeamRecord(files::utf8Fields(s)); }};
+}
+
 void BeamForm1::openRecord() {
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots, [](const QStringList& s) {
-        std::vector<std::string> v;
-        for (const QString& t : s) v.push_back(t.toStdString());
-        return isBeamRecord(v);
-    });
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
+
+void BeamForm1::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
     const QList<QWidget*> controls = recordControls(*ui_);
     for (int i = 0; i < kRecordTexts; ++i) setTextOf(controls[i], fields->at(i));

@@ -1,7 +1,7 @@
 #include "files/flows.h"
 
-#include "seam/scripted_seam.h"
 #include "files/record.h"
+#include "seam/scripted_seam.h"
 
 #include <QFile>
 #include <QLabel>
@@ -22,7 +22,11 @@ void writeBytes(const QString& path, const QByteArray& b) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
 }
-bool isBeam(const QStringList& s) { return s.value(13) == QStringLiteral("SB"); }
+bool isBeam(const QStringList& s) {
+    return s.value(13) == QStringLiteral("SB");
+}
+const RecordKind kBeam20{20, isBeam};
+const RecordKind kBeam40{40, isBeam};
 }  // namespace
 
 class Flows : public ::testing::Test {
@@ -58,7 +62,7 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     const QString good = path("beam.vdl");
     writeBytes(good, toGbk(composeRecord(beam)));
     seam.queueFile(good);
-    const auto fields = openRecord(seam, nullptr, 20, isBeam);
+    const auto fields = openRecord(seam, nullptr, kBeam20);
     ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(fields->mid(0, 14), beam);
 
@@ -68,7 +72,7 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     j[33] = QStringLiteral("joint");
     writeBytes(joint, toGbk(composeRecord(j.mid(0, 38))));
     seam.queueFile(joint);
-    EXPECT_FALSE(openRecord(seam, nullptr, 40, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, kBeam40).has_value());
     EXPECT_EQ(seam.log().last(),
               QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok"));
 
@@ -76,15 +80,50 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     // and a cancelled dialog all end silently.
     const int before = seam.log().size();
     seam.queueFile(joint);
-    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
     const QString empty = path("empty.vdl");
     writeBytes(empty, QByteArray());
     seam.queueFile(empty);
-    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
     seam.queueFile(path("missing.vdl"));
-    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
-    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
     for (int i = before; i < seam.log().size(); ++i) EXPECT_TRUE(seam.log()[i].startsWith("dialog\topen"));
+}
+
+// A record handed to the program by name is routed by the tools' own rules:
+// the first tool whose rule recognises it, even when it has more fields than
+// that tool reads (its opening then refuses it silently, as the button does).
+TEST_F(Flows, RecordKindOfRoutesByTheToolsRules) {
+    const RecordKind joint{40, [](const QStringList& s) { return s.value(33) == QStringLiteral("joint"); }};
+    const QList<const RecordKind*> kinds{&kBeam20, &joint};
+
+    QStringList beam(14, QStringLiteral("中"));
+    beam[13] = QStringLiteral("SB");
+    writeBytes(path("beam.vdl"), toGbk(composeRecord(beam)));
+    QStringList longBeam = beam + QStringList(10, QStringLiteral("x"));
+    writeBytes(path("long.vdl"), toGbk(composeRecord(longBeam)));
+    QStringList j(34, QString());
+    j[33] = QStringLiteral("joint");
+    writeBytes(path("joint.vdl"), toGbk(composeRecord(j)));
+    writeBytes(path("notes.vdl"), "plain notes\n");
+    writeBytes(path("empty.vdl"), QByteArray());
+
+    const struct {
+        const char* file;
+        int kind;
+    } cases[] = {{"beam.vdl", 0},
+                 {"long.vdl", 0},
+                 {"joint.vdl", 1},
+                 {"notes.vdl", kForeignRecord},
+                 {"empty.vdl", kUnreadableRecord},
+                 {"missing.vdl", kUnreadableRecord}};
+    for (const auto& c : cases) EXPECT_EQ(recordKindOf(path(c.file), kinds), c.kind) << c.file;
+
+    // The long beam record is the beam's, and its opening refuses it silently.
+    const int before = seam.log().size();
+    EXPECT_FALSE(openRecordFile(seam, nullptr, path("long.vdl"), kBeam20).has_value());
+    EXPECT_EQ(seam.log().size(), before);
 }
 
 TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {
