@@ -1,0 +1,218 @@
+#include "joint/engine/check.h"
+
+#include "common/number.h"
+#include "joint/engine/single.h"
+
+#include <cmath>
+
+namespace vardel::joint {
+
+using num::cut;
+using num::cutF;
+using num::signedText;
+
+namespace {
+
+constexpr double kGuard = 0.00001;
+constexpr double kMinPlate = 12;  // mm: no end plate is made thinner
+
+// Design pretension (kN) by class and size position; the last column is the
+// one used while no entry of the size list is selected (the M20 values).
+constexpr double kPretension[2][7] = {
+    {100, 155, 190, 225, 290, 355, 155},
+    {80, 125, 150, 175, 230, 280, 125},
+};
+
+double guarded(double v) {
+    return v == 0 ? kGuard : v;
+}
+
+float panelShearStrength(Grade grade, float tc) {
+    if (grade == Grade::Q235) return tc <= 20 ? 125.0f : (tc <= 40 ? 115.0f : 110.0f);
+    return tc <= 16 ? 185.0f : (tc <= 25 ? 175.0f : 170.0f);
+}
+
+// Relation and mark of a demand against its capacity.
+void judge(Verdict& v, double demand, double capacity) {
+    v.relation = demand > capacity ? " > " : (demand == capacity ? " = " : " < ");
+    if (demand > capacity) v.mark = " False！";
+}
+
+CheckResult refused(const CheckInput& in, Outcome outcome, const char* text) {
+    CheckResult r;
+    r.outcome = outcome;
+    r.message = text;
+    r.zeroWidthWarning = in.b == 0;
+    r.inputs = in;
+    return r;
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+// The thicker a plate, the lower its design strength: a thickness found with
+// the strength of the thinnest band is scaled by the root of the strength
+// ratio when it falls into a thicker band.
+double Joint_ThicknessCorrection(double t, Grade grade) {
+    if (grade == Grade::Q235) {
+        if (t > 40) return t * std::pow(215.0 / 190.0, 0.5);
+        if (t > 20) return t * std::pow(215.0 / 200.0, 0.5);
+        return t;
+    }
+    if (t > 25) return t * std::pow(315.0 / 290.0, 0.5);
+    if (t > 16) return t * std::pow(315.0 / 300.0, 0.5);
+    return t;
+}
+
+double Joint_Pretension(BoltClass boltClass, int sizePosition) {
+    const int row = boltClass == BoltClass::C10_9 ? 0 : 1;
+    const int col = sizePosition >= 0 && sizePosition < 6 ? sizePosition : 6;
+    return kPretension[row][col];
+}
+
+std::optional<int> Joint_BoltSizePosition(std::string_view comboText) {
+    for (size_t i = 0; i < kBoltSizeItems.size(); ++i)
+        if (comboText == kBoltSizeItems[i]) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+CheckResult Joint_Check(const CheckInput& input) {
+    CheckInput in = input;
+
+    // The single-precision inputs; a typed value beyond the single range
+    // cannot be held, so the check refuses rather than carry an infinity.
+    const float M = toSingle(in.M);
+    const float mu = toSingle(in.mu);
+    const float bs = toSingle(in.bs);
+    if (!allFinite({M, mu, bs, toSingle(in.tc), toSingle(in.tw), in.layout.ef13()}))
+        return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+
+    CheckResult r;
+    r.zeroWidthWarning = in.b == 0;
+    in.b = guarded(in.b);
+
+    const int n = in.layout.rows;
+    r.P = Joint_Pretension(in.boltClass, in.boltSize);
+    r.distances = Joint_RowDistances(in.layout);
+    const auto& y = r.distances.y;
+    const float efh = r.distances.efh;
+
+    // Σy² over the existing rows, accumulated in single precision.
+    float sum = 0;
+    for (int k = 0; k < n; ++k) sum = toSingle(sum + static_cast<double>(y[k]) * y[k]);
+    r.sumY2 = sum == 0 ? static_cast<float>(kGuard) : sum;
+
+    r.Nt = cutF(toSingle(static_cast<double>(M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
+    r.Nvb = cutF(toSingle(0.9 * mu * (r.P - 1.25 * r.Nt)), 2);
+    r.Nv = cut(0.5 * in.V / n, 2);
+    r.f = in.grade == Grade::Q235 ? 215.0f : 315.0f;
+
+    // Plate thickness for each support condition. The formulas have no value
+    // for a negative tension or a zero panel: such inputs are refused.
+    const double ew = in.ew, ef = in.ef, a = in.a, b = in.b, f = r.f, Nt = r.Nt;
+    const double divU = (ew + 0.5 * a) * f;
+    const double div2 = (ew * b + 2 * ef * (ef + ew)) * f;
+    const double div3 = (ew * (b + 2 * static_cast<double>(bs)) + 4 * ef * ef) * f;
+    if (!allFinite({Nt, divU, div2, div3})) return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+    if (divU == 0 || div2 == 0 || div3 == 0) return refused(input, Outcome::ZeroDivisor, kZeroDivisorText);
+    const double argU = 3000 * ew * Nt / divU;
+    const double arg2 = 6000 * ef * ew * Nt / div2;
+    const double arg3 = 6000 * ef * ew * Nt / div3;
+    if (argU < 0 || arg2 < 0 || arg3 < 0)
+        return refused(input, Outcome::NegativeRoot, Nt < 0 ? kNegativeMomentText : kNegativeRootText);
+
+    r.tu = Joint_ThicknessCorrection(std::pow(argU, 0.5), in.grade);
+    r.t2 = Joint_ThicknessCorrection(std::pow(arg2, 0.5), in.grade);
+    r.t3 = toSingle(Joint_ThicknessCorrection(toSingle(std::pow(arg3, 0.5)), in.grade));
+    if (a == 0) r.tu = kMinPlate;
+
+    // The plate without stiffener governs when it is the thicker; only
+    // otherwise is the three-side panel compared.
+    r.t = r.t2;
+    if (r.tu > r.t) {
+        r.t = r.tu;
+    } else if (r.t3 > r.t) {
+        r.t = r.t3;
+    }
+    r.t = cut(r.t, 1);
+    if (r.t < kMinPlate) r.t = kMinPlate;
+
+    const float tcIn = toSingle(in.tc);
+    r.fv = panelShearStrength(in.grade, tcIn);
+
+    if (in.connection == Connection::BeamToColumn) {
+        in.db = guarded(in.db);
+        in.dc = guarded(in.dc);
+        if (tcIn == 0) in.tc = static_cast<float>(kGuard);
+        r.tau = cutF(toSingle(1.2e6 * M / (in.db * in.dc * toSingle(in.tc))), 1);
+    } else {
+        r.tau = 0;
+    }
+
+    // The beam web at the second row inside the flange carries that row's
+    // share of the moment, and never less than 0.4·P of bolt tension.
+    const float y4 = std::max(y[4], y[5]);
+    r.Nt2 = toSingle(static_cast<double>(r.Nt) * (static_cast<double>(y4) / efh));
+    const float leastNt2 = toSingle(0.4 * r.P);
+    if (leastNt2 > r.Nt2) r.Nt2 = leastNt2;
+    in.ew = guarded(in.ew);
+    if (toSingle(in.tw) == 0) in.tw = static_cast<float>(kGuard);
+    r.sigma = toSingle(1000 * static_cast<double>(r.Nt2) / (in.ew * toSingle(in.tw)));
+
+    if (!allFinite({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
+        return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+
+    Verdict& vt = r.verdicts[VerdictTau];
+    if (r.tau > r.fv) {
+        judge(vt, r.tau, r.fv);
+        r.panelZoneAdvice = kPanelZoneAdvice;
+    } else if (r.tau == r.fv) {
+        vt.relation = " = ";
+    }
+    if (r.sigma > r.f) r.webAdvice = kWebAdvice;
+    judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
+    judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);
+    r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() ||
+               (in.connection == Connection::BeamToColumn && !vt.ok());
+
+    const std::string cr = "\r";
+    const std::string L1 = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" +
+                           r.verdicts[VerdictNt].relation + "设计预拉力  0.8*P：" +
+                           signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark;
+    const std::string L2 = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" +
+                           r.verdicts[VerdictNv].relation + "抗剪承载力设计值 Nvb：" + signedText(r.Nvb) +
+                           "KN" + r.verdicts[VerdictNv].mark;
+    const std::string L3 = "端板所需厚度 t≥" + signedText(r.t) + "  mm ";
+    const std::string L4 = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + vt.relation +
+                           " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark;
+    if (in.connection == Connection::BeamToColumn) {
+        r.verdictText = L1 + cr + L2 + cr + L4 + cr + L3 + cr;
+        if (!r.panelZoneAdvice.empty()) r.verdictText += cr + r.panelZoneAdvice;
+    } else {
+        r.verdictText = L1 + cr + L2 + cr + L3 + cr;
+    }
+    // After the panel-zone advice the web advice takes the next line; after
+    // the thickness line it follows an empty line. Either way: CR, advice.
+    if (!r.webAdvice.empty()) r.verdictText += cr + r.webAdvice;
+
+    r.inputs = in;
+    return r;
+}
+
+ShownResults Joint_ShownResults(const CheckResult& r) {
+    ShownResults s;
+    s.Nt = num::plain(r.Nt);
+    s.P = num::plain(r.P);
+    s.Nv = num::plain(r.Nv);
+    s.Nvb = num::plain(r.Nvb);
+    s.t = num::plain(r.t);
+    s.tau = r.inputs.connection == Connection::BeamToColumn ? num::plain(r.tau) : std::string();
+    return s;
+}
+
+}  // namespace vardel::joint

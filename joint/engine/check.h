@@ -1,0 +1,167 @@
+// Check of a friction-type high-strength bolted end-plate joint.
+//
+// The moment is carried by the bolt rows in proportion to their distance from
+// the centre of the bolt group: the most stressed bolt takes
+// Nt = M·efh / (2·Σy²). Its pretension P less 1.25·Nt leaves the slip
+// resistance Nvb of one bolt, against which the shear per bolt Nv = V/(2n) is
+// checked. The end plate must be thick enough for its worst panel (without
+// stiffener, supported on two sides or on three sides), never under 12 mm.
+// In a beam-to-column joint the panel zone of the column web is checked in
+// shear, τ = 1.2·M / (db·dc·tc); and the beam web at the second row inside
+// the flange is checked in tension for advice.
+//
+// Precision matters for the digits shown: M, μ, bs, tc, tw, ef13, the row
+// distances, Σy², Nt, Nvb, t3, τ, fv, f, Nt2 and σ are single-precision
+// values (rounded to single when stored), everything else double, in the
+// order of operations written. Cuts drop the fraction toward zero; a
+// single-precision value is cut in single precision. Later steps use the cut
+// values.
+//
+// Units: M in kN·m, V and forces in kN, lengths in mm, stresses in N/mm².
+// Texts are UTF-8; line breaks inside the verdict text are a lone CR.
+#pragma once
+
+#include "joint/engine/layout.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vardel::joint {
+
+enum class BoltClass { C10_9, C8_8 };                // option 3 / option 4
+enum class Grade { Q235, Q345 };                     // option 5 / option 6
+enum class Connection { BeamToColumn, BeamToBeam };  // option 7 / option 8 (also column-to-column)
+
+// The bolt-size list in list order, each with its leading blank, and the
+// slip-coefficient list with the μ of each entry.
+inline constexpr std::array<const char*, 6> kBoltSizeItems{" M16", " M20", " M22", " M24", " M27", " M30"};
+inline constexpr std::array<const char*, 5> kFrictionItems{" 0.30", " 0.35", " 0.40", " 0.45", " 0.50"};
+inline constexpr std::array<float, 5> kFrictionValues{0.30f, 0.35f, 0.40f, 0.45f, 0.50f};
+inline constexpr int kNoBoltSize = -1;  // no entry of the bolt-size list selected
+
+// Design pretension P (kN) of one bolt for the list position of its size;
+// kNoBoltSize gives the M20 value, as the list opens with " M20" unselected.
+double Joint_Pretension(BoltClass boltClass, int sizePosition);
+
+// The list position whose entry the text is exactly, if any.
+std::optional<int> Joint_BoltSizePosition(std::string_view comboText);
+
+// A plate thickness (mm) found with the strength of the thinnest band, scaled
+// for the band it falls into: Q235 over 20 up to 40 by (215/200)^0.5, over 40
+// by (215/190)^0.5; Q345 over 16 up to 25 by (315/300)^0.5, over 25 by
+// (315/290)^0.5.
+double Joint_ThicknessCorrection(double t, Grade grade);
+
+// Everything the check reads, as the window holds it: the numbers parsed from
+// the boxes by the leading-number rule (after any focus-loss guard), the
+// layout with its spacing texts, and the list and option choices. Quantities
+// the check treats in single precision are held here as the parsed double and
+// taken to single when the check runs, so that a value beyond the single
+// range can be refused rather than held as an infinity. The defaults are the
+// window's opening values.
+struct CheckInput {
+    double M = 90;  // design moment, kN·m (single)
+    double V = 15;  // design shear, kN
+    Joint_Layout layout = Joint_OpeningLayout();
+    BoltClass boltClass = BoltClass::C10_9;
+    int boltSize = kNoBoltSize;  // list position 0 .. 5 of the selected entry
+    double mu = 0.35;            // slip coefficient (single)
+    Grade grade = Grade::Q235;
+    Connection connection = Connection::BeamToColumn;
+    double b = 220;   // end-plate width, mm
+    double bs = 100;  // stiffener width, mm (single)
+    double ew = 61;   // bolt centre to web surface, mm
+    double ef = 50;   // bolt centre to flange surface, mm
+    double a = 0;     // bolt spacing of a plate without stiffener, mm; 0: no such plate
+    double db = 400;  // depth of the sloping beam's end / height of the panel zone, mm
+    double dc = 400;  // width of the panel zone, mm
+    double tc = 6;    // thickness of the panel zone, mm (single)
+    double tw = 6;    // thickness of the beam web, mm (single)
+};
+
+// How a check ended. Only Computed carries results; the others leave every
+// result of the last check as it was and say why in `message`.
+enum class Outcome {
+    Computed,
+    NegativeRoot,  // a plate-thickness formula would take the root of a negative value
+    ZeroDivisor,   // a plate-thickness formula would divide by zero
+    OutOfRange,    // a value beyond the single-precision range, or an overflow
+};
+inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
+inline constexpr const char* kNegativeMomentText =
+    "弯矩 M 为负值，端板厚度无法计算，无法验算！请输入弯矩的绝对值。";
+inline constexpr const char* kNegativeRootText =
+    "端板厚度公式出现负数开方，无法验算！请检查 b、bs、ew、ef、a 的取值。";
+inline constexpr const char* kZeroDivisorText =
+    "端板厚度公式的分母为 0，无法验算！请检查 ew、ef、a 的取值（ew 与 a 不应同时为 0，ew 与 ef 不应同时为 "
+    "0）。";
+
+// One verdict of the check: the relation of the two sides and the mark.
+struct Verdict {
+    std::string relation = " < ";  // " < ", " > " or " = "
+    std::string mark = " OK！";    // " OK！" or " False！"
+    bool ok() const { return mark == " OK！"; }
+};
+enum VerdictIndex { VerdictNt = 0, VerdictNv = 1, VerdictTau = 2 };
+
+inline constexpr const char* kPanelZoneAdvice = "节点域应加厚腹板或设置斜加劲肋！";
+inline constexpr const char* kWebAdvice = "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！";
+inline constexpr const char* kZeroWidthWarning = "截面宽不应为 0 ";  // title "注意", exclamation
+inline constexpr const char* kVerdictTitle = "验算结果";
+
+struct CheckResult {
+    Outcome outcome = Outcome::Computed;
+    std::string message;  // the refusal text when not computed (title "验算结果", stop icon)
+
+    // The plate width was 0: the window warns with kZeroWidthWarning before
+    // showing the results (the check goes on with b = 0.00001).
+    bool zeroWidthWarning = false;
+
+    // The inputs as the check left them: b, and for a beam-to-column joint db,
+    // dc and tc, that were exactly 0 hold 0.00001, and so do ew and tw. The
+    // window keeps these as its inputs when the check was computed.
+    CheckInput inputs;
+
+    RowDistances distances;  // as summed (before y4 takes the larger of y4, y5)
+    float sumY2 = 0;         // Σy² over the n rows, mm² (0.00001 for 0)
+
+    double P = 0;     // design pretension, kN
+    float Nt = 0;     // tension of the most stressed bolt, kN, cut to 2 decimals
+    float Nvb = 0;    // slip resistance of one bolt, kN, cut to 2 decimals (may be negative)
+    double Nv = 0;    // shear per bolt, kN, cut to 2 decimals
+    float f = 0;      // design strength of plate and web, N/mm²
+    double tu = 0;    // plate without stiffener, mm, corrected (12 when a = 0)
+    double t2 = 0;    // plate supported on two sides, mm, corrected
+    float t3 = 0;     // plate supported on three sides, mm, corrected
+    double t = 0;     // required plate thickness, mm, cut to 1 decimal, at least 12
+    float fv = 0;     // shear design strength of the panel zone, N/mm²
+    float tau = 0;    // panel-zone shear stress, N/mm², cut to 1 decimal; 0 beam-to-beam
+    float Nt2 = 0;    // bolt tension at the second row inside the flange, kN
+    float sigma = 0;  // web tension stress there, N/mm²
+
+    std::array<Verdict, 3> verdicts;  // Nt against 0.8·P, Nv against Nvb, τ against fv
+    std::string panelZoneAdvice;      // kPanelZoneAdvice or empty
+    std::string webAdvice;            // kWebAdvice or empty (advice only, never fails)
+    std::string verdictText;          // the lines of the result box, CR-separated
+
+    // Nt > 0.8·P, or Nv > Nvb, or in a beam-to-column joint τ > fv: a panel
+    // zone over its shear strength fails the joint like an overloaded bolt.
+    bool failed = false;
+
+    bool computed() const { return outcome == Outcome::Computed; }
+    double pretensionLimit() const { return 0.8 * P; }
+};
+
+// The check. Never NaN or infinity in a computed result.
+CheckResult Joint_Check(const CheckInput& in);
+
+// The result labels as plain number text: Nt, P, Nv, Nvb, t, and τ (blank
+// for a joint that is not beam-to-column).
+struct ShownResults {
+    std::string Nt, P, Nv, Nvb, t, tau;
+};
+ShownResults Joint_ShownResults(const CheckResult& r);
+
+}  // namespace vardel::joint

@@ -1,0 +1,103 @@
+// The splice joint's calculation report and project record, as texts.
+// Joining, encoding and writing them is the files library's business; this
+// only says what the lines and the fields are.
+#pragma once
+
+#include "joint/engine/check.h"
+
+#include <string>
+#include <vector>
+
+namespace vardel::joint {
+
+inline constexpr const char* kMissingCheckText = " 节点尚未进行验算！";
+
+// What the report is made of at the moment it is saved: the inputs and
+// choices as the window holds them now (so an input changed after the check
+// shows beside that check's results), the last computed check, the three
+// list texts as they stand, the names and the window's date-and-time text.
+struct ReportInput {
+    const CheckInput& current;
+    const CheckResult& last;
+    std::string rowsText;      // text of the row-count list
+    std::string boltSizeText;  // text of the bolt-size list
+    std::string frictionText;  // text of the slip-coefficient list
+    std::string projectName;
+    std::string jointNumber;
+    std::string dateTime;
+};
+
+// The report's lines (UTF-8), without line ends; the verdict text's own line
+// breaks are split into lines, so joining the lines with a lone CR gives the
+// report text.
+std::vector<std::string> reportLines(const ReportInput& in);
+
+// The texts of a record that are not the layout's spacing boxes, as the
+// window's boxes and lists hold them.
+struct RecordTexts {
+    std::string projectName, jointNumber;
+    std::string rowsText;  // row-count list
+    std::string b, bs, ew, ef, db, dc, tc, tw, a;
+    std::string boltSizeText;
+    std::string frictionText;
+    std::string M, V;
+};
+
+inline constexpr int kRecordFields = 34;
+inline constexpr int kRecordSlots = 40;  // slots read when opening
+inline constexpr const char* kRecordTag = "joint";
+
+// The 34 fields in record order: names, connection and layout codes, rows,
+// ef1 .. ef13, b, bs, ew, ef, db, dc, tc, tw, a, bolt size, class code,
+// μ text, grade code, M, V, tag. Codes are signed number text (" 0", " 1").
+std::vector<std::string> recordFields(const RecordTexts& texts, const Joint_Layout& layout,
+                                      Connection connection, BoltClass boltClass, Grade grade);
+
+// Whether the slots read from a file are a splice joint record (field 34 is
+// exactly the tag).
+bool isJointRecord(const std::vector<std::string>& slots);
+
+// What restoring an accepted record does, in order. The window applies each
+// step as a user would (setting a text fires its change event; choosing an
+// option runs its click), so that a record of the other connection type
+// blanks db, dc, tc before they are restored, and an unsymmetric record
+// enables the right-hand spacing boxes before the spacings arrive.
+enum class RecordField {
+    ProjectName = 1,
+    JointNumber = 2,
+    Connection = 3,  // code: choice false selects beam-to-column, true the other type
+    Layout = 4,      // code: false symmetric, true unsymmetric
+    Rows = 5,
+    Ef1 = 6,  // .. Ef13 = 18: field 5 + k for spacing k
+    B = 19,
+    Bs = 20,
+    Ew = 21,
+    Ef = 22,
+    Db = 23,
+    Dc = 24,
+    Tc = 25,
+    Tw = 26,
+    A = 27,
+    BoltSize = 28,
+    BoltClass = 29,  // code: false 10.9, true 8.8
+    Mu = 30,
+    Grade = 31,  // code: false Q235, true Q345
+    M = 32,
+    V = 33,
+};
+struct RestoreStep {
+    RecordField field;
+    std::string text;     // the text to set (text fields)
+    bool choice = false;  // code fields: the code read is not 0
+    bool isCode() const;
+    int spacing() const;  // 1 .. 13 for the spacing fields, 0 otherwise
+};
+struct RestorePlan {
+    std::vector<RestoreStep> steps;
+    // False when a code field was not a number: the steps before it are
+    // applied and the opening ends there, silently.
+    bool complete = true;
+};
+RestorePlan restoreRecord(const std::vector<std::string>& slots);
+
+}  // namespace vardel::joint

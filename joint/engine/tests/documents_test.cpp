@@ -1,0 +1,258 @@
+#include "joint/engine/documents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vardel::joint;
+
+namespace {
+
+std::string sp(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
+
+const char* const kDate = "2026-12-13 9:30:00";
+
+// The report of a check of `in`, with the list texts as the window opens.
+std::vector<std::string> report(const CheckInput& in, const CheckResult& r,
+                                const std::string& rows = " 四 排") {
+    return reportLines({in, r, rows, " M20", " 0.35", "工程一", "节点1", kDate});
+}
+
+// The lines after "2.螺栓位置（mm）：" up to the first plate line.
+std::vector<std::string> spacingLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    size_t i = 7;
+    while (i < lines.size() && lines[i].find("b:  ") == std::string::npos) out.push_back(lines[i++]);
+    return out;
+}
+
+}  // namespace
+
+// The whole report of the opening joint, checked once.
+TEST(JointReport, OpeningValues) {
+    const CheckInput in;
+    const std::vector<std::string> expected{
+        sp(30) + "拼接节点设计",
+        std::string(75, '-'),
+        sp(5) + "工程名称：工程一" + sp(8) + "节点号：节点1" + sp(8) + kDate,
+        sp(3) + "一、节点连接类型：" + sp(5) + "梁柱连接",
+        sp(3) + "二、高强螺栓布置参数：",
+        sp(10) + "1.螺栓排数：    四 排",
+        sp(10) + "2.螺栓位置（mm）：",
+        sp(12) + "ef3:  50" + sp(5) + "ef4:  50",
+        sp(12) + "ef5:  60" + sp(5) + "ef6:  60",
+        sp(12) + "ef7:  230",
+        sp(12) + "b:   220" + sp(5) + "bs:   100",
+        sp(12) + "ew:   61" + sp(5) + "ef:   50",
+        sp(12) + "db:   400" + sp(5) + "dc:   400",
+        sp(12) + "tc:   6" + sp(5) + sp(2) + "    不存在无加劲肋类端板",
+        sp(12) + "b、bs-分别为端板和加劲肋板的宽度",
+        sp(12) + "ew、ef-分别为螺栓中心至腹板和翼缘板表面的距离",
+        sp(12) + "a-螺栓的间距",
+        sp(12) + "dc、tc -- 节点域柱腹板宽度和厚度",
+        sp(12) + "db -- 斜梁端部高度或节点域高度",
+        sp(10) + "3.选用螺栓型号： M20",
+        sp(10) + "4.螺栓强度等级：10.9级",
+        sp(3) + "三、连接构件参数：",
+        sp(10) + "摩擦面抗滑移系数： 0.35" + sp(6) + "连接构件材质：Q235",
+        sp(3) + "四、节点内力：",
+        sp(10) + "弯矩  M： 90  KN.M" + sp(10) + "剪力  V： 15  KN",
+        sp(3) + "五、验算结果：",
+        sp(10) + "t--端板所需厚度" + sp(3) + "Nt-一个高强螺栓的拉力设计值",
+        sp(10) + "τ--节点域剪应力 " + sp(3) + "Nv-单个螺栓承受的剪力",
+        sp(10) + "efh-最外排螺栓至螺栓群形心距离",
+        sp(10) + "∑ef2-每排螺栓至螺栓群形心距离的平方和",
+        sp(10) + "Nt = 1000 * M * efh / (2 * ∑ef2)",
+        sp(10) + "Nvb = 0.9 * μ * (P - 1.25 * Nt)",
+        sp(10) + "Nv = 0.5 * V / n  （n-螺栓排数）",
+        sp(10) + "τ = 1.2E6* M / (db * dc * tc)",
+        sp(10) + "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5",
+        sp(10) + "Nt: 79.28  KN" + sp(5) + "Nv: 1.87  KN",
+        sp(10) + "t≥ 16.5  mm",
+        sp(5) + "受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+        "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
+        "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
+        "端板所需厚度 t≥ 16.5  mm ",
+        sp(5) + "验算通过！",
+        std::string(23, '-') + "vardel之拼接节点设计" + std::string(23, '-'),
+    };
+    EXPECT_EQ(report(in, Joint_Check(in)), expected);
+}
+
+// The spacings in use, two to a line; a lone last spacing of an even count
+// stands alone, and the lone ef13 of ten rows keeps five trailing blanks.
+TEST(JointReport, SpacingLinesForRowCounts) {
+    struct Case {
+        int n;
+        std::vector<std::string> lines;
+    };
+    const std::string e = sp(12);
+    const Case cases[] = {
+        {2, {e + "ef3:  50" + sp(5) + "ef4:  50", e + "ef5:  60"}},
+        {3, {e + "ef3:  50" + sp(5) + "ef4:  50", e + "ef5:  60" + sp(5) + "ef6:  60"}},
+        {9,
+         {e + "ef3:  50" + sp(5) + "ef4:  50", e + "ef5:  60" + sp(5) + "ef6:  60",
+          e + "ef7:  230" + sp(5) + "ef8:  230", e + "ef9:  80" + sp(5) + "ef10: 80",
+          e + "ef11: 90" + sp(5) + "ef12: 90"}},
+        {10,
+         {e + "ef3:  50" + sp(5) + "ef4:  50", e + "ef5:  60" + sp(5) + "ef6:  60",
+          e + "ef7:  230" + sp(5) + "ef8:  230", e + "ef9:  80" + sp(5) + "ef10: 80",
+          e + "ef11: 90" + sp(5) + "ef12: 90", e + "ef13: 12.5" + sp(5)}},
+    };
+    for (const Case& c : cases) {
+        CheckInput in;
+        Joint_SelectRows(in.layout, 8);
+        Joint_SetSpacingText(in.layout, 9, "80");
+        Joint_SetSpacingText(in.layout, 11, "90");
+        Joint_SetSpacingText(in.layout, 13, "12.5");
+        Joint_SelectRows(in.layout, c.n - kMinRows);
+        EXPECT_EQ(spacingLines(report(in, Joint_Check(in))), c.lines) << c.n << " rows";
+    }
+}
+
+// A beam-to-beam joint has no db, dc, tc line, and its a piece stands at the
+// margin; the web advice ends the verdict with the overall verdict after it.
+// (a = 80: the plate without stiffener governs, (3000·61·79.28 / (101·215))^0.5
+// = 25.85 over 20, times (215/200)^0.5 = 26.80, cut to 26.7.)
+TEST(JointReport, BeamToBeamWithAdvice) {
+    CheckInput in;
+    in.connection = Connection::BeamToBeam;
+    in.a = 80;
+    in.tw = 2;
+    const std::vector<std::string> lines = report(in, Joint_Check(in));
+    EXPECT_EQ(lines[3], sp(3) + "一、节点连接类型：" + sp(5) + "梁梁、柱柱连接");
+    EXPECT_EQ(lines[10], sp(12) + "b:   220" + sp(5) + "bs:   100");
+    EXPECT_EQ(lines[11], sp(12) + "ew:   61" + sp(5) + "ef:   50");
+    EXPECT_EQ(lines[12], "a:    80");
+    EXPECT_EQ(lines[13], sp(12) + "b、bs-分别为端板和加劲肋板的宽度");
+    const std::vector<std::string> tail(lines.end() - 6, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        sp(5) + "受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+                        "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
+                        "端板所需厚度 t≥ 26.7  mm ",
+                        "",
+                        "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！" + sp(5) + "验算通过！",
+                        std::string(23, '-') + "vardel之拼接节点设计" + std::string(23, '-'),
+                    }));
+}
+
+// The overall verdict: a bolt failure and a panel zone over its strength
+// both give "验算未通过！"; the advice lines stay where the check put them.
+TEST(JointReport, OverallVerdict) {
+    CheckInput panel;  // M = 100, db = 390: τ = 128.2 over 125, bolts pass
+    panel.M = 100;
+    panel.db = 390;
+    std::vector<std::string> lines = report(panel, Joint_Check(panel));
+    EXPECT_EQ(lines[lines.size() - 3], "");
+    EXPECT_EQ(lines[lines.size() - 2], std::string(kPanelZoneAdvice) + sp(5) + "验算未通过！");
+
+    CheckInput bolts;  // Nt = 88.09 over 0.8·100 = 80 with an M16 bolt
+    bolts.M = 100;
+    bolts.boltSize = 0;
+    lines = report(bolts, Joint_Check(bolts));
+    EXPECT_EQ(lines[lines.size() - 2], sp(5) + "验算未通过！");
+
+    const CheckInput heavy = [] {
+        CheckInput in;
+        in.boltClass = BoltClass::C8_8;
+        in.boltSize = 3;
+        in.M = 300;
+        in.a = 80;
+        in.grade = Grade::Q345;
+        return in;
+    }();
+    lines = report(heavy, Joint_Check(heavy));
+    EXPECT_EQ(lines[lines.size() - 4], "");
+    EXPECT_EQ(lines[lines.size() - 3], kPanelZoneAdvice);
+    EXPECT_EQ(lines[lines.size() - 2], std::string(kWebAdvice) + sp(5) + "验算未通过！");
+    EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 300  KN.M" + sp(10) + "剪力  V： 15  KN");
+    EXPECT_EQ(lines[13], sp(12) + "tc:   6" + sp(5) + "a:    80");
+    EXPECT_EQ(lines[20], sp(10) + "4.螺栓强度等级：8.8级");
+}
+
+// The report shows the inputs as they stand beside the last check's results:
+// a moment edited after the check prints with the old Nt; a moment beyond
+// the single range (which the check refuses) prints as typed, not as an
+// infinity.
+TEST(JointReport, InputsAsTheyStandNow) {
+    const CheckInput checked;
+    const CheckResult r = Joint_Check(checked);
+    CheckInput now;
+    now.M = 120.5;
+    std::vector<std::string> lines = report(now, r);
+    EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 120.5  KN.M" + sp(10) + "剪力  V： 15  KN");
+    EXPECT_EQ(lines[35], sp(10) + "Nt: 79.28  KN" + sp(5) + "Nv: 1.87  KN");
+    now.M = 1e39;
+    lines = report(now, r);
+    EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 1E+39  KN.M" + sp(10) + "剪力  V： 15  KN");
+}
+
+TEST(JointRecord, OpeningFields) {
+    RecordTexts t{"工程一", "节点1", " 四 排", "220", "100",  "61",    "50", "400",
+                  "400",    "6",     "6",      "0",   " M20", " 0.35", "90", "15"};
+    const std::vector<std::string> fields =
+        recordFields(t, Joint_OpeningLayout(), Connection::BeamToColumn, BoltClass::C10_9, Grade::Q235);
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"工程一", "节点1", " 0",    " 0", " 四 排", "",    "",     "50", "50",
+                                        "60",     "60",    "230",   "",   "",       "",    "",     "",   "",
+                                        "220",    "100",   "61",    "50", "400",    "400", "6",    "6",  "0",
+                                        " M20",   " 0",    " 0.35", " 0", "90",     "15",  "joint"}));
+
+    Joint_Layout free = Joint_OpeningLayout();
+    Joint_SetSymmetric(free, false);
+    const std::vector<std::string> other =
+        recordFields(t, free, Connection::BeamToBeam, BoltClass::C8_8, Grade::Q345);
+    EXPECT_EQ(other[2], " 1");
+    EXPECT_EQ(other[3], " 1");
+    EXPECT_EQ(other[28], " 1");
+    EXPECT_EQ(other[30], " 1");
+}
+
+TEST(JointRecord, Identification) {
+    std::vector<std::string> slots(35);
+    slots[33] = "joint";
+    EXPECT_TRUE(isJointRecord(slots));
+    slots[33] = "Joint";
+    EXPECT_FALSE(isJointRecord(slots));
+    slots[33] = "joint ";
+    EXPECT_FALSE(isJointRecord(slots));
+    EXPECT_FALSE(isJointRecord(std::vector<std::string>(20)));
+}
+
+// Restoring follows the field order, so the connection type and the
+// arrangement are chosen before the boxes they open or blank are filled; a
+// code that is not a number ends the restore after the fields before it.
+TEST(JointRecord, RestoreOrder) {
+    RecordTexts t{"P",   "J", " 六 排", "220", "100",  "61",    "50", "400",
+                  "400", "6", "6",      "0",   " M24", " 0.40", "90", "15"};
+    Joint_Layout l = Joint_OpeningLayout();
+    Joint_SetSymmetric(l, false);
+    const std::vector<std::string> fields =
+        recordFields(t, l, Connection::BeamToBeam, BoltClass::C8_8, Grade::Q235);
+    RestorePlan plan = restoreRecord(fields);
+    ASSERT_TRUE(plan.complete);
+    ASSERT_EQ(plan.steps.size(), 33u);
+    for (size_t i = 0; i < plan.steps.size(); ++i) EXPECT_EQ(static_cast<size_t>(plan.steps[i].field), i + 1);
+    EXPECT_EQ(plan.steps[2].field, RecordField::Connection);
+    EXPECT_TRUE(plan.steps[2].choice);
+    EXPECT_TRUE(plan.steps[3].choice);
+    EXPECT_EQ(plan.steps[4].text, " 六 排");
+    EXPECT_EQ(plan.steps[7].spacing(), 3);
+    EXPECT_EQ(plan.steps[7].text, "50");
+    EXPECT_EQ(plan.steps[17].spacing(), 13);
+    EXPECT_EQ(plan.steps[18].spacing(), 0);
+    EXPECT_TRUE(plan.steps[28].choice);
+    EXPECT_FALSE(plan.steps[30].choice);
+    EXPECT_EQ(plan.steps[29].text, " 0.40");
+    EXPECT_EQ(plan.steps[32].text, "15");
+
+    std::vector<std::string> broken = fields;
+    broken[28] = "x";  // bolt class code
+    plan = restoreRecord(broken);
+    EXPECT_FALSE(plan.complete);
+    EXPECT_EQ(plan.steps.size(), 28u);
+    EXPECT_EQ(plan.steps.back().field, RecordField::BoltSize);
+}
