@@ -1,11 +1,16 @@
 # The Debian package: `cpack -G DEB` in a Release build directory.
 # Included last by the root CMakeLists, once every program target exists.
 
-install(TARGETS vardel vardel-drive RUNTIME DESTINATION bin)
+set(programs vardel vardel-drive)
 # The report program joins the package whenever it is built.
 if(TARGET vardel-report)
-  install(TARGETS vardel-report RUNTIME DESTINATION bin)
+  list(APPEND programs vardel-report)
 endif()
+install(TARGETS ${programs} RUNTIME DESTINATION bin)
+# Everything the package holds, without the tests:
+#   cmake --build <dir> --target package_parts && cd <dir> && cpack -G DEB
+add_custom_target(package_parts)
+add_dependencies(package_parts ${programs} vardel_desktop_icons)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vardel)
