@@ -54,6 +54,11 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordK
     return openRecordFile(seam, parent, seam.openFileName(parent, kRecordFilter), kind);
 }
 
+std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
+                                      const std::function<bool(const QStringList&)>& identifies) {
+    return openRecord(seam, parent, RecordKind{slotCount, identifies});
+}
+
 std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
                                           const RecordKind& kind) {
     const std::optional<QByteArray> bytes = readRecordBytes(path);

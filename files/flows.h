@@ -40,6 +40,8 @@ std::vector<std::string> utf8Fields(const QStringList& fields);
 
 // Open project record: open dialog, then openRecordFile() on the chosen path.
 std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordKind& kind);
+std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
+                                      const std::function<bool(const QStringList&)>& identifies);
 
 // Reads the record at `path`, splits it into at most `kind.slotCount` slots
 // and identifies it. On a mismatch shows "打开的文件与本子程序不匹配！" and
