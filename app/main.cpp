@@ -6,6 +6,7 @@
 #include "app/start/instance.h"
 #include "app/start/start.h"
 #include "app/windows.h"
+#include "files/record.h"
 #include "seam/desktop_seam.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));
     const QStringList records = vardel::recordArguments(QApplication::arguments());
     if (vardel::handToRunningInstance(records)) return 0;

@@ -3,11 +3,37 @@
 #include "files/record.h"
 #include "seam/seam.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 
 namespace vardel::files {
+
+namespace {
+
+const QString kMismatchText = QStringLiteral("打开的文件与本子程序不匹配！");
+
+QString failureText(const QString& what, const QString& path, const QString& reason) {
+    return what + path + QLatin1Char('\r') + QStringLiteral("原因：") + reason;
+}
+
+}  // namespace
+
+void tellSaveFailure(Seam& seam, QWidget* parent, const QString& path, const QString& reason) {
+    seam.inform(parent, failureText(QStringLiteral("文件未能保存："), path, reason), kSaveErrorTitle,
+                Icon::Stop);
+}
+
+void tellOpenFailure(Seam& seam, QWidget* parent, const QString& path, const QString& reason) {
+    seam.inform(parent, failureText(QStringLiteral("文件未能打开："), path, reason), kOpenErrorTitle,
+                Icon::Stop);
+}
+
+bool saveFile(Seam& seam, QWidget* parent, const QString& path, const QByteArray& bytes) {
+    QString reason;
+    if (writeFileSafely(path, bytes, &reason)) return true;
+    tellSaveFailure(seam, parent, path, reason);
+    return false;
+}
 
 void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
     const QString text = composeRecord(fields);
@@ -19,29 +45,8 @@ void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
         if (a != Answer::Yes) return;
     }
     // The old record is replaced only once the new one is completely written.
-    writeFileSafely(path, toGbk(text));
+    saveFile(seam, parent, path, toGbk(text));
 }
-
-namespace {
-
-// The whole file, or nothing when it cannot be read. An empty file reads as
-// nothing too: reading a record from it runs past its end.
-std::optional<QByteArray> readRecordBytes(const QString& path) {
-    if (path.isEmpty()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.isEmpty()) return std::nullopt;
-    return bytes;
-}
-
-QStringList padded(QStringList fields, int slotCount) {
-    while (fields.size() < slotCount) fields << QString();
-    return fields;
-}
-
-}  // namespace
 
 std::vector<std::string> utf8Fields(const QStringList& fields) {
     std::vector<std::string> out;
@@ -61,31 +66,42 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount
 
 std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
                                           const RecordKind& kind) {
-    const std::optional<QByteArray> bytes = readRecordBytes(path);
-    if (!bytes) return std::nullopt;
-    const SplitRecord split = splitRecord(fromGbk(*bytes), kind.slotCount);
-    if (split.overflow) return std::nullopt;
-    const QStringList fields = padded(split.fields, kind.slotCount);
-    if (!kind.identifies(fields)) {
-        showRecordMismatch(seam, parent);
+    if (path.isEmpty()) return std::nullopt;
+    const ReadOutcome read = readRecordFile(path);
+    if (read.kind != ReadOutcome::Read || read.bytes.isEmpty()) {
+        refuseRecordFile(seam, parent, path);
         return std::nullopt;
     }
-    return fields;
+    SplitRecord split = splitRecord(fromGbk(read.bytes), kind.slotCount);
+    if (split.overflow) return std::nullopt;
+    while (split.fields.size() < kind.slotCount) split.fields << QString();
+    if (!kind.identifies(split.fields)) {
+        refuseRecordFile(seam, parent, path);
+        return std::nullopt;
+    }
+    return split.fields;
 }
 
 int recordKindOf(const QString& path, const QList<const RecordKind*>& kinds) {
-    const std::optional<QByteArray> bytes = readRecordBytes(path);
-    if (!bytes) return kUnreadableRecord;
+    const ReadOutcome read = readRecordFile(path);
+    if (read.kind != ReadOutcome::Read || read.bytes.isEmpty()) return -1;
     // Every field, however many: a tool's rule looks at its own fields only.
-    const SplitRecord split = splitRecord(fromGbk(*bytes), static_cast<int>(bytes->size()) + 1);
-    for (int i = 0; i < kinds.size(); ++i)
-        if (kinds[i]->identifies(padded(split.fields, kinds[i]->slotCount))) return i;
-    return kForeignRecord;
+    const QStringList fields =
+        splitRecord(fromGbk(read.bytes), static_cast<int>(read.bytes.size()) + 1).fields;
+    for (int i = 0; i < kinds.size(); ++i) {
+        QStringList padded = fields;
+        while (padded.size() < kinds[i]->slotCount) padded << QString();
+        if (kinds[i]->identifies(padded)) return i;
+    }
+    return -1;
 }
 
-void showRecordMismatch(Seam& seam, QWidget* parent) {
-    seam.message(parent, QStringLiteral("打开的文件与本子程序不匹配！"), QStringLiteral("文件打开错误"),
-                 Icon::Exclamation, Buttons::Ok, Answer::Ok);
+void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path) {
+    const ReadOutcome read = readRecordFile(path);
+    if (read.kind == ReadOutcome::Failed) return tellOpenFailure(seam, parent, path, read.reason);
+    // Reading a record from an empty file runs past its end: nothing to tell.
+    if (read.kind == ReadOutcome::Read && read.bytes.isEmpty()) return;
+    seam.message(parent, kMismatchText, kOpenErrorTitle, Icon::Exclamation, Buttons::Ok, Answer::Ok);
 }
 
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
@@ -103,10 +119,13 @@ void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
             QStringLiteral("覆盖提示"), Icon::Information, Buttons::YesNo, Answer::Yes);
         if (a == Answer::No) return;
     }
-    if (pathLabel) pathLabel->setText(path);
-    if (pathCaption) pathCaption->setVisible(true);
-    if (path.isEmpty()) return;  // opening an empty name fails: the trap ends here
-    writeFileSafely(path, reportBytes(text));
+    const auto showPath = [&] {
+        if (pathLabel) pathLabel->setText(path);
+        if (pathCaption) pathCaption->setVisible(true);
+    };
+    // A cancelled dialog writes nothing and shows the empty name, as before.
+    if (path.isEmpty()) return showPath();
+    if (saveFile(seam, parent, path, reportBytes(text))) showPath();
 }
 
 }  // namespace vardel::files

@@ -1,7 +1,8 @@
 // The save-record, open-record and save-report operations shared by the
-// design tools, with their dialogs, questions and silent error trap: any
-// file-system error ends the operation without a message, and what was
-// already done stays done.
+// design tools, with their dialogs and questions. A file-system error ends
+// the operation with a message box that names the file and the system's
+// reason (title "文件保存错误" or "文件打开错误", stop icon); what was
+// already done stays done, and an old file is never harmed by a failed save.
 #pragma once
 
 #include <QList>
@@ -25,11 +26,22 @@ namespace vardel::files {
 inline const QString kRecordFilter = QStringLiteral("Vardel_Files(*.vdl)|*.vdl|");
 inline const QString kReportFilter = QStringLiteral("word文档 (*.doc)|*.doc");
 
+inline const QString kSaveErrorTitle = QStringLiteral("文件保存错误");
+inline const QString kOpenErrorTitle = QStringLiteral("文件打开错误");
+
+// The message boxes of a failed write or read: the path and the reason.
+void tellSaveFailure(Seam& seam, QWidget* parent, const QString& path, const QString& reason);
+void tellOpenFailure(Seam& seam, QWidget* parent, const QString& path, const QString& reason);
+
+// Writes `bytes` to `path` safely (writeFileSafely) and tells a failure.
+// Returns whether the file was written. For any save flow of a tool.
+bool saveFile(Seam& seam, QWidget* parent, const QString& path, const QByteArray& bytes);
+
 // Save project record: save dialog, overwrite question (No default), write.
 void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields);
 
 // How a tool tells its own project records: the slots it reads and its
-// identification rule over them (slots[0] is field 1).
+// identification rule over them (fields[0] is field 1).
 struct RecordKind {
     int slotCount = 0;
     std::function<bool(const QStringList& fields)> identifies;
@@ -43,30 +55,34 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordK
 std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
                                       const std::function<bool(const QStringList&)>& identifies);
 
-// Reads the record at `path`, splits it into at most `kind.slotCount` slots
-// and identifies it. On a mismatch shows "打开的文件与本子程序不匹配！" and
-// returns nothing; an empty path (a cancelled dialog), an unreadable or empty
-// file, or too many fields return nothing silently. Otherwise returns the
-// slots (slots[0] is field 1) for the tool to write back into its controls.
+// The open-record flow after its dialog: read, split into at most
+// `kind.slotCount` slots, identify. A file that cannot be read (missing, no
+// permission, a folder) is told with the open-error box. Only a regular file
+// of at most kMaxRecordBytes is read; anything else (a pipe, a device, a huge
+// file), and a record that fails the kind's rule, gives
+// "打开的文件与本子程序不匹配！". An empty path (a cancelled dialog), an
+// empty file or too many fields return nothing silently. Otherwise returns
+// the slots (slots[0] is field 1) for the tool to write back into its
+// controls.
 std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
                                           const RecordKind& kind);
 
 // Whose record the file at `path` is: the index of the first of `kinds`
-// whose identification rule recognises it (a record with more fields than
-// its tool reads still counts as that tool's, whose opening then refuses it),
-// kUnreadableRecord for a file that cannot be read or is empty (an opening
-// passes over it silently), kForeignRecord for any other file.
-inline constexpr int kForeignRecord = -1;
-inline constexpr int kUnreadableRecord = -2;
+// whose rule recognises it (a record with more fields than its tool reads
+// still counts as that tool's, whose opening then refuses it), or -1.
 int recordKindOf(const QString& path, const QList<const RecordKind*>& kinds);
 
-// The message an opening shows for a record of another tool.
-void showRecordMismatch(Seam& seam, QWidget* parent);
+// What an opening tells about a file that no tool recognises: the open-error
+// box for a file that cannot be read, nothing for an empty file, and the
+// mismatch message for anything else.
+void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path);
 
 // Save calculation report. `checked` false shows `missingCheckText` (title
 // "注意", exclamation) and stops. Otherwise composes the text, asks for the
-// file name, asks before overwriting (Yes default), shows the path in
-// `pathLabel` and makes `pathCaption` visible, then writes the report.
+// file name, asks before overwriting (Yes default), then writes the report.
+// Only after a successful write is the path shown in `pathLabel` and
+// `pathCaption` made visible; a failed write is told and leaves both as they
+// were. A cancelled dialog empties `pathLabel` (nothing written).
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
                 const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption);
 

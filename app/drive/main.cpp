@@ -3,6 +3,7 @@
 // The records are handed to the start-up as the program's arguments are.
 #include "app/drive/driver.h"
 #include "app/start/start.h"
+#include "files/record.h"
 #include "shell/widgets.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));
     vardel::applyDefaultFont();
     // The session ends by the scenario, not by the last window closing.

@@ -29,10 +29,10 @@ void openRecords(Registry& registry, const QStringList& records) {
     for (const Registry::RecordWindow& w : windows) kinds << &w.kind;
     for (const QString& path : records) {
         const int k = files::recordKindOf(path, kinds);
-        if (k == files::kForeignRecord) {
-            files::showRecordMismatch(registry.seam(), registry.find(kLauncher));
-        } else if (k >= 0) {
-            if (QWidget* window = registry.show(windows[k].name)) windows[k].open(window, path);
+        if (k < 0) {
+            files::refuseRecordFile(registry.seam(), registry.find(kLauncher), path);
+        } else if (QWidget* window = registry.show(windows[k].name)) {
+            windows[k].open(window, path);
         }
     }
 }

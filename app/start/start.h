@@ -21,8 +21,9 @@ void startProgram(Registry& registry, const QStringList& records);
 // Opens each record in the tool whose identification rule recognises it,
 // exactly as that tool's open-record button does after its dialog: the tool's
 // window is shown and its flow reads the file, with the same messages. A file
-// no tool recognises gets the mismatch message over the launcher; a file that
-// cannot be read, or is empty, is passed over silently as an opening does.
+// no tool recognises gets, over the launcher, what an opening tells: the
+// open-error box when it cannot be read, the mismatch message when it is not
+// a record of any tool, nothing when it is empty.
 void openRecords(Registry& registry, const QStringList& records);
 
 // What the running program does when a later start reaches it: opens the

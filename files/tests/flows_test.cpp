@@ -3,11 +3,14 @@
 #include "files/record.h"
 #include "seam/scripted_seam.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace vardel;
 using namespace vardel::files;
@@ -26,7 +29,6 @@ bool isBeam(const QStringList& s) {
     return s.value(13) == QStringLiteral("SB");
 }
 const RecordKind kBeam20{20, isBeam};
-const RecordKind kBeam40{40, isBeam};
 }  // namespace
 
 class Flows : public ::testing::Test {
@@ -62,7 +64,7 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     const QString good = path("beam.vdl");
     writeBytes(good, toGbk(composeRecord(beam)));
     seam.queueFile(good);
-    const auto fields = openRecord(seam, nullptr, kBeam20);
+    const auto fields = openRecord(seam, nullptr, 20, isBeam);
     ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(fields->mid(0, 14), beam);
 
@@ -72,56 +74,112 @@ TEST_F(Flows, OpenRecordIdentifiesAndRefuses) {
     j[33] = QStringLiteral("joint");
     writeBytes(joint, toGbk(composeRecord(j.mid(0, 38))));
     seam.queueFile(joint);
-    EXPECT_FALSE(openRecord(seam, nullptr, kBeam40).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, 40, isBeam).has_value());
     EXPECT_EQ(seam.log().last(),
               QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok"));
 
-    // Too many fields for the beam's 20 slots, an empty file, a missing file
-    // and a cancelled dialog all end silently.
+    // Too many fields for the beam's 20 slots, an empty file and a cancelled
+    // dialog all end silently.
     const int before = seam.log().size();
     seam.queueFile(joint);
-    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
     const QString empty = path("empty.vdl");
     writeBytes(empty, QByteArray());
     seam.queueFile(empty);
-    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
-    seam.queueFile(path("missing.vdl"));
-    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
-    EXPECT_FALSE(openRecord(seam, nullptr, kBeam20).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
     for (int i = before; i < seam.log().size(); ++i) EXPECT_TRUE(seam.log()[i].startsWith("dialog\topen"));
 }
 
-// A record handed to the program by name is routed by the tools' own rules:
-// the first tool whose rule recognises it, even when it has more fields than
-// that tool reads (its opening then refuses it silently, as the button does).
-TEST_F(Flows, RecordKindOfRoutesByTheToolsRules) {
+// What cannot be a record is refused without being read: a named pipe (which
+// would block the window forever), a device that never ends, a file far
+// larger than any record. A file that cannot be read at all is told with
+// the path and the reason.
+TEST_F(Flows, OpenRecordReadsOnlyWhatCanBeARecord) {
+    const QString fifo = path("pipe.vdl");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString big = path("big.vdl");
+    QStringList beam(14, QStringLiteral("1"));
+    beam[13] = QStringLiteral("SB");
+    writeBytes(big, toGbk(composeRecord(beam)) + QByteArray(kMaxRecordBytes, ' '));
+    const QString mismatch =
+        QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok");
+    for (const QString& p : {fifo, QStringLiteral("/dev/zero"), big}) {
+        seam.queueFile(p);
+        EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value()) << p.toStdString();
+        EXPECT_EQ(seam.log().last(), mismatch) << p.toStdString();
+    }
+
+    const QString missing = path("missing.vdl");
+    seam.queueFile(missing);
+    EXPECT_FALSE(openRecord(seam, nullptr, 20, isBeam).has_value());
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") + missing +
+                                     QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
+}
+
+// Every failed save is told with the path and the reason, and a report
+// that was not written shows no path: the label keeps what it showed.
+TEST_F(Flows, FailedSavesAreToldAndShowNoPath) {
+    const QString folder = path("folder.vdl");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    seam.queueFile(folder);
+    seam.queueAnswer(Answer::Yes);
+    saveRecord(seam, nullptr, {QStringLiteral("x")});
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + folder +
+                                     QStringLiteral("\\r原因：所选的是一个文件夹\tok"));
+
+    QLabel pathLabel(QStringLiteral("/earlier/report.doc"));
+    QLabel caption;
+    caption.setVisible(false);
+    const QString nowhere = path("no-such-folder/r.doc");
+    seam.queueFile(nowhere);
+    saveReport(
+        seam, nullptr, true, QString(), [] { return QStringLiteral("r"); }, &pathLabel, &caption);
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + nowhere +
+                                     QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
+    EXPECT_EQ(pathLabel.text(), QStringLiteral("/earlier/report.doc"));
+    EXPECT_TRUE(caption.isHidden());
+}
+
+// A record handed to the program by name goes to the first tool whose rule
+// recognises it, even when it has more fields than that tool reads (its
+// opening then refuses it silently, as the button does). A file no tool
+// takes gets what an opening tells: the open-error box when it cannot be
+// read, nothing when empty, the mismatch message otherwise.
+TEST_F(Flows, RecordsNamedByPathGoToTheToolThatRecognisesThem) {
     const RecordKind joint{40, [](const QStringList& s) { return s.value(33) == QStringLiteral("joint"); }};
     const QList<const RecordKind*> kinds{&kBeam20, &joint};
 
     QStringList beam(14, QStringLiteral("中"));
     beam[13] = QStringLiteral("SB");
     writeBytes(path("beam.vdl"), toGbk(composeRecord(beam)));
-    QStringList longBeam = beam + QStringList(10, QStringLiteral("x"));
-    writeBytes(path("long.vdl"), toGbk(composeRecord(longBeam)));
+    writeBytes(path("long.vdl"), toGbk(composeRecord(beam + QStringList(10, QStringLiteral("x")))));
     QStringList j(34, QString());
     j[33] = QStringLiteral("joint");
     writeBytes(path("joint.vdl"), toGbk(composeRecord(j)));
     writeBytes(path("notes.vdl"), "plain notes\n");
     writeBytes(path("empty.vdl"), QByteArray());
 
+    const QString mismatch =
+        QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok");
+    const QString missing = QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") + path("missing.vdl") +
+                            QStringLiteral("\\r原因：文件或文件夹不存在\tok");
     const struct {
         const char* file;
         int kind;
-    } cases[] = {{"beam.vdl", 0},
-                 {"long.vdl", 0},
-                 {"joint.vdl", 1},
-                 {"notes.vdl", kForeignRecord},
-                 {"empty.vdl", kUnreadableRecord},
-                 {"missing.vdl", kUnreadableRecord}};
-    for (const auto& c : cases) EXPECT_EQ(recordKindOf(path(c.file), kinds), c.kind) << c.file;
+        QString told;  // what refuseRecordFile() tells, for a file no tool takes
+    } cases[] = {{"beam.vdl", 0, {}},         {"long.vdl", 0, {}},       {"joint.vdl", 1, {}},
+                 {"notes.vdl", -1, mismatch}, {"empty.vdl", -1, {}},     {"missing.vdl", -1, missing}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(recordKindOf(path(c.file), kinds), c.kind) << c.file;
+        if (c.kind >= 0) continue;
+        const qsizetype before = seam.log().size();
+        refuseRecordFile(seam, nullptr, path(c.file));
+        EXPECT_EQ(seam.log().mid(before).join(QLatin1Char('\n')), c.told) << c.file;
+    }
 
     // The long beam record is the beam's, and its opening refuses it silently.
-    const int before = seam.log().size();
+    const qsizetype before = seam.log().size();
     EXPECT_FALSE(openRecordFile(seam, nullptr, path("long.vdl"), kBeam20).has_value());
     EXPECT_EQ(seam.log().size(), before);
 }

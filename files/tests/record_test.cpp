@@ -2,13 +2,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <random>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <random>
 
 using namespace vardel::files;
 
@@ -28,7 +32,7 @@ TEST(Record, ComposeAndSplitRoundTrip) {
     const SplitRecord split = splitRecord(text, 20);
     EXPECT_FALSE(split.overflow);
     EXPECT_EQ(split.fields, (QStringList{QStringLiteral("次梁L1"), QStringLiteral(" 6"), QString(),
-                                        QStringLiteral("SB"), QString(), QString()}));
+                                         QStringLiteral("SB"), QString(), QString()}));
 }
 
 // A record needs one more slot than its fields; a tool reading fewer slots
@@ -74,7 +78,7 @@ TEST(SafeWrite, ReplacesAnExistingFile) {
     ASSERT_TRUE(writeFileSafely(path, "old"));
     ASSERT_TRUE(writeFileSafely(path, "new content"));
     EXPECT_EQ(readAll(path), QByteArray("new content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.vdl")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.vdl")});
 }
 
 // A write that fails part way (here the file-size limit of the process is
@@ -97,7 +101,46 @@ TEST(SafeWrite, FailedWriteKeepsTheOldFile) {
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(readAll(path), QByteArray("the old report"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.doc")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("report.doc")});
+}
+
+// On a really full file system (a 64 KiB tmpfs filled to the last block) a
+// save over an existing file fails, says why, and leaves the old file byte
+// for byte as it was with no temporary file beside it. Mounting needs root;
+// elsewhere the test is skipped.
+TEST(SafeWrite, FullDiskKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs (needs root): " << std::strerror(errno);
+    struct Unmount {
+        const QByteArray& at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = dir.filePath(QStringLiteral("beam.vdl"));
+    const QByteArray old("\xb4\xce\xc1\xba\x01 6\x01\x01");
+    ASSERT_TRUE(writeFileSafely(path, old));
+    {
+        QFile filler(dir.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    for (const qsizetype size : {qsizetype(10), qsizetype(100000)}) {
+        QString reason;
+        EXPECT_FALSE(writeFileSafely(path, QByteArray(size, 'n'), &reason)) << size;
+        EXPECT_EQ(reason, QStringLiteral("磁盘空间不足"));
+        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{QStringLiteral("beam.vdl"), QStringLiteral("filler")}));
+    }
+    // A new name on the full disk leaves no empty file behind.
+    EXPECT_FALSE(writeFileSafely(dir.filePath(QStringLiteral("new.doc")), "report"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("new.doc"))));
 }
 
 TEST(SafeWrite, UnwritablePlaceFails) {

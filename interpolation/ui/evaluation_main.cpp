@@ -68,12 +68,13 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The start of the state file; nothing when it is missing or cannot be read,
-// which reads as a record of zeros.
+// The start of the state file; nothing when it is missing, cannot be read or
+// cannot be a state file (a pipe, a device, a huge file), which reads as a
+// record of zeros.
 std::string readStateFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.read(static_cast<qint64>(kStateReadBytes)).toStdString();
+    const files::ReadOutcome read = files::readRecordFile(path);
+    if (read.kind != files::ReadOutcome::Read) return {};
+    return read.bytes.left(static_cast<qsizetype>(kStateReadBytes)).toStdString();
 }
 
 // Writes the record whole, never leaving a half-written file behind. Failure
