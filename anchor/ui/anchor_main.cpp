@@ -14,9 +14,11 @@
 #include "anchor/ui/anchor_main.h"
 
 #include "anchor/engine/report.h"
+#include "anchor/ui/anchor_report.h"
 #include "common/number.h"
 #include "files/flows.h"
 #include "files/record.h"
+#include "report/typeset.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
@@ -204,8 +206,11 @@ void AnchorMain::saveReport() {
         for (const std::string& line : reportLines(in_, u(clock_->text()), state_)) lines << q(line);
         return files::joinReport(lines);
     };
+    const auto typeset = [](files::ReportFormat format, const QString& text) {
+        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    };
     files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
-                      ui_->Label34, nullptr);
+                      ui_->Label34, nullptr, typeset);
     // The path and its caption appear once a path has been chosen.
     if (!ui_->Label34->text().isEmpty()) {
         ui_->Label35->show();
@@ -220,7 +225,7 @@ void AnchorMain::saveRecord() {
 }
 
 files::RecordKind AnchorMain::recordKind() {
-    return {15, [](const QStringList& f) { return isAnchorRecord(files::utf8Fields(f)); }};
+    return {kRecordSlots, [](const QStringList& f) { return isAnchorRecord(files::utf8Fields(f)); }};
 }
 
 void AnchorMain::openRecord() {
