@@ -17,6 +17,8 @@
 //   Command2 check  Command3 print  Command4 report  Command5 save record
 //   Command6 open record  Command1 exit
 #include "joint/ui/joint_main.h"
+#include "joint/ui/joint_report.h"
+#include "report/typeset.h"
 
 #include "common/number.h"
 #include "files/flows.h"
@@ -341,8 +343,11 @@ void JointMain::saveReport() {
         return files::joinReport(lines);
     };
     // A non-empty Nt label marks the window as checked.
+    const auto typeset = [](files::ReportFormat format, const QString& text) {
+        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    };
     files::saveReport(ctx_.seam, this, !ui_->Label29->text().isEmpty(), QString::fromUtf8(kMissingCheckText),
-                      compose, ui_->Label37, nullptr);
+                      compose, ui_->Label37, nullptr, typeset);
     if (!ui_->Label37->text().isEmpty()) {
         ui_->Label35->show();
         ui_->Label37->show();
