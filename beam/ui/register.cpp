@@ -7,4 +7,5 @@ void registerBeamWindows(vardel::Registry& r) {
           [](vardel::Context& c) -> QWidget* { return new vardel::beam::BeamForm1(c); });
     r.add(QStringLiteral("beam_Form2"),
           [](vardel::Context& c) -> QWidget* { return new vardel::beam::BeamForm2(c); });
+    r.addRecordWindow<vardel::beam::BeamForm1>(QStringLiteral("beam_Form1"));
 }
