@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vardel-report"));
-    vardel::applyDefaultFont();  // the drawings' text as in the windows
+    vardel::applyDefaultLook();  // the drawings' text as in the windows
     vardel::files::ignoreFileSizeSignal();
 
     using vardel::files::ReportFormat;
