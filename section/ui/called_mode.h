@@ -1,12 +1,12 @@
 // The section window as the single-span beam window's section picker.
 //
 // The caller locks Section_Main to one family with callSectionWindow(): the
-// lock caption goes into the hidden label Label106, whose change selects the
-// family's page alone, the label is shown and the page tabs are disabled.
-// When the user leaves the section window by its exit button, the chosen
-// section is handed to the open window named kReceiverWindow, if that window
-// implements SectionReceiver. releaseSectionWindow() ends the lock by closing
-// the section window (without handing anything back).
+// family's page is shown alone, its lock caption appears in Label106 and the
+// page tabs are disabled. When the user leaves the section window by its exit
+// button, the section it last showed for that family is handed to the
+// receiver given with the call, if the receiver still exists.
+// releaseSectionWindow() ends the lock by closing the section window (without
+// handing anything back).
 #pragma once
 
 #include <QString>
@@ -34,7 +34,8 @@ enum class ChosenPicture {
     RectangularTube = 6,
 };
 
-// The section handed back, every value as the text the section window shows.
+// The section handed back, every value as the text the section window showed
+// for it (the values of its last computation or chosen table row).
 struct ChosenSection {
     QString description;  // family and sizes, e.g. "工字钢：I20a"
     ChosenPicture picture = ChosenPicture::SymmetricH;
@@ -47,16 +48,19 @@ struct ChosenSection {
     QString weight;  // kg/m
 };
 
+// The caller's side. A receiver that is a QObject (a window) is forgotten
+// when it is destroyed, so a section window outliving its caller hands back
+// nothing.
 class SectionReceiver {
 public:
     virtual ~SectionReceiver() = default;
     virtual void receiveSection(const ChosenSection& section) = 0;
 };
 
-inline constexpr char kReceiverWindow[] = "SingleBeam_main";
-
-// Shows Section_Main locked to `family` (a second call reuses the window).
-SectionMain* callSectionWindow(Registry& registry, LockedFamily family);
+// Shows Section_Main locked to `family`; its exit button hands the chosen
+// section to `receiver`. A second call reuses the window and switches it to
+// the new family and receiver.
+SectionMain* callSectionWindow(Registry& registry, LockedFamily family, SectionReceiver* receiver);
 
 // Closes Section_Main if it is open and locked; nothing is handed back.
 void releaseSectionWindow(Registry& registry);

@@ -25,14 +25,14 @@
 
 #include "ui_Section_Main.h"
 
-#include "seam/seam.h"
-#include "shell/furniture.h"
-#include "shell/registry.h"
-#include "shell/widgets.h"
 #include "common/number.h"
+#include "seam/seam.h"
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"
 #include "section/ui/section_main_rows.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -137,19 +137,17 @@ QString lockCaption(LockedFamily family) {
     return {};
 }
 
-SectionMain* callSectionWindow(Registry& registry, LockedFamily family) {
+SectionMain* callSectionWindow(Registry& registry, LockedFamily family, SectionReceiver* receiver) {
     auto* w = qobject_cast<SectionMain*>(registry.show(QStringLiteral("Section_Main")));
     if (!w) return nullptr;
-    w->setLockCaption(lockCaption(family));
-    w->lock();
+    w->enterCalledMode(family, receiver);
     return w;
 }
 
 void releaseSectionWindow(Registry& registry) {
     auto* w = registry.find<SectionMain>(QStringLiteral("Section_Main"));
     if (!w) return;
-    auto* label = w->findChild<QLabel*>(QStringLiteral("Label106"));
-    if (label && !label->text().isEmpty()) w->close();
+    if (w->calledMode() != 0) w->close();
 }
 
 SectionMain::SectionMain(Context& ctx, QWidget* parent)
@@ -193,6 +191,8 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
     };
     for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
     rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), static_cast<float>(parsed(ui_->Text11))};
+    // The tube page opens showing the values of its load-time sizes.
+    shown_[static_cast<int>(LockedFamily::RectTube) - 1] = rectTube(rect_).labels;
 
     setSymmetric(true);
     findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString());
@@ -325,8 +325,8 @@ void SectionMain::wire() {
         connect(list, &QListWidget::itemClicked, this, handler);
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
     };
-    onRow(ui_->List1, [this](int i) { showLabels(iBeamLabels(i)); });
-    onRow(ui_->List5, [this](int i) { showLabels(channelLabels(i)); });
+    onRow(ui_->List1, [this](int i) { showFor(LockedFamily::IBeam, iBeamLabels(i)); });
+    onRow(ui_->List5, [this](int i) { showFor(LockedFamily::Channel, channelLabels(i)); });
     onRow(ui_->List3, [this](int i) { showLabels(equalAngleLabels(i)); });
     onRow(ui_->List4, [this](int i) { showLabels(unequalAngleLabels(i)); });
     onRow(ui_->List2, [this](int i) {
@@ -375,7 +375,6 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     }
     return QMainWindow::eventFilter(watched, e);
 }
-
 
 void SectionMain::showFrame(const char* frame) {
     for (const Page& p : kPages)
@@ -502,12 +501,16 @@ void SectionMain::compute() {
                 weldedH({parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7), parsed(ui_->Text3),
                          parsed(ui_->Text4), parsed(ui_->Text8), symmetric_});
             lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
+            shown_[static_cast<int>(LockedFamily::WeldedH) - 1] = r.labels;
             show(r);
             break;
         }
-        case Family::RectTube:
-            show(rectTube(rect_));
+        case Family::RectTube: {
+            const RectTubeResult r = rectTube(rect_);
+            shown_[static_cast<int>(LockedFamily::RectTube) - 1] = r.labels;
+            show(r);
             break;
+        }
         case Family::ColdC:
             show(coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)}));
             break;
@@ -535,31 +538,37 @@ void SectionMain::showLabels(const Labels& labels) {
         if (auto* label = findChild<QLabel*>(qs(l.label))) label->setText(qs(l.text));
 }
 
+void SectionMain::showFor(LockedFamily family, const Labels& labels) {
+    shown_[static_cast<int>(family) - 1] = labels;
+    showLabels(labels);
+}
+
 void SectionMain::clearWeldedH() {
+    shown_[static_cast<int>(LockedFamily::WeldedH) - 1].clear();
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
     for (const char* name :
          {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"})
         findChild<QLabel*>(QString::fromUtf8(name))->clear();
 }
 
-void SectionMain::setLockCaption(const QString& caption) {
-    ui_->Label106->setText(caption);
-    for (const Lock& l : kLocks) {
-        if (caption != QString::fromUtf8(l.caption)) continue;
-        calledMode_ = static_cast<int>(l.family);
-        const Page* page = pageOf(QString::fromUtf8(l.key));
-        showFrame(page->frame);
-        if (l.familySelector >= 0) family_ = static_cast<Family>(l.familySelector);
-        if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
+void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver) {
+    const Lock& l = *std::find_if(std::begin(kLocks), std::end(kLocks),
+                                  [family](const Lock& k) { return k.family == family; });
+    receiver_ = receiver;
+    receiverAlive_ = dynamic_cast<QObject*>(receiver);
+    receiverIsObject_ = receiverAlive_ != nullptr;
+    calledMode_ = static_cast<int>(family);
+    ui_->Label106->setText(QString::fromUtf8(l.caption));
+    const Page* page = pageOf(QString::fromUtf8(l.key));
+    showFrame(page->frame);
+    if (l.familySelector >= 0) family_ = static_cast<Family>(l.familySelector);
+    if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
+    {
         // The locked tab strip shows the family's tab; choosing it here runs
         // no page switch, so the buttons keep their state.
         const QSignalBlocker quiet(ui_->TabStrip1);
         ui_->TabStrip1->setCurrentIndex(static_cast<int>(page - kPages));
-        return;
     }
-}
-
-void SectionMain::lock() {
     ui_->Label106->show();
     ui_->TabStrip1->setEnabled(false);
 }
@@ -570,10 +579,16 @@ void SectionMain::exitWindow() {
 }
 
 void SectionMain::handBack() {
-    auto* receiver = dynamic_cast<SectionReceiver*>(ctx_.registry.find(QString::fromUtf8(kReceiverWindow)));
-    auto text = [this](const char* name) { return findChild<QLabel*>(QString::fromUtf8(name))->text(); };
+    // A receiver that was a window and is gone takes nothing.
+    const bool alive = receiver_ && (receiverAlive_ || !receiverIsObject_);
+    const LockedFamily family = static_cast<LockedFamily>(calledMode_);
+    // The values the family last showed, by the label that showed them.
+    auto text = [this, family](const char* name) {
+        const std::string* t = findLabel(shown_[static_cast<int>(family) - 1], name);
+        return t ? qs(*t) : QString();
+    };
     ChosenSection s;
-    switch (static_cast<LockedFamily>(calledMode_)) {
+    switch (family) {
         case LockedFamily::WeldedH: {
             const QString sizes = symmetric_ ? ui_->Text1->text() + "*" + ui_->Text2->text() + "*" +
                                                    ui_->Text3->text() + "*" + ui_->Text4->text()
@@ -595,7 +610,7 @@ void SectionMain::handBack() {
         case LockedFamily::Channel: {
             // A rolled section is handed back as its list row shows it; with no
             // row chosen, the row the page showed at load is chosen first.
-            const Rolled& r = rolledOf(static_cast<LockedFamily>(calledMode_));
+            const Rolled& r = rolledOf(family);
             auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
             if (list->selectedItems().isEmpty()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
             const QList<QListWidgetItem*> chosen = list->selectedItems();
@@ -627,7 +642,7 @@ void SectionMain::handBack() {
             break;
         }
     }
-    if (receiver) receiver->receiveSection(s);
+    if (alive) receiver_->receiveSection(s);
 }
 
 }  // namespace vardel::section

@@ -10,7 +10,9 @@
 #include "section/ui/called_mode.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -36,11 +38,10 @@ public:
     // 0 free-standing, else the LockedFamily the window is locked to.
     int calledMode() const { return calledMode_; }
 
-    // The caller's side of the called mode (see called_mode.h): setting the
-    // caption of Label106 runs the called-mode entry; lock() shows the label
-    // and disables the page tabs.
-    void setLockCaption(const QString& caption);
-    void lock();
+    // The called-mode entry (see called_mode.h): shows the family's page
+    // alone with its lock caption, disables the page tabs and remembers the
+    // receiver of the hand-back.
+    void enterCalledMode(LockedFamily family, SectionReceiver* receiver);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -62,6 +63,7 @@ private:
     void exitWindow();
     void handBack();
     void showLabels(const Labels& labels);
+    void showFor(LockedFamily family, const Labels& labels);
     void refuse(const std::string& message);
 
     Context& ctx_;
@@ -74,6 +76,12 @@ private:
     bool tube_ = true;
     RectTubeInput rect_{};
     QString lastWxmin_ = QStringLiteral("0");
+    // What each called-mode family last showed, by family (index = family - 1):
+    // the label texts of its last computation or table row.
+    std::array<Labels, 4> shown_{};
+    SectionReceiver* receiver_ = nullptr;
+    QPointer<QObject> receiverAlive_;  // set when the receiver is a QObject
+    bool receiverIsObject_ = false;
 };
 
 }  // namespace vardel::section

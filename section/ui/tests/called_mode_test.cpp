@@ -1,10 +1,10 @@
-// The called mode: a caller (here a stand-in for the single-span beam window,
-// registered under its window name) locks Section_Main to one family, and the
-// exit button hands the chosen section back as the texts the window shows.
+// The called mode: a caller (here a stand-in for the single-span beam window)
+// locks Section_Main to one family, and the exit button hands the section the
+// window last showed for that family back to that caller.
 #include "section/ui/called_mode.h"
 #include "seam/scripted_seam.h"
-#include "shell/registry.h"
 #include "section/ui/section_main.h"
+#include "shell/registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,7 +31,11 @@ namespace {
 class FakeSingleBeam : public QWidget, public SectionReceiver {
 public:
     std::vector<ChosenSection> received;
-    void receiveSection(const ChosenSection& s) override { received.push_back(s); }
+    static inline int deliveries = 0;  // counted past the receiver's life
+    void receiveSection(const ChosenSection& s) override {
+        ++deliveries;
+        received.push_back(s);
+    }
 };
 
 class CalledMode : public ::testing::Test {
@@ -103,6 +107,19 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
          },
          {"H型钢：300*200(150)*6*8(10)", P::UnsymmetricH, "不对称H型钢", "6", "8", "7681.26", "525.08",
           "285.02", "37.61"}},
+        // Computed, then cleared by 刷新: nothing computed is left to hand back.
+        {"H cleared",
+         LockedFamily::WeldedH,
+         "Frame1",
+         [](CalledMode& t) {
+             t.click("Command1");
+             t.click("Command3");
+             t.type("Text1", "300");
+             t.type("Text2", "200");
+             t.type("Text3", "6");
+             t.type("Text4", "8");
+         },
+         {"H型钢：300*200*6*8", P::SymmetricH, "对称H型钢", "6", "8", "", "", "", ""}},
         // Never computed: the result labels are empty, and so are the values handed back.
         {"H not computed",
          LockedFamily::WeldedH,
@@ -153,7 +170,7 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
     for (const HandBackCase& c : cases) {
         SCOPED_TRACE(c.what);
         caller->received.clear();
-        SectionMain* w = callSectionWindow(registry, c.family);
+        SectionMain* w = callSectionWindow(registry, c.family, caller);
         ASSERT_NE(w, nullptr);
         // The window takes the focus as a shown window does; a list that gets
         // it must not pick a row by itself.
@@ -189,35 +206,44 @@ TEST_F(CalledMode, EntryShowsTheFamilyPageAlone) {
     child<QTabWidget>("TabStrip1")->setCurrentIndex(7);  // JSteel
     registry.show(QStringLiteral("Section_Tabel"));
     ASSERT_TRUE(registry.find(QStringLiteral("Section_Tabel"))->isVisible());
-    section()->setLockCaption(lockCaption(LockedFamily::IBeam));
+    callSectionWindow(registry, LockedFamily::IBeam, caller);
     EXPECT_FALSE(registry.find(QStringLiteral("Section_Tabel"))->isVisible());
     EXPECT_EQ(shownFrames(), QStringList{"Frame5"});
     EXPECT_TRUE(child("Command1")->isEnabled());  // as the rectangular tube page left it
     EXPECT_EQ(section()->family(), SectionMain::Family::RectTube);
 
-    section()->setLockCaption(lockCaption(LockedFamily::WeldedH));
+    callSectionWindow(registry, LockedFamily::WeldedH, caller);
     EXPECT_EQ(section()->family(), SectionMain::Family::WeldedH);
-    section()->setLockCaption(lockCaption(LockedFamily::RectTube));
+    callSectionWindow(registry, LockedFamily::RectTube, caller);
     EXPECT_EQ(section()->family(), SectionMain::Family::RectTube);
     EXPECT_EQ(section()->calledMode(), 4);
+    EXPECT_EQ(text("Label106"), lockCaption(LockedFamily::RectTube));
+    EXPECT_EQ(shownFrames(), QStringList{"Frame19"});
+}
 
-    // Any other caption changes nothing, the empty one included.
-    for (const char* other : {"", "正被单跨梁程序调用“角钢” 仅能调整选定的类型"}) {
-        section()->setLockCaption(QString::fromUtf8(other));
-        EXPECT_EQ(section()->calledMode(), 4);
-        EXPECT_EQ(shownFrames(), QStringList{"Frame19"});
-    }
+// A caller closed before the section window hands nothing back to a window
+// that is gone.
+TEST_F(CalledMode, AGoneCallerTakesNothing) {
+    callSectionWindow(registry, LockedFamily::IBeam, caller);
+    caller->close();
+    settle();
+    ASSERT_EQ(registry.find(QStringLiteral("SingleBeam_main")), nullptr);
+    FakeSingleBeam::deliveries = 0;
+    click("Command2");
+    settle();
+    EXPECT_EQ(section(), nullptr);
+    EXPECT_EQ(FakeSingleBeam::deliveries, 0);
 }
 
 // Nothing goes back when the window is left any other way: by its close box,
 // by the caller's release, or by the exit button when it was not called.
 TEST_F(CalledMode, NothingGoesBackWithoutTheExitButtonOfACalledWindow) {
-    callSectionWindow(registry, LockedFamily::IBeam);
+    callSectionWindow(registry, LockedFamily::IBeam, caller);
     section()->close();
     settle();
     EXPECT_EQ(section(), nullptr);
 
-    callSectionWindow(registry, LockedFamily::Channel);
+    callSectionWindow(registry, LockedFamily::Channel, caller);
     releaseSectionWindow(registry);
     settle();
     EXPECT_EQ(section(), nullptr);

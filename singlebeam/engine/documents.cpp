@@ -1,0 +1,103 @@
+#include "singlebeam/engine/documents.h"
+
+namespace vardel::singlebeam {
+
+namespace {
+
+std::string blanks(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
+std::string dashes(int n) {
+    return std::string(static_cast<size_t>(n), '-');
+}
+
+// The two lines of the load group shown.
+std::array<std::string, 2> loadLines(LoadKind kind, const LoadTexts& t) {
+    switch (kind) {
+        case LoadKind::Force:
+            return {"     4、集中力：标准值Pk=Pg+Pq          =" + t.dead + "+" + t.live + "=" +
+                        t.characteristic + "  KN",
+                    "                设计值Pd=Pg*γG+Pq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
+                        t.gammaQ + "=" + t.design + "  KN"};
+        case LoadKind::Distributed:
+            return {"     4、均布力：标准值qk=qg+qq          =" + t.dead + "+" + t.live + "=" +
+                        t.characteristic + "  KN",
+                    "                设计值qd=qg*γG+qq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
+                        t.gammaQ + "=" + t.design + "  KN"};
+        case LoadKind::Moment:
+            break;
+    }
+    return {
+        "     4、集中弯矩：标准值Mk=Mg+Mq        =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
+        "                  设计值Md=Mg*γG+Mq*γQ=" + t.dead + "*" + t.gammaG + "+" + t.live + "*" + t.gammaQ +
+            "=" + t.design + "  KN"};
+}
+
+}  // namespace
+
+std::vector<std::string> reportLines(const ReportInput& in) {
+    std::string model = "     3、计算模型基本参数：长  L =" + in.L + " M";
+    if (in.aUsed) model += " a=" + in.a + " M";
+    if (in.bUsed) model += " b=" + in.b + " M";
+    if (in.cUsed) model += " c=" + in.c + " M";
+    const auto loads = loadLines(in.kind, in.loads);
+    bool passed = true;
+    for (const std::string& m : in.marks) passed = passed && m != " false!";
+    return {
+        blanks(25) + "单跨梁设计验算",
+        dashes(69),
+        "工程名称： " + in.project + "           梁编号：  " + in.beam + blanks(8) + in.dateTime,
+        "",
+        "一、梁的静力计算概况",
+        "     1、单跨梁形式：    " + in.typeText,
+        "     2、荷载受力形式：  " + in.code,
+        model,
+        loads[0],
+        loads[1],
+        "二、选择受荷截面",
+        "     1、截面类型：  " + in.section,
+        "     2、截面特性：  Ix=" + in.Ix + "cm4  Wx=" + in.Wx + "cm3  Sx=" + in.Sx + "cm3  G=" + in.G +
+            "kg/m",
+        "                    翼缘厚度 tf= " + in.tf + "mm  腹板厚度 tw= " + in.tw + "mm",
+        "三、相关参数",
+        "     1、材质              ：" + in.grade,
+        "     2、x轴塑性发展系数γx：" + in.gammaX,
+        "     3、梁的挠度控制  ［v］：" + in.limit,
+        "四、内力计算结果",
+        "     1、支座反力      " + in.RAText + " =" + in.RA + " KN",
+        "     2、支座反力      " + in.RBText + " =" + in.RB + " KN",
+        "     3、最大弯矩    " + in.MmaxText + " =" + in.Mmax + " KN.M",
+        "五、强度及刚度验算结果",
+        "     1、弯曲正应力σmax = Mmax / (γx * Wx)＝" + in.sigma + "  N/mm2   ",
+        "     2、A处剪应力 τA = RA * Sx / (Ix * tw)＝" + in.tauA + "  N/mm2   ",
+        "     3、B处剪应力 τB = RB * Sx / (Ix * tw)＝" + in.tauB + "  N/mm2   ",
+        "     4、最大挠度  " + in.deflectionText + " * 1 / ( E * I )=" + in.fmax + "  mm   ",
+        "     5、相对挠度  v = fmax / L =" + in.ratio,
+        in.summaryLines[0],
+        in.summaryLines[1],
+        in.summaryLines[2],
+        "",
+        blanks(5) + (passed ? "验算通过！" : "验算未通过！"),
+        dashes(25) + "vardel之单跨梁设计" + dashes(25),
+    };
+}
+
+std::vector<std::string> recordFields(const RecordTexts& texts) {
+    std::vector<std::string> fields(texts.begin(), texts.end());
+    fields.push_back(kRecordTag);
+    return fields;
+}
+
+bool isSingleBeamRecord(const std::vector<std::string>& slots) {
+    return slots.size() >= 38 && slots[37] == kRecordTag;
+}
+
+int pictureOfKind(const std::string& kind) {
+    static const char* const kKinds[] = {"对称H型钢",  "不对称H型钢",  "工字钢",    "槽钢",
+                                         "等边矩形管", "不等边矩形管", "自定义截面"};
+    for (int i = 0; i < 7; ++i)
+        if (kind == kKinds[i]) return i + 1;
+    return 0;
+}
+
+}  // namespace vardel::singlebeam

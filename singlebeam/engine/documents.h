@@ -1,0 +1,69 @@
+// The single-span beam's calculation report and project record, as texts.
+// Writing them (GBK, dialogs, safe write, error trap) belongs to the shared
+// file flows; this says what the lines and the slots are, so the window and
+// a command-line report tool compose the same bytes.
+#pragma once
+
+#include "singlebeam/engine/calculation.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace vardel::singlebeam {
+
+// The texts of one load group as its boxes hold them.
+struct LoadTexts {
+    std::string dead, gammaG, live, gammaQ, characteristic, design;
+};
+
+// What the report is made of when it is saved: the input texts as they stand
+// now, and the texts of the last calculation (formulas, shown results,
+// summary and marks), even when inputs were edited since.
+struct ReportInput {
+    std::string project, beam, dateTime;
+    std::string typeText, code;
+    std::string L, a, b, c;
+    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of the current case
+    LoadKind kind = LoadKind::Force;                   // the load frame shown now
+    LoadTexts loads;                                   // the texts of that frame
+    std::string section;                               // description, "H型钢：350*200*6*8"
+    std::string Ix, Wx, Sx, G, tf, tw;
+    std::string grade, gammaX, limit;
+
+    // The last calculation.
+    std::string RAText, RBText, MmaxText, deflectionText;
+    std::string RA, RB, Mmax, sigma, tauA, tauB, fmax, ratio;  // as shown
+    std::array<std::string, 3> summaryLines;
+    std::array<std::string, 4> marks;  // Label30 .. Label33
+};
+
+// The report's 34 lines (UTF-8), without line ends.
+std::vector<std::string> reportLines(const ReportInput& in);
+
+inline constexpr const char* kReportMissingText = " 单跨梁尚未进行验算！";
+
+// The record: 37 texts in slot order, then the tag.
+inline constexpr int kRecordTexts = 37;
+using RecordTexts = std::array<std::string, kRecordTexts>;
+inline constexpr int kRecordSlots = 40;  // slots read when opening
+inline constexpr const char* kRecordTag = "SingleBeam";
+
+// Slot numbers (from 1) of the texts the window restores in a particular way.
+enum RecordSlot {
+    SlotType = 3,
+    SlotCode = 4,
+    SlotKind = 27,
+    SlotTw = 34,
+};
+
+std::vector<std::string> recordFields(const RecordTexts& texts);
+
+// Whether the slots read from a file are a single-span record (slot 38 is the tag).
+bool isSingleBeamRecord(const std::vector<std::string>& slots);
+
+// The section picture (1 .. 7) of a kind text, or 0 for a text that names
+// none (such as the load default "H型钢"), which leaves the picture as it is.
+int pictureOfKind(const std::string& kind);
+
+}  // namespace vardel::singlebeam
