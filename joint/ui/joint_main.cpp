@@ -368,18 +368,18 @@ void JointMain::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
-void JointMain::openRecord() {
-    const auto toStd = [](const QStringList& fields) {
-        std::vector<std::string> out;
-        for (const QString& f : fields) out.push_back(u(f));
-        return out;
-    };
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots,
-                                          [&](const QStringList& f) { return isJointRecord(toStd(f)); });
+files::RecordKind JointMain::recordKind() {
+    return {kRecordSlots, [](const QStringList& f) { return isJointRecord(files::utf8Fields(f)); }};
+}
+
+void JointMain::openRecord() { openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter)); }
+
+void JointMain::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
     // A code that is not a number ends the plan early; what came before it
     // stays restored.
-    for (const RestoreStep& step : restoreRecord(toStd(*fields)).steps) restore(step);
+    for (const RestoreStep& step : restoreRecord(files::utf8Fields(*fields)).steps) restore(step);
 }
 
 void JointMain::restore(const RestoreStep& step) {
