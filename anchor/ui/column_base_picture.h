@@ -1,13 +1,11 @@
-// Paints the column-base drawing scaled to fit the widget.
+// Shows the column-base drawing (column_base_drawing.h) for a bolt count.
 #pragma once
 
-#include "anchor/ui/column_base_drawing.h"
-
-#include <QWidget>
+#include "shell/drawing_view.h"
 
 namespace vardel::anchor {
 
-class ColumnBasePicture : public QWidget {
+class ColumnBasePicture : public DrawingView {
     Q_OBJECT
 public:
     explicit ColumnBasePicture(QWidget* parent = nullptr);
@@ -16,14 +14,8 @@ public:
     void setBoltsPerSide(int n);
     int boltsPerSide() const { return bolts_; }
 
-    QSize sizeHint() const override { return {300, 390}; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
 private:
     int bolts_ = 2;
-    ColumnBaseDrawing drawing_;
 };
 
 }  // namespace vardel::anchor

@@ -11,15 +11,16 @@
 //   Command1 check  Command2 print  Command3 exit  Command4 save report
 //   Command5 connection dialog  Command6 save record  Command7 open record
 #include "beam/ui/beam_form1.h"
+#include "beam/ui/drawing.h"
 
 #include "ui_beam_Form1.h"
 
+#include "files/flows.h"
+#include "files/record.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "files/flows.h"
-#include "files/record.h"
 
 #include <QScreen>
 #include <QShortcut>
@@ -68,7 +69,8 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
                       ui_->Label23, ui_->Label25, ui_->Label27, ui_->Label29})
         setBackground(l, kLightGrey);
     for (QLabel* l : {ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33}) setBackground(l, kGrey);
-    ui_->Picture1->setDrawing(beamLayoutDrawing(), QStringLiteral("beam-plan"));
+    ui_->Picture1->setPreferredSize({360, 260});
+    ui_->Picture1->setDrawing(beamLayoutDrawing());
     placeSizeBoxes();
 
     wire();

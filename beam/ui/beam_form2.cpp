@@ -4,19 +4,21 @@
 //   Option1/2  plate steel Q235 / Q345 (sets fv)
 //   Command1 check   Command2 close
 #include "beam/ui/beam_form2.h"
+#include "beam/ui/drawing.h"
 
 #include "ui_beam_Form2.h"
 
+#include "beam/ui/beam_form1.h"
 #include "seam/seam.h"
 #include "shell/registry.h"
-#include "beam/ui/beam_form1.h"
 
 namespace vardel::beam {
 
 BeamForm2::BeamForm2(Context& ctx, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::beam_Form2>()), ctx_(ctx) {
     ui_->setupUi(this);
-    ui_->Picture1->setDrawing(connectionDrawing(), QStringLiteral("connection-plan"));
+    ui_->Picture1->setPreferredSize({360, 260});
+    ui_->Picture1->setDrawing(connectionDrawing());
     for (const BoltSize& b : kBoltSizes) ui_->Combo2->addItem(QString::fromUtf8(b.name));
     for (const Friction& f : kFrictions) ui_->Combo1->addItem(QString::fromUtf8(f.text));
     wire();

@@ -1,5 +1,5 @@
-// The beam tool's two fixed pictures, as shapes in model units (y downwards),
-// and the widget that paints a drawing scaled to fit:
+// The beam tool's two fixed pictures, as drawings of the kit (model units,
+// y up; each is laid out from the top of the sheet down):
 //   beamLayoutDrawing - floor plan of two bays, main beams MB on the column
 //                       lines, secondary beams SB at spacing b, the strip of
 //                       width b that loads one SB hatched; below it the static
@@ -12,55 +12,11 @@
 //                       and an enlarged view of the cope radius R. Units: mm.
 #pragma once
 
-#include <QLineF>
-#include <QList>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-#include <QString>
-#include <QWidget>
+#include "drawing/drawing.h"
 
 namespace vardel::beam {
 
-struct Stroke {
-    enum Kind { Outline, Thin, Axis };
-    QPolygonF points;  // an open polyline
-    Kind kind = Outline;
-};
-
-struct Circle {
-    QPointF centre;
-    double radius = 0;
-    bool thin = false;  // a detail mark rather than a part
-};
-
-// A dimension line with arrowheads at both ends and its text beside the middle.
-struct Dimension {
-    QLineF line;
-    QString text;
-};
-
-// An arrow from line.p1() with its head at line.p2(): loads and leaders.
-struct Arrow {
-    QLineF line;
-};
-
-struct Note {
-    QPointF at;  // centre of the text
-    QString text;
-};
-
-struct Drawing {
-    QRectF bounds;
-    QList<Stroke> strokes;
-    QList<QRectF> columns;  // filled squares
-    QList<QPolygonF> hatched;
-    QList<Circle> circles;
-    QList<Dimension> dimensions;
-    QList<Arrow> arrows;
-    QList<Note> notes;
-    double textHeight = 0;
-};
+using drawing::Drawing;
 
 // Dimensions of the representative floor the layout picture shows (m).
 struct LayoutGeometry {
@@ -70,6 +26,8 @@ struct LayoutGeometry {
     int spacingsPerBay = 4;
 };
 
+// Named "beam-plan". Columns are the solid shapes, the loaded strip the
+// hatched one.
 Drawing beamLayoutDrawing(const LayoutGeometry& g = {});
 
 // Dimensions of the representative connection the plan shows (mm).
@@ -80,22 +38,8 @@ struct ConnectionGeometry {
     double copeRadius = 12;  // R
 };
 
+// Named "connection-plan". Bolts are the outlined circles, the plates the
+// hatched shapes.
 Drawing connectionDrawing(const ConnectionGeometry& g = {});
-
-// Paints a drawing with one transform that fits its bounds into the widget.
-// The dynamic property "picture" carries the drawing's name.
-class DrawingView : public QWidget {
-    Q_OBJECT
-public:
-    explicit DrawingView(QWidget* parent = nullptr);
-    void setDrawing(const Drawing& d, const QString& name);
-    QSize sizeHint() const override { return {360, 260}; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Drawing drawing_;
-};
 
 }  // namespace vardel::beam

@@ -6,38 +6,15 @@
 //
 // A schematic, the same whatever is typed: it shows what the symbols of the
 // window mean and which way a positive moment and shear act. Shapes are in
-// model units (mm of a typical pad), y upwards; the widget fits them to its
-// size.
+// model units (mm of a typical pad, y up) of the drawing kit; the first
+// three shapes are the pad in plan, the column cut in plan and the pad in
+// section.
 #pragma once
 
-#include <QLineF>
-#include <QList>
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-#include <QString>
+#include "drawing/drawing.h"
 
 namespace vardel::foundation {
 
-struct DrawingText {
-    QPointF at;
-    QString text;
-    Qt::Alignment align;  // how the text sits against `at`
-};
-
-struct Drawing {
-    QList<QPolygonF> outlines;   // concrete outlines (closed, thick)
-    QList<QPolygonF> filled;     // the column cut by the plan (closed, shaded)
-    QList<QLineF> lines;         // thin lines: dimensions, ground hatching, bars
-    QList<QLineF> marks;         // thick short strokes: the section mark
-    QList<QLineF> dashed;        // axes and centre lines
-    QList<QPolygonF> polylines;  // open thin paths (the moment arc)
-    QList<QLineF> arrows;        // loads, with the head at p2()
-    QList<QPointF> dots;         // bars seen end-on
-    QList<DrawingText> texts;
-    QRectF bounds;  // everything above fits in here
-};
-
-Drawing foundationDrawing();
+drawing::Drawing foundationDrawing();
 
 }  // namespace vardel::foundation

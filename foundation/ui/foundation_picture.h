@@ -1,24 +1,14 @@
-// Paints the pad foundation schematic (foundation_drawing.h), fitted to the
-// widget's size.
+// The pad foundation schematic (foundation_drawing.h) in a drawing view.
 #pragma once
 
-#include "foundation/ui/foundation_drawing.h"
-
-#include <QWidget>
+#include "shell/drawing_view.h"
 
 namespace vardel::foundation {
 
-class FoundationPicture : public QWidget {
+class FoundationPicture : public DrawingView {
     Q_OBJECT
 public:
     explicit FoundationPicture(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {300, 500}; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    Drawing drawing_;
 };
 
 }  // namespace vardel::foundation

@@ -93,15 +93,6 @@ QPolygonF thickLine(const std::vector<QPointF>& centre, double t) {
     return out;
 }
 
-QPolygonF circle(QPointF c, double r, int steps = 96) {
-    QPolygonF out;
-    for (int k = 0; k < steps; ++k) {
-        const double a = 2 * pi * k / steps;
-        out << c + QPointF(std::cos(a), std::sin(a)) * r;
-    }
-    return out;
-}
-
 }  // namespace
 
 // Centroid of a polygon (by the shoelace formula).
@@ -139,48 +130,23 @@ double majorAxisAngle(const QPolygonF& p) {
 
 namespace {
 
-// An axis through `c` at angle `a`, reaching `half` each way.
-Axis axisThrough(QPointF c, double a, double half, const QString& name) {
-    const QPointF d(std::cos(a) * half, std::sin(a) * half);
-    return {c - d, c + d, name};
+using drawing::axis;
+using drawing::dimension;
+using drawing::leader;
+
+// The steel of a section: outline (and holes) filled and hatched.
+void steel(Drawing& d, const QPolygonF& outline, std::vector<QPolygonF> holes = {}) {
+    Shape& s = drawing::hatch(d, outline, drawing::Pen::Outline, drawing::Fill::Steel);
+    s.holes = std::move(holes);
 }
 
-Note leader(QPointF at, QPointF textAt, const QString& text) {
-    return {at, text, textAt};
+// An axis through `c` at angle `a` (radians), reaching `half` each way.
+drawing::Axis& axisThrough(Drawing& d, QPointF c, double a, double half, const QString& name) {
+    const QPointF v(std::cos(a) * half, std::sin(a) * half);
+    return axis(d, c - v, c + v, name);
 }
 
 }  // namespace
-
-QRectF Drawing::bounds() const {
-    QRectF r;
-    auto add = [&r](QPointF p) {
-        r = r.isNull() ? QRectF(p, QSizeF(1e-9, 1e-9)) : r.united(QRectF(p, QSizeF(1e-9, 1e-9)));
-    };
-    for (const Outline& o : parts)
-        for (const QPointF& p : o.outer) add(p);
-    for (const Axis& a : axes) {
-        add(a.from);
-        add(a.to);
-    }
-    for (const Dimension& d : dims) {
-        const QPointF n = leftNormal(unit(d.to - d.from)) * d.offset;
-        add(d.from + n);
-        add(d.to + n);
-    }
-    for (const Note& n : notes) {
-        add(n.at);
-        add(n.textAt);
-    }
-    return r;
-}
-
-std::vector<QString> Drawing::texts() const {
-    std::vector<QString> out;
-    for (const Axis& a : axes) out.push_back(a.name);
-    for (const Dimension& d : dims) out.push_back(d.text);
-    for (const Note& n : notes) out.push_back(n.text);
-    return out;
-}
 
 double signedArea(const QPolygonF& p) {
     double a = 0;
@@ -192,9 +158,9 @@ double signedArea(const QPolygonF& p) {
     return a / 2;
 }
 
-double steelArea(const Outline& o) {
-    double a = std::abs(signedArea(o.outer));
-    for (const QPolygonF& h : o.holes) a -= std::abs(signedArea(h));
+double steelArea(const Shape& s) {
+    double a = std::abs(signedArea(s.points));
+    for (const QPolygonF& h : s.holes) a -= std::abs(signedArea(h));
     return a;
 }
 
@@ -227,23 +193,28 @@ Drawing weldedH(const HSizes& s, bool symmetric) {
                                      {-w, h - s.t1},
                                      {-w, s.t2},
                                      {-bot, s.t2}});
-    d.parts.push_back({outline, {}});
+    steel(d, outline);
     const QPointF c = centroid(outline);
     const double wide = std::max(top, bot);
-    d.axes.push_back({{-wide - (symmetric ? kAxisFree : kAxisPastDims) * h, c.y()},
-                      {wide + kAxisPastDims * h, c.y()},
-                      "x"});
-    d.axes.push_back({{0, -kAxisPastDims * h}, {0, h + kAxisPastDims * h}, "y"});
-    d.dims.push_back({{wide, 0}, {wide, h}, -kDim1 * h, "h"});
-    d.dims.push_back({{-top, h}, {top, h}, kDim1 * h, symmetric ? "b" : "b1", 0.3});
-    d.dims.push_back({{bot, 0}, {-bot, 0}, kDim1 * h, symmetric ? "b" : "b2", 0.3});
-    d.notes.push_back(leader({w, h * 0.62}, {w + 0.18 * h, h * 0.68}, "tw"));
-    d.notes.push_back(leader({top * 0.6, h - s.t1 / 2}, {top * 0.6 + 0.08 * h, h - s.t1 - 0.1 * h},
-                             symmetric ? "t" : "t1"));
-    d.notes.push_back(
-        leader({bot * 0.6, s.t2 / 2}, {bot * 0.6 + 0.08 * h, s.t2 + 0.1 * h}, symmetric ? "t" : "t2"));
+    const double ref = std::max(h, wide);
+    // The unsymmetric H carries y0 on the left: its x axis runs on past it.
+    axis(d, {-wide - (symmetric ? kAxisFree : kAxisPastDims) * ref, c.y()},
+         {wide + kAxisPastDims * ref, c.y()}, "x");
+    axis(d, {0, -kAxisPastDims * ref}, {0, h + kAxisPastDims * ref}, "y");
+    // h stands on the right, its text below the x axis.
+    dimension(d, {wide, 0}, {wide, h}, -kDim1 * ref, "h", 0.25);
+    dimension(d, {-top, h}, {top, h}, kDim1 * ref, symmetric ? "b" : "b1", 0.3);
+    dimension(d, {bot, 0}, {-bot, 0}, kDim1 * ref, symmetric ? "b" : "b2", 0.3);
+    // tw names the web in the upper quarter, clear of the x axis.
+    leader(d, {w, c.y() + 0.55 * (h - s.t1 - c.y())}, {w + 0.3 * wide, c.y() + 0.7 * (h - s.t1 - c.y())},
+           "tw");
+    // The flange thicknesses are named inside the section, between flange
+    // and x axis.
+    leader(d, {top * 0.6, h - s.t1 / 2}, {top * 0.6 + 0.06 * ref, h - s.t1 - 0.12 * ref},
+           symmetric ? "t" : "t1");
+    leader(d, {bot * 0.6, s.t2 / 2}, {bot * 0.6 + 0.06 * ref, s.t2 + 0.12 * ref}, symmetric ? "t" : "t2");
     if (!symmetric)  // the centroid lies off mid-depth: show its distance from the top
-        d.dims.push_back({{-wide, h}, {-wide, c.y()}, -kDim1 * h, "y0"});
+        dimension(d, {-wide, h}, {-wide, c.y()}, -kDim1 * ref, "y0");
     return d;
 }
 
@@ -268,15 +239,17 @@ Drawing lippedChannel(const LippedSizes& s) {
     const double x = b - t / 2, y = h / 2 - t / 2;
     const QPolygonF outline =
         thickLine({{x, h / 2 - c}, {x, y}, {t / 2, y}, {t / 2, -y}, {x, -y}, {x, -h / 2 + c}}, t);
-    d.parts.push_back({outline, {}});
+    steel(d, outline);
     const double x0 = centroid(outline).x();
-    d.axes.push_back({{-kAxisPastDims * h, 0}, {b + kAxisPastDims * h, 0}, "x"});
-    d.axes.push_back({{x0, -h / 2 - kAxisPastDims * h}, {x0, h / 2 + kAxisPastDims * h}, "y"});
-    d.dims.push_back({{0, -h / 2}, {0, h / 2}, kDim1 * h, "h", 0.3});
-    d.dims.push_back({{0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7});
-    d.dims.push_back({{b, h / 2}, {b, h / 2 - c}, kDim1 * h, "c"});
-    d.dims.push_back({{x0, -h / 2}, {0, -h / 2}, kDim1 * h, "x0", 0.4});
-    d.notes.push_back(leader({b * 0.6, -y}, {b * 0.75, -h / 2 + 0.2 * h}, "t"));
+    axis(d, {-kAxisPastDims * h, 0}, {b + kAxisPastDims * h, 0}, "x");
+    axis(d, {x0, -h / 2 - kAxisPastDims * h}, {x0, h / 2 + kAxisPastDims * h}, "y");
+    dimension(d, {0, -h / 2}, {0, h / 2}, kDim1 * h, "h", 0.3);
+    dimension(d, {0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.75);
+    dimension(d, {b, h / 2}, {b, h / 2 - c}, kDim1 * h, "c");
+    // x0 from the back of the web to the centroid, under the section; the
+    // text stands beyond the web's side of the short line, clear of y-y.
+    dimension(d, {x0, -h / 2}, {0, -h / 2}, kDim1 * h, "x0", 2.2);
+    leader(d, {b * 0.6, -y}, {b * 0.75, -h / 2 + 0.2 * h}, "t");
     return d;
 }
 
@@ -290,25 +263,28 @@ Drawing lippedZ(const LippedSizes& s, double thetaDeg) {
     const double lip = (c - t / 2) * std::sqrt(0.5);
     const QPolygonF outline =
         thickLine({{-xf - lip, y - lip}, {-xf, y}, {0, y}, {0, -y}, {xf, -y}, {xf + lip, -y + lip}}, t);
-    d.parts.push_back({outline, {}});
+    steel(d, outline);
     const double side = b + lip;
-    d.axes.push_back({{-side - kAxisPastDims * h, 0}, {side + kAxisFree * h, 0}, "x1"});
-    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + 0.45 * h}, "y1"});
+    axis(d, {-side - kAxisPastDims * h, 0}, {side + kAxisFree * h, 0}, "x1");
+    axis(d, {0, -h / 2 - kAxisFree * h}, {0, h / 2 + 0.45 * h}, "y1");
     const double r = thetaDeg * pi / 180;
-    d.axes.push_back(axisThrough({0, 0}, r, 0.45 * h, "x"));
-    d.axes.push_back(axisThrough({0, 0}, r + pi / 2, 0.55 * h, "y"));
-    d.notes.push_back(leader({0.25 * h * std::cos(r / 2), 0.25 * h * std::sin(r / 2)},
-                             {0.3 * h * std::cos(r / 2), 0.3 * h * std::sin(r / 2)}, QStringLiteral("θ")));
+    // The principal axes reach well past the flanges so their names stand
+    // in free paper, not on the flange lines.
+    axisThrough(d, {0, 0}, r, 0.8 * h, "x");
+    axisThrough(d, {0, 0}, r + pi / 2, 0.65 * h, "y");
+    // θ from x1-x1 to x-x: an arc between the two axes, named beyond it
+    // where the axes stand far enough apart for the text.
+    const double arcR = 0.4 * h;
+    drawing::polyline(d, drawing::arcPoints({0, 0}, arcR, 0, thetaDeg, 12), drawing::Pen::Thin);
+    drawing::label(d, {0.55 * h * std::cos(r / 2), 0.55 * h * std::sin(r / 2)}, QStringLiteral("θ"));
     // The corner points whose distances from the principal axes give the moduli.
-    d.notes.push_back(leader({t / 2, h / 2}, {t / 2 + 0.1 * h, h / 2 + 0.06 * h}, QStringLiteral("①")));
-    d.notes.push_back(
-        leader({-b + t / 2, h / 2}, {-b + t / 2 + 0.06 * h, h / 2 + 0.1 * h}, QStringLiteral("②")));
-    d.notes.push_back(
-        leader({b - t / 2, -h / 2}, {b - t / 2 + 0.02 * h, -h / 2 - 0.1 * h}, QStringLiteral("③")));
-    d.dims.push_back({{-side, -h / 2}, {-side, h / 2}, kDim1 * h, "h", 0.3});
-    d.dims.push_back({{-b + t / 2, h / 2}, {t / 2, h / 2}, 0.3 * h, "b"});
-    d.dims.push_back({{-xf - lip, y - lip}, {-xf, y}, 0.12 * h, "c"});
-    d.notes.push_back(leader({0, -0.3 * h}, {-0.14 * h, -0.36 * h}, "t"));
+    leader(d, {t / 2, h / 2}, {0.25 * h, h / 2 + 0.1 * h}, QStringLiteral("①"));
+    leader(d, {-b + t / 2, h / 2}, {-b + 0.1 * h, h / 2 - 0.15 * h}, QStringLiteral("②"));
+    leader(d, {b - t / 2, -h / 2}, {b - t / 2 - 0.2 * h, -h / 2 - 0.12 * h}, QStringLiteral("③"));
+    dimension(d, {-side, -h / 2}, {-side, h / 2}, kDim1 * h, "h", 0.7);
+    dimension(d, {-b + t / 2, h / 2}, {t / 2, h / 2}, 0.3 * h, "b", 0.3);
+    dimension(d, {-xf - lip, y - lip}, {-xf, y}, 0.12 * h, "c");
+    leader(d, {0, -0.3 * h}, {-0.2 * h, -0.36 * h}, "t");
     return d;
 }
 
@@ -332,15 +308,15 @@ Drawing rolledIBeam(const RolledSizes& s) {
                                        {{-w, h / 2 - rootT}, R},
                                        {{-w, -h / 2 + rootT}, R},
                                        {{-b / 2, -h / 2 + tipT}, R / 2}});
-    d.parts.push_back({outline, {}});
-    d.axes.push_back({{-b / 2 - kAxisFree * h, 0}, {b / 2 + kAxisPastDims * h, 0}, "x"});
-    d.axes.push_back({{0, -h / 2 - kAxisFree * h}, {0, h / 2 + kAxisPastDims * h}, "y"});
-    d.dims.push_back({{b / 2, -h / 2}, {b / 2, h / 2}, -kDim1 * h, "h", 0.3});
-    d.dims.push_back({{-b / 2, h / 2}, {b / 2, h / 2}, kDim1 * h, "b", 0.3});
-    d.notes.push_back(leader({w, -0.2 * h}, {w + 0.2 * h, -0.26 * h}, "d"));
+    steel(d, outline);
+    axis(d, {-b / 2 - kAxisFree * h, 0}, {b / 2 + kAxisPastDims * h, 0}, "x");
+    axis(d, {0, -h / 2 - kAxisFree * h}, {0, h / 2 + kAxisPastDims * h}, "y");
+    dimension(d, {b / 2, -h / 2}, {b / 2, h / 2}, -kDim1 * h, "h", 0.25);
+    dimension(d, {-b / 2, h / 2}, {b / 2, h / 2}, kDim1 * h, "b", 0.3);
+    leader(d, {w, -0.2 * h}, {w + 0.2 * h, -0.26 * h}, "d");
     const double tx = b / 2 - (b - s.d) / 4;
-    d.notes.push_back(leader({-tx, -h / 2 + s.t / 2}, {-tx - 0.1 * h, -h / 2 + s.t + 0.12 * h}, "t"));
-    d.notes.push_back(leader({w + R * 0.3, h / 2 - rootT - R * 0.3}, {w + 0.2 * h, h / 2 - 0.25 * h}, "R"));
+    leader(d, {-tx, -h / 2 + s.t / 2}, {-tx - 0.1 * h, -h / 2 + s.t + 0.12 * h}, "t");
+    leader(d, {w + R * 0.3, h / 2 - rootT - R * 0.3}, {w + 0.2 * h, h / 2 - 0.25 * h}, "R");
     return d;
 }
 
@@ -360,18 +336,20 @@ Drawing rolledChannel(const RolledSizes& s) {
                                        {{b, h / 2 - tipT}, R / 2},
                                        {{b, h / 2}},
                                        {{0, h / 2}}});
-    d.parts.push_back({outline, {}});
+    steel(d, outline);
     const double z0 = centroid(outline).x();
-    d.axes.push_back({{-kAxisFree * h, 0}, {b + kAxisPastDims * h, 0}, "x"});
-    d.axes.push_back({{z0, -h / 2 - 0.5 * h}, {z0, h / 2 + kAxisPastDims * h}, "y"});
-    d.axes.push_back({{0, -h / 2 - 0.1 * h}, {0, h / 2 + kAxisFree * h}, "y1"});
-    d.dims.push_back({{b, -h / 2}, {b, h / 2}, -kDim1 * h, "h", 0.3});
-    d.dims.push_back({{0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7});
-    d.dims.push_back({{z0, -h / 2}, {0, -h / 2}, 0.34 * h, "z0"});
-    d.notes.push_back(leader({dw, -0.15 * h}, {dw + 0.3 * b, -0.2 * h}, "d"));
+    axis(d, {-kAxisFree * h, 0}, {b + kAxisPastDims * h, 0}, "x");
+    axis(d, {z0, -h / 2 - 0.5 * h}, {z0, h / 2 + kAxisPastDims * h}, "y");
+    // y1 along the back of the web, named below only: above, it would run
+    // into the b dimension.
+    axis(d, {0, -h / 2 - 0.3 * h}, {0, h / 2 + kAxisFree * h}, "y1").namedAtTo = false;
+    dimension(d, {b, -h / 2}, {b, h / 2}, -kDim1 * h, "h", 0.25);
+    dimension(d, {0, h / 2}, {b, h / 2}, kDim1 * h, "b", 0.7);
+    dimension(d, {z0, -h / 2}, {0, -h / 2}, kDim1 * h, "z0");
+    leader(d, {dw, -0.15 * h}, {dw + 0.3 * b, -0.2 * h}, "d");
     const double tx = dw + (b - dw) / 2;
-    d.notes.push_back(leader({tx, -h / 2 + s.t / 2}, {tx + 0.1 * h, -h / 2 + s.t + 0.1 * h}, "t"));
-    d.notes.push_back(leader({dw + R * 0.3, h / 2 - rootT - R * 0.3}, {dw + 0.5 * b, h / 2 - 0.3 * h}, "R"));
+    leader(d, {tx, -h / 2 + s.t / 2}, {tx + 0.1 * h, -h / 2 + s.t + 0.1 * h}, "t");
+    leader(d, {dw + R * 0.3, h / 2 - rootT - R * 0.3}, {dw + 0.5 * b, h / 2 - 0.3 * h}, "R");
     return d;
 }
 
@@ -385,24 +363,47 @@ Drawing angle(const AngleSizes& s, bool equal) {
     const double B = s.longLeg, b = s.shortLeg, t = s.d;
     const QPolygonF outline =
         rounded({{{0, 0}}, {{B, 0}}, {{B, t}, t / 3}, {{t, t}, s.r}, {{t, b}, t / 3}, {{0, b}}});
-    d.parts.push_back({outline, {}});
+    steel(d, outline);
     const QPointF c = centroid(outline);
-    d.axes.push_back({{-kAxisPastDims * B, c.y()}, {B + kAxisFree * B, c.y()}, "x"});
-    d.axes.push_back({{c.x(), -kAxisPastDims * B}, {c.x(), b + kAxisFree * B}, "y"});
+    axis(d, {-kAxisPastDims * B, c.y()}, {B + kAxisFree * B, c.y()}, "x");
+    // y-y stops short of the centroid dimensions under the heel, whose
+    // texts stand on its line; it is named at its top.
+    axis(d, {c.x(), -0.06 * B}, {c.x(), b + kAxisFree * B}, "y").namedAtFrom = false;
     const double major = majorAxisAngle(outline);
-    d.axes.push_back(axisThrough(c, major, 0.62 * B, "x0"));
-    Axis minor = axisThrough(c, major + pi / 2, 0.5 * B, "y0");
-    minor.namedAtBothEnds = false;  // the lower end runs into the dimensions under the leg
-    d.axes.push_back(minor);
-    d.notes.push_back(leader({t + s.r * 0.3, t + s.r * 0.3}, {t + 0.3 * B, t + 0.14 * B}, "R"));
-    d.notes.push_back(leader({B * 0.8, t / 2}, {B * 0.85, t + 0.12 * B}, "d"));
-    d.dims.push_back({{B, 0}, {0, 0}, kDim1 * B, equal ? "b" : "B", 0.2});
-    d.dims.push_back({{0, 0}, {0, b}, kDim1 * B, "b", 0.45});
     if (equal) {
-        d.dims.push_back({{c.x(), 0}, {0, 0}, kDim2 * B, "z0"});
+        axisThrough(d, c, major, 0.62 * B, "x0");
     } else {
-        d.dims.push_back({{0, c.y()}, {0, 0}, -kDim2 * B, "zx"});
-        d.dims.push_back({{c.x(), 0}, {0, 0}, kDim2 * B, "zy"});
+        // The steep x0 of the unequal angle would cross the centroid
+        // dimensions under the heel: it stops above them, named at the top.
+        const QPointF dir(std::cos(major), std::sin(major));
+        const double down = (c.y() + 0.06 * B) / std::abs(dir.y());
+        axis(d, c - dir * down, c + dir * (0.62 * B), "x0").namedAtFrom = false;
+    }
+    // y0 named at its upper end only: the lower end runs among the
+    // dimensions under the leg.
+    // y0 is named at one end only, where there is free paper: up at the
+    // heel of the equal angle, under the long leg of the unequal one (up
+    // there it would meet the b dimension).
+    const QPointF minor(std::cos(major + pi / 2), std::sin(major + pi / 2));  // up and left
+    drawing::Axis& y0 = equal ? axis(d, c - minor * (0.3 * B), c + minor * (0.7 * B), "y0")
+                              : axis(d, c - minor * (0.5 * B), c + minor * (0.3 * B), "y0");
+    (equal ? y0.namedAtFrom : y0.namedAtTo) = false;
+    // R names the root fillet off its diagonal. On the equal angle the text
+    // stands between the leg and the x axis, so the leader crosses no axis
+    // but y-y; the unequal angle's centroid lies too close to the leg for
+    // that, and the text stands in the free quarter above.
+    const double fillet = 250 * pi / 180;
+    const QPointF onFillet(t + s.r + s.r * std::cos(fillet), t + s.r + s.r * std::sin(fillet));
+    leader(d, onFillet,
+           equal ? QPointF(t + 0.38 * B, (t + c.y()) / 2) : QPointF(0.5 * B, c.y() + 0.5 * (b - c.y())), "R");
+    leader(d, {B * 0.8, t / 2}, {B * 0.85, t + 0.12 * B}, "d");
+    dimension(d, {B, 0}, {0, 0}, kDim1 * B, equal ? "b" : "B", 0.2);
+    dimension(d, {0, 0}, {0, b}, kDim1 * B, "b", equal ? 0.42 : 0.45);
+    if (equal) {
+        dimension(d, {c.x(), 0}, {0, 0}, kDim2 * B, "z0");
+    } else {
+        dimension(d, {0, c.y()}, {0, 0}, -kDim2 * B, "zx");
+        dimension(d, {c.x(), 0}, {0, 0}, kDim2 * B, "zy");
     }
     return d;
 }
@@ -411,13 +412,13 @@ Drawing round(const TubeSizes& s, bool tube) {
     Drawing d;
     d.name = tube ? QStringLiteral("section-round-tube") : QStringLiteral("section-round-bar");
     const double r = s.outer / 2, D = s.outer;
-    Outline o{circle({0, 0}, r), {}};
-    if (tube) o.holes.push_back(circle({0, 0}, r - s.t));
-    d.parts.push_back(o);
-    d.axes.push_back({{-r - kAxisFree * D, 0}, {r + kAxisFree * D, 0}, "x"});
-    d.axes.push_back({{0, -r - kAxisPastDims * D}, {0, r + kAxisFree * D}, "y"});
-    d.dims.push_back({{r, -r}, {-r, -r}, kDim1 * D, "D", 0.3});
-    if (tube) d.notes.push_back(leader({r * 0.62, r * 0.62 + 0.12 * r}, {r * 1.1, r * 1.0}, "t"));
+    std::vector<QPolygonF> holes;
+    if (tube) holes.push_back(drawing::circlePoints({0, 0}, r - s.t));
+    steel(d, drawing::circlePoints({0, 0}, r), holes);
+    axis(d, {-r - kAxisFree * D, 0}, {r + kAxisFree * D, 0}, "x");
+    axis(d, {0, -r - kAxisPastDims * D}, {0, r + kAxisFree * D}, "y");
+    dimension(d, {r, -r}, {-r, -r}, kDim1 * D, "D", 0.3);
+    if (tube) leader(d, {r * 0.62, r * 0.62 + 0.12 * r}, {r * 1.1, r * 1.0}, "t");
     return d;
 }
 
@@ -448,13 +449,13 @@ Drawing rectangularTube(const BoxSizes& s) {
     d.name = "section-rect-tube";
     const double y = s.b1 / 2, x = s.b2 / 2, t = s.t;
     const double ref = std::max(s.b1, s.b2);
-    d.parts.push_back({sharp({{-x, -y}, {x, -y}, {x, y}, {-x, y}}),
-                       {sharp({{-x + t, -y + t}, {x - t, -y + t}, {x - t, y - t}, {-x + t, y - t}})}});
-    d.axes.push_back({{-x - kAxisPastDims * ref, 0}, {x + kAxisFree * ref, 0}, "x"});
-    d.axes.push_back({{0, -y - kAxisPastDims * ref}, {0, y + kAxisFree * ref}, "y"});
-    d.dims.push_back({{-x, y}, {-x, -y}, -kDim1 * ref, "b1", 0.3});
-    d.dims.push_back({{x, -y}, {-x, -y}, kDim1 * ref, "b2", 0.3});
-    d.notes.push_back(leader({x - t / 2, y * 0.45}, {x + 0.16 * ref, y * 0.6}, "t"));
+    steel(d, sharp({{-x, -y}, {x, -y}, {x, y}, {-x, y}}),
+          {sharp({{-x + t, -y + t}, {x - t, -y + t}, {x - t, y - t}, {-x + t, y - t}})});
+    axis(d, {-x - kAxisPastDims * ref, 0}, {x + kAxisFree * ref, 0}, "x");
+    axis(d, {0, -y - kAxisPastDims * ref}, {0, y + kAxisFree * ref}, "y");
+    dimension(d, {-x, y}, {-x, -y}, -kDim1 * ref, "b1", 0.3);
+    dimension(d, {x, -y}, {-x, -y}, kDim1 * ref, "b2", 0.3);
+    leader(d, {x - t / 2, y * 0.45}, {x + 0.16 * ref, y * 0.6}, "t");
     return d;
 }
 

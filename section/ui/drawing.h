@@ -1,68 +1,21 @@
 // Section drawings as shapes in model units (mm, y pointing up, the origin at
 // the centroid or at a named reference point of the section). The functions
 // here are pure: they turn a set of dimensions into outlines, centre lines,
-// dimension lines and labels; SectionPicture paints the result with one
+// dimension lines and labels; the kit's painter shows the result with one
 // fit-to-size transform. The drawings are explanatory sketches, so they are
 // made from representative proportions, and each carries the symbols that its
 // page of the section window uses.
 #pragma once
 
-#include <QPointF>
-#include <QPolygonF>
-#include <QRectF>
-#include <QString>
-
-#include <vector>
+#include "drawing/drawing.h"
 
 namespace vardel::section {
 
-// A piece of steel: a closed outline, possibly with holes (tubes).
-struct Outline {
-    QPolygonF outer;
-    std::vector<QPolygonF> holes;
-};
-
-// A centre line drawn dash-dotted, with its name written at both ends
-// ("x" ... "x"), or only at `to` where the other end runs among dimensions.
-struct Axis {
-    QPointF from;
-    QPointF to;
-    QString name;
-    bool namedAtBothEnds = true;
-};
-
-// A dimension: the distance from `from` to `to`, drawn parallel to that
-// segment and shifted sideways by `offset` (positive to the left when looking
-// from `from` to `to`), with extension lines back to the measured points.
-struct Dimension {
-    QPointF from;
-    QPointF to;
-    double offset = 0;
-    QString text;
-    double at = 0.5;  // where along the line the text stands (0 at `from`, 1 at `to`)
-};
-
-// A free label: a symbol written next to a point, with an optional leader
-// line from the text to the point.
-struct Note {
-    QPointF at;
-    QString text;
-    QPointF textAt;  // where the text is centred; equal to `at` for no leader
-};
-
-struct Drawing {
-    QString name;  // stable name, shown by vardel-drive as the picture
-    std::vector<Outline> parts;
-    std::vector<Axis> axes;
-    std::vector<Dimension> dims;
-    std::vector<Note> notes;
-
-    // Extent of everything drawn in model units (outlines, axes, dimension
-    // lines and label anchors).
-    QRectF bounds() const;
-    // Every text the drawing writes, in the order it writes them.
-    std::vector<QString> texts() const;
-};
+// A section sketch: the first shape is the steel outline (closed, with the
+// tube's hole), filled and hatched; then its centre lines, dimensions and
+// labels.
+using drawing::Drawing;
+using drawing::Shape;
 
 // Sizes of the sketches (mm). Each page draws its section with the defaults;
 // tests pass their own values.
@@ -101,7 +54,7 @@ Drawing rectangularTube(const BoxSizes& s = {});
 
 // Polygon helpers, in model units.
 double signedArea(const QPolygonF& p);  // positive when counter-clockwise
-double steelArea(const Outline& o);     // outer area less the holes
+double steelArea(const Shape& s);       // outer area less the holes
 QPointF centroid(const QPolygonF& p);
 // Direction (radians from +x) of the principal axis with the larger second
 // moment, through the centroid.

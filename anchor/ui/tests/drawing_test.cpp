@@ -1,19 +1,41 @@
 #include "anchor/ui/column_base_drawing.h"
 
+#include "drawing/painter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 using namespace vardel::anchor;
+using namespace vardel::drawing;
 
 namespace {
 
 QLineF dimension(const ColumnBaseDrawing& d, const char* text) {
-    for (const Dimension& dim : d.dimensions)
-        if (dim.text == QLatin1String(text)) return dim.line;
+    if (const Dimension* m = d.drawing.dimension(QLatin1String(text))) return QLineF(m->from, m->to);
     ADD_FAILURE() << "no dimension " << text;
     return {};
+}
+
+// The bolts in plan: the outlined circles.
+std::vector<Circle> bolts(const ColumnBaseDrawing& d) {
+    std::vector<Circle> out;
+    for (const Circle& c : d.drawing.circles)
+        if (c.pen == Pen::Outline) out.push_back(c);
+    return out;
+}
+
+// The load arrow nearest to the label that names it.
+Arrow load(const ColumnBaseDrawing& d, const QString& name) {
+    const Label* l = d.drawing.label(name);
+    if (!l) {
+        ADD_FAILURE() << "no load " << name.toStdString();
+        return {};
+    }
+    auto gap = [&](const Arrow& a) { return QLineF(a.tail, l->at).length() + QLineF(a.tip, l->at).length(); };
+    return *std::min_element(d.drawing.arrows.begin(), d.drawing.arrows.end(),
+                             [&](const Arrow& a, const Arrow& b) { return gap(a) < gap(b); });
 }
 
 }  // namespace
@@ -25,29 +47,29 @@ TEST(ColumnBaseDrawing, BoltsPerSideBetweenStiffeners) {
         SCOPED_TRACE(n);
         const ColumnBaseDrawing d = columnBaseDrawing(n);
         std::map<double, int> perSide;
-        for (const Bolt& b : d.bolts) {
+        for (const Circle& b : bolts(d)) {
             ++perSide[b.centre.x()];
             EXPECT_TRUE(d.plate.contains(
                 QRectF(b.centre.x() - b.radius, b.centre.y() - b.radius, 2 * b.radius, 2 * b.radius)));
-            // Stiffeners in plan are horizontal strokes on the bolt's side;
-            // one must lie above and one below the bolt's hole.
+            // Stiffeners in plan are thin rectangles on the bolt's side; one
+            // must lie above and one below the bolt's hole.
             bool above = false, below = false;
-            for (const Stroke& s : d.strokes) {
-                const QLineF& l = s.line;
-                if (s.kind != Stroke::Thin || l.dy() != 0 || !d.plate.contains(l.center())) continue;
-                if (std::min(l.x1(), l.x2()) > b.centre.x() || std::max(l.x1(), l.x2()) < b.centre.x())
-                    continue;
-                above |= l.y1() < b.centre.y() - b.radius;
-                below |= l.y1() > b.centre.y() + b.radius;
+            for (const Shape& s : d.drawing.shapes) {
+                const QRectF r = s.points.boundingRect();
+                if (s.pen != Pen::Thin || !s.closed || !d.plate.contains(r.center())) continue;
+                if (r.left() > b.centre.x() || r.right() < b.centre.x()) continue;
+                above |= r.top() > b.centre.y() + b.radius;
+                below |= r.bottom() < b.centre.y() - b.radius;
             }
             EXPECT_TRUE(above && below) << b.centre.x() << "," << b.centre.y();
         }
         ASSERT_EQ(perSide.size(), 2u);
         for (const auto& [x, count] : perSide) EXPECT_EQ(count, n) << x;
     }
-    EXPECT_EQ(columnBaseDrawing(7).bolts.size(), 4);  // unknown counts draw two a side
+    EXPECT_EQ(bolts(columnBaseDrawing(7)).size(), 4u);  // unknown counts draw two a side
     EXPECT_EQ(columnBasePictureName(3), "column-base-3-bolts");
     EXPECT_EQ(columnBasePictureName(0), "column-base-2-bolts");
+    EXPECT_EQ(columnBaseDrawing(4).drawing.name, "column-base-4-bolts");
 }
 
 // The dimensions of the elevation tell the lever arms of the check: e/3
@@ -71,34 +93,28 @@ TEST(ColumnBaseDrawing, DimensionsFollowTheLeverArms) {
 
     // Nt acts on the line of the bolts in tension, which are the plan's
     // bolts nearest the tension edge; N on the column axis.
-    std::map<QString, QLineF> arrows;
-    for (const Arrow& ar : d.arrows) arrows[ar.label] = ar.line;
-    ASSERT_TRUE(arrows.count(QStringLiteral("Nt")) && arrows.count(QStringLiteral("N")));
-    EXPECT_DOUBLE_EQ(arrows[QStringLiteral("Nt")].x1(), d.boltLine);
-    const double nearest = std::min_element(d.bolts.begin(), d.bolts.end(), [](const Bolt& p, const Bolt& q) {
+    EXPECT_DOUBLE_EQ(load(d, QStringLiteral("Nt")).tail.x(), d.boltLine);
+    const std::vector<Circle> plan = bolts(d);
+    const double nearest = std::min_element(plan.begin(), plan.end(), [](const Circle& p, const Circle& q) {
                                return p.centre.x() < q.centre.x();
                            })->centre.x();
     EXPECT_DOUBLE_EQ(nearest, d.boltLine);
-    EXPECT_DOUBLE_EQ(arrows[QStringLiteral("N")].x1(), d.plateSide.center().x());
+    EXPECT_DOUBLE_EQ(load(d, QStringLiteral("N")).tail.x(), d.plateSide.center().x());
 
     // The compressed part of the diagram spans e and reaches down at the
     // compressed edge.
-    ASSERT_EQ(d.compressed.size(), 1);
-    const QRectF zone = d.compressed.first().boundingRect();
-    EXPECT_DOUBLE_EQ(zone.left(), d.stressZero);
-    EXPECT_DOUBLE_EQ(zone.right(), d.compressedEdge);
+    const Shape* zone = nullptr;
+    for (const Shape& s : d.drawing.shapes)
+        if (s.fill == Fill::Pressure) zone = &s;
+    ASSERT_NE(zone, nullptr);
+    const QRectF r = zone->points.boundingRect();
+    EXPECT_DOUBLE_EQ(r.left(), d.stressZero);
+    EXPECT_DOUBLE_EQ(r.right(), d.compressedEdge);
 }
 
-// Everything lies inside the bounds the painter fits to the widget.
-TEST(ColumnBaseDrawing, EverythingInsideTheBounds) {
-    for (int n : {2, 3, 4}) {
-        const ColumnBaseDrawing d = columnBaseDrawing(n);
-        const QRectF r = d.bounds;
-        for (const Stroke& s : d.strokes) EXPECT_TRUE(r.contains(s.line.p1()) && r.contains(s.line.p2()));
-        for (const Dimension& dim : d.dimensions)
-            EXPECT_TRUE(r.contains(dim.line.p1()) && r.contains(dim.line.p2())) << dim.text.toStdString();
-        for (const Arrow& a : d.arrows) EXPECT_TRUE(r.contains(a.line.p1()) && r.contains(a.labelAt));
-        for (const Note& note : d.notes) EXPECT_TRUE(r.contains(note.at)) << note.text.toStdString();
-        for (const MomentArc& m : d.moments) EXPECT_TRUE(r.contains(m.centre - QPointF(0, m.radius)));
-    }
+// At the picture's size in the window every version reads cleanly.
+TEST(ColumnBaseDrawing, TextsClearOfLinesAndEachOther) {
+    for (int n : {2, 3, 4})
+        for (const QString& c : collisions(columnBaseDrawing(n).drawing, QRectF(0, 0, 400, 500)))
+            ADD_FAILURE() << c.toStdString();
 }

@@ -3,6 +3,7 @@
 // centroids against the engine's formulas), and its centre lines pass
 // through the outline's centroid.
 #include "section/ui/drawing.h"
+#include "drawing/painter.h"
 #include "section/engine/section.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +23,20 @@ bool has(const Drawing& d, const QString& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+using vardel::drawing::Axis;
+using vardel::drawing::Dimension;
+
 const Dimension* dimension(const Drawing& d, const QString& text) {
-    for (const Dimension& dim : d.dims)
-        if (dim.text == text) return &dim;
-    return nullptr;
+    return d.dimension(text);
 }
 
 const Axis* axis(const Drawing& d, const QString& name) {
-    for (const Axis& a : d.axes)
-        if (a.name == name) return &a;
-    return nullptr;
+    return d.axis(name);
+}
+
+// The steel outline: the first shape of every section sketch.
+const QPolygonF& outline(const Drawing& d) {
+    return d.shapes.front().points;
 }
 
 double length(QPointF a, QPointF b) {
@@ -82,39 +87,39 @@ TEST(SectionDrawing, EachPageNamesItsSymbols) {
     for (const SymbolCase& c : cases) {
         const Drawing d = c.draw();
         for (const QString& s : c.symbols) EXPECT_TRUE(has(d, s)) << c.page << " lacks " << s.toStdString();
-        EXPECT_FALSE(d.parts.empty()) << c.page;
+        ASSERT_FALSE(d.shapes.empty()) << c.page;
+        EXPECT_TRUE(d.shapes.front().closed && d.shapes.front().hatched) << c.page;
         EXPECT_TRUE(names.insert(d.name).second) << c.page << " shares its picture name";
         const QRectF box = d.bounds();
-        for (const Outline& o : d.parts)
-            for (const QPointF& p : o.outer)
-                EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p)) << c.page;
+        for (const QPointF& p : outline(d))
+            EXPECT_TRUE(box.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(p)) << c.page;
     }
     // A solid bar has no wall to name.
     EXPECT_FALSE(has(roundBar(), "t"));
-    EXPECT_TRUE(roundBar().parts[0].holes.empty());
-    EXPECT_EQ(roundTube().parts[0].holes.size(), 1u);
+    EXPECT_TRUE(roundBar().shapes[0].holes.empty());
+    EXPECT_EQ(roundTube().shapes[0].holes.size(), 1u);
 }
 
 // The outlines are the sections the pages compute: plate areas of the welded
 // H, the sharp-cornered C and tube formulas, the hollow rectangle.
 TEST(SectionDrawing, OutlineAreasMatchTheSectionFormulas) {
     const HSizes h{300, 200, 150, 6, 8, 10};
-    EXPECT_NEAR(steelArea(unsymmetricH(h).parts[0]), 200 * 8 + 150 * 10 + (300 - 8 - 10) * 6, 1e-9);
-    EXPECT_NEAR(steelArea(symmetricH({300, 200, 999, 6, 8, 999}).parts[0]), 2 * 200 * 8 + 284 * 6, 1e-9);
+    EXPECT_NEAR(steelArea(unsymmetricH(h).shapes[0]), 200 * 8 + 150 * 10 + (300 - 8 - 10) * 6, 1e-9);
+    EXPECT_NEAR(steelArea(symmetricH({300, 200, 999, 6, 8, 999}).shapes[0]), 2 * 200 * 8 + 284 * 6, 1e-9);
 
     for (const LippedSizes& c : {LippedSizes{160, 60, 20, 2.5}, LippedSizes{250, 75, 20, 2.0}}) {
         const ColdCResult r = coldC({c.h, c.b, c.c, c.t});
         ASSERT_TRUE(r.ok);
-        EXPECT_NEAR(steelArea(lippedChannel(c).parts[0]), r.A_cm2 * 100, 1e-6) << c.h;
+        EXPECT_NEAR(steelArea(lippedChannel(c).shapes[0]), r.A_cm2 * 100, 1e-6) << c.h;
     }
 
     const BoxSizes box{120, 80, 6};
-    EXPECT_NEAR(steelArea(rectangularTube(box).parts[0]), 120 * 80 - 108 * 68, 1e-9);
+    EXPECT_NEAR(steelArea(rectangularTube(box).shapes[0]), 120 * 80 - 108 * 68, 1e-9);
 
     // The circle is a 96-gon: its area falls short of the circle's by (1 - sin(2pi/96)/(2pi/96)) ~ 0.07 %.
     const double tube = std::numbers::pi / 4 * (89 * 89 - 84.0 * 84.0);
-    EXPECT_NEAR(steelArea(roundTube({89, 2.5}).parts[0]) / tube, 1.0, 1e-3);
-    EXPECT_NEAR(steelArea(roundBar({50, 0}).parts[0]) / (std::numbers::pi / 4 * 2500), 1.0, 1e-3);
+    EXPECT_NEAR(steelArea(roundTube({89, 2.5}).shapes[0]) / tube, 1.0, 1e-3);
+    EXPECT_NEAR(steelArea(roundBar({50, 0}).shapes[0]) / (std::numbers::pi / 4 * 2500), 1.0, 1e-3);
 }
 
 // The distances the drawings mark are those the computations find.
@@ -148,7 +153,7 @@ TEST(SectionDrawing, CentreLinesPassThroughTheCentroid) {
         {rectangularTube(), {"x", "y"}},
     };
     for (const auto& [d, names] : cases) {
-        const QPointF c = centroid(d.parts[0].outer);
+        const QPointF c = centroid(d.shapes[0].points);
         for (const QString& n : names) {
             const Axis* a = axis(d, n);
             ASSERT_NE(a, nullptr) << d.name.toStdString() << " " << n.toStdString();
@@ -170,7 +175,7 @@ TEST(SectionDrawing, ZPrincipalAxesFollowTheSection) {
     const double drawn =
         std::atan2(x->to.y() - x->from.y(), x->to.x() - x->from.x()) * 180 / std::numbers::pi;
     EXPECT_NEAR(drawn, z.theta_deg, 1e-9);
-    EXPECT_NEAR(majorAxisAngle(d.parts[0].outer) * 180 / std::numbers::pi, z.theta_deg, 0.5);
+    EXPECT_NEAR(majorAxisAngle(d.shapes[0].points) * 180 / std::numbers::pi, z.theta_deg, 0.5);
 }
 
 // Angles: the equal angle's major axis is its 45-degree line of symmetry;
@@ -193,17 +198,43 @@ TEST(SectionDrawing, AnglePrincipalAxes) {
 // from the flange tip of an I-beam, half-way along a channel's free flange.
 TEST(SectionDrawing, RolledFlangesHaveTheirMeanThicknessWhereItIsMeasured) {
     const RolledSizes i{200, 100, 7, 11.4, 9};
-    const auto iy = crossings(rolledIBeam(i).parts[0].outer, i.b / 2 - (i.b - i.d) / 4);
+    const auto iy = crossings(rolledIBeam(i).shapes[0].points, i.b / 2 - (i.b - i.d) / 4);
     ASSERT_EQ(iy.size(), 4u);  // bottom face, bottom flange inside, top flange inside, top face
     EXPECT_NEAR(iy[1] - iy[0], i.t, 1e-9);
     EXPECT_NEAR(iy[3] - iy[2], i.t, 1e-9);
 
     const RolledSizes u{200, 73, 7, 11, 11};
-    const auto uy = crossings(rolledChannel(u).parts[0].outer, u.d + (u.b - u.d) / 2);
+    const auto uy = crossings(rolledChannel(u).shapes[0].points, u.d + (u.b - u.d) / 2);
     ASSERT_EQ(uy.size(), 4u);
     EXPECT_NEAR(uy[3] - uy[2], u.t, 1e-9);
     // The flange is thicker at the root than at the tip.
-    const auto root = crossings(rolledChannel(u).parts[0].outer, u.d + u.r + 1);
-    const auto tip = crossings(rolledChannel(u).parts[0].outer, u.b - u.r);
+    const auto root = crossings(rolledChannel(u).shapes[0].points, u.d + u.r + 1);
+    const auto tip = crossings(rolledChannel(u).shapes[0].points, u.b - u.r);
     EXPECT_GT(root[3] - root[2], tip[3] - tip[2]);
+}
+
+// Every sketch, at the size its picture box has in the window, reads
+// cleanly: no text on another, no line through a text, nothing cut off.
+// The Z's θ is an arc between x1-x1 and x-x.
+TEST(SectionDrawing, TextsClearOfLinesAndEachOther) {
+    const std::pair<Drawing, QSize> cases[] = {
+        {symmetricH(), {260, 300}}, {unsymmetricH(), {260, 300}},    {lippedChannel(), {280, 280}},
+        {lippedZ(), {280, 280}},    {rolledIBeam(), {240, 260}},     {rolledChannel(), {240, 360}},
+        {equalAngle(), {300, 260}}, {unequalAngle(), {300, 260}},    {roundTube(), {260, 260}},
+        {roundBar(), {260, 260}},   {rectangularTube(), {280, 280}},
+    };
+    for (const auto& [d, size] : cases) {
+        // The frame of the picture box takes two pixels each side.
+        const QRectF area(2, 2, size.width() - 4, size.height() - 4);
+        for (const QString& c : vardel::drawing::collisions(d, area)) ADD_FAILURE() << c.toStdString();
+    }
+
+    const Drawing z = lippedZ({160, 60, 20, 2.5}, 22);
+    const Axis* x1 = axis(z, "x1");
+    const Axis* x = axis(z, "x");
+    bool arc = false;
+    for (const vardel::drawing::Shape& s : z.shapes)
+        if (s.points.size() > 2 && !s.closed)
+            arc |= offLine(*x1, s.points.front()) < 1e-9 && offLine(*x, s.points.back()) < 1e-9;
+    EXPECT_TRUE(arc);
 }
