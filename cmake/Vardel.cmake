@@ -63,3 +63,11 @@ function(vardel_register_windows lib fn)
   set_property(GLOBAL APPEND PROPERTY VARDEL_WINDOW_LIBS ${lib})
   set_property(GLOBAL APPEND PROPERTY VARDEL_WINDOW_FUNCS ${fn})
 endfunction()
+
+# vardel_register_reports(<ui-library> <function>)
+# A tool's ui library declares `void <function>()`, which adds the tool to
+# the typeset reports (report/tools.h); vardel-report calls every declared one.
+function(vardel_register_reports lib fn)
+  set_property(GLOBAL APPEND PROPERTY VARDEL_REPORT_LIBS ${lib})
+  set_property(GLOBAL APPEND PROPERTY VARDEL_REPORT_FUNCS ${fn})
+endfunction()

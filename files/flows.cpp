@@ -37,7 +37,7 @@ bool saveFile(Seam& seam, QWidget* parent, const QString& path, const QByteArray
 
 void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
     const QString text = composeRecord(fields);
-    const QString path = seam.saveFileName(parent, kRecordFilter);
+    const QString path = seam.saveFileName(parent, kRecordFilter, nullptr);
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path)) {
         const Answer a = seam.message(parent, path + QStringLiteral(" 文件已经存在，是否覆盖？"),
@@ -72,14 +72,20 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount
 }
 
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
-                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption) {
+                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
+                const Typeset& typeset) {
     if (!checked) {
         seam.message(parent, missingCheckText, QStringLiteral("注意"), Icon::Exclamation, Buttons::Ok,
                      Answer::Ok);
         return;
     }
     const QString text = compose();
-    const QString path = seam.saveFileName(parent, kReportFilter);
+    int chosen = 0;
+    QString path = seam.saveFileName(parent, typeset ? kTypesetReportFilter : kReportFilter, &chosen);
+    const ReportFormat format =
+        typeset && (chosen == 1 || chosen == 2) ? ReportFormat(chosen) : ReportFormat::Text;
+    if (format != ReportFormat::Text && !path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += format == ReportFormat::Pdf ? QStringLiteral(".pdf") : QStringLiteral(".odt");
     if (!path.isEmpty() && QFileInfo::exists(path)) {
         const Answer a = seam.message(
             parent, path + QStringLiteral(" 已经存在。") + QLatin1Char('\r') + QStringLiteral("是否覆盖?"),
@@ -92,7 +98,13 @@ void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
     };
     // A cancelled dialog writes nothing and shows the empty name, as before.
     if (path.isEmpty()) return showPath();
-    if (saveFile(seam, parent, path, reportBytes(text))) showPath();
+    const QByteArray bytes = format == ReportFormat::Text ? reportBytes(text) : typeset(format, text);
+    if (bytes.isEmpty()) {
+        // Nothing to write: told as a failed save, the old file kept.
+        tellSaveFailure(seam, parent, path, QStringLiteral("计算书排版失败"));
+        return;
+    }
+    if (saveFile(seam, parent, path, bytes)) showPath();
 }
 
 }  // namespace vardel::files

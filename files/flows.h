@@ -22,6 +22,17 @@ namespace vardel::files {
 
 inline const QString kRecordFilter = QStringLiteral("Vardel_Files(*.vdl)|*.vdl|");
 inline const QString kReportFilter = QStringLiteral("word文档 (*.doc)|*.doc");
+// A tool that typesets its report offers the two document formats after the
+// text report, which stays the first (default) choice.
+inline const QString kTypesetReportFilter =
+    kReportFilter + QStringLiteral("|PDF 文件 (*.pdf)|*.pdf|OpenDocument 文本 (*.odt)|*.odt");
+
+// The formats of a calculation report, in the order of kTypesetReportFilter.
+enum class ReportFormat { Text, Pdf, Odt };
+
+// The file bytes of a typeset report in `format` (Pdf or Odt), laid out from
+// the text report `text` as composed for this save; empty on failure.
+using Typeset = std::function<QByteArray(ReportFormat format, const QString& text)>;
 
 inline const QString kSaveErrorTitle = QStringLiteral("文件保存错误");
 inline const QString kOpenErrorTitle = QStringLiteral("文件打开错误");
@@ -53,8 +64,12 @@ std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount
 // file name, asks before overwriting (Yes default), then writes the report.
 // Only after a successful write is the path shown in `pathLabel` and
 // `pathCaption` made visible; a failed write is told and leaves both as they
-// were. A cancelled dialog empties `pathLabel` (nothing written).
+// were. A cancelled dialog empties `pathLabel` (nothing written). With
+// `typeset` the dialog also offers PDF and OpenDocument, and the chosen
+// filter decides the format; a typeset name without a suffix gets the
+// format's suffix.
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
-                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption);
+                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
+                const Typeset& typeset = {});
 
 }  // namespace vardel::files

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vardel {
 
 QString qtFilter(const QString& filter) {
@@ -55,10 +57,15 @@ QString DesktopSeam::openFileName(QWidget* parent, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), qtFilter(filter));
 }
 
-QString DesktopSeam::saveFileName(QWidget* parent, const QString& filter) {
+QString DesktopSeam::saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) {
+    const QString filters = qtFilter(filter);
+    QString selected;
     // The tools ask about overwriting themselves, in their own words.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), qtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    const QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), filters, &selected,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (chosenFilter)
+        *chosenFilter = std::max<int>(0, int(filters.split(QStringLiteral(";;")).indexOf(selected)));
+    return path;
 }
 
 void DesktopSeam::print(QWidget* window) {

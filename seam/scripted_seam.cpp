@@ -1,5 +1,7 @@
 #include "seam/scripted_seam.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace vardel {
@@ -84,8 +86,23 @@ QString ScriptedSeam::openFileName(QWidget*, const QString& filter) {
     return fileDialog(QStringLiteral("open"), filter);
 }
 
-QString ScriptedSeam::saveFileName(QWidget*, const QString& filter) {
-    return fileDialog(QStringLiteral("save"), filter);
+QString ScriptedSeam::saveFileName(QWidget*, const QString& filter, int* chosenFilter) {
+    const QString path = fileDialog(QStringLiteral("save"), filter);
+    if (chosenFilter) *chosenFilter = filterOf(filter, path);
+    return path;
+}
+
+int ScriptedSeam::filterOf(const QString& filter, const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (int i = 1; i < parts.size(); i += 2) {
+        for (const QString& pattern : parts[i].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern.trimmed()),
+                                        QRegularExpression::CaseInsensitiveOption);
+            if (!name.isEmpty() && re.match(name).hasMatch()) return i / 2;
+        }
+    }
+    return 0;
 }
 
 void ScriptedSeam::print(QWidget* window) {

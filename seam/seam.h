@@ -27,9 +27,11 @@ public:
                            Answer defaultButton = Answer::Ok) = 0;
 
     // File dialogs. `filter` is written as description|pattern pairs,
-    // "Vardel_Files(*.vdl)|*.vdl|". An empty result means cancelled.
+    // "Vardel_Files(*.vdl)|*.vdl|". An empty result means cancelled. A save
+    // dialog also tells which pair the user left chosen (0 for the first)
+    // through `chosenFilter` when that is not null.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) = 0;
 
     // Sends the window's current image to the printer.
     virtual void print(QWidget* window) = 0;

@@ -109,4 +109,28 @@ RestoredRecord restoreRecord(const std::vector<std::string>& slots) {
     return r;
 }
 
+Inputs recordInputs(const RestoredRecord& r) {
+    Inputs in;
+    in.projectName = r.projectName;
+    in.boltNumber = r.boltNumber;
+    in.M = num::leading(r.M);
+    in.N = num::leading(r.N);
+    in.L = num::leading(r.L);
+    in.B = num::leading(r.B);
+    in.d = num::leading(r.d);
+    in.grade = r.grade;
+    in.size = r.size;
+    in.count = r.count;
+    in.steel = r.steel;
+    return in;
+}
+
+RecordCheck checkRecord(const std::vector<std::string>& slots) {
+    RecordCheck r;
+    r.in = recordInputs(restoreRecord(slots));
+    Anchor_BoltCheck(r.in, r.state);
+    Anchor_ConcreteCheck(r.in, r.state);
+    return r;
+}
+
 }  // namespace vardel::anchor

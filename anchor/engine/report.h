@@ -28,6 +28,9 @@ std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTi
 // d as signed number text, the three list texts and the steel text.
 std::vector<std::string> recordFields(const Inputs& in);
 
+// The slots the window reads when opening a record.
+inline constexpr int kRecordSlots = 15;
+
 // The record belongs to this tool when field 10 is one of the count texts
 // the tool has ever written and field 11 is a steel it knows.
 bool isAnchorRecord(const std::vector<std::string>& slots);
@@ -40,5 +43,17 @@ struct RestoredRecord {
     Steel steel = Steel::Q235;
 };
 RestoredRecord restoreRecord(const std::vector<std::string>& slots);
+
+// The inputs a window holds once the restored texts stand in its boxes and
+// lists (numbers by the leading-number rule).
+Inputs recordInputs(const RestoredRecord& r);
+
+// What a freshly opened window holds after opening an anchor record and
+// pressing the bolt check and then the concrete check.
+struct RecordCheck {
+    Inputs in;
+    State state;
+};
+RecordCheck checkRecord(const std::vector<std::string>& slots);
 
 }  // namespace vardel::anchor

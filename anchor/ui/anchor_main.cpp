@@ -14,13 +14,15 @@
 #include "anchor/ui/anchor_main.h"
 
 #include "anchor/engine/report.h"
+#include "anchor/ui/anchor_report.h"
+#include "common/number.h"
+#include "files/flows.h"
+#include "files/record.h"
+#include "report/typeset.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "common/number.h"
-#include "files/flows.h"
-#include "files/record.h"
 #include "ui_Anchor_Main.h"
 
 #include <QGuiApplication>
@@ -171,7 +173,6 @@ void AnchorMain::loadDefaults() {
     ui_->Picture1->setBoltsPerSide(ui_->Picture2->boltsPerSide());
 }
 
-
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
     // Inputs too large to compute with leave the last results standing.
@@ -205,8 +206,11 @@ void AnchorMain::saveReport() {
         for (const std::string& line : reportLines(in_, u(clock_->text()), state_)) lines << q(line);
         return files::joinReport(lines);
     };
+    const auto typeset = [](files::ReportFormat format, const QString& text) {
+        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    };
     files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
-                      ui_->Label34, nullptr);
+                      ui_->Label34, nullptr, typeset);
     // The path and its caption appear once a path has been chosen.
     if (!ui_->Label34->text().isEmpty()) {
         ui_->Label35->show();
@@ -226,7 +230,7 @@ void AnchorMain::openRecord() {
         for (const QString& f : fields) out.push_back(u(f));
         return out;
     };
-    const auto fields = files::openRecord(ctx_.seam, this, 15,
+    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots,
                                           [&](const QStringList& f) { return isAnchorRecord(toStd(f)); });
     if (!fields) return;
     const RestoredRecord r = restoreRecord(toStd(*fields));

@@ -76,6 +76,32 @@ std::vector<std::string> recordFields(const RecordTexts& texts, Grade grade) {
     return fields;
 }
 
+RecordTexts recordTexts(const std::vector<std::string>& slots) {
+    RecordTexts texts;
+    for (size_t i = 0; i < texts.size() && i < slots.size(); ++i) texts[i] = slots[i];
+    return texts;
+}
+
+CheckTexts checkTexts(const RecordTexts& t) {
+    return {t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11]};
+}
+
+RecordCheck checkRecord(const std::vector<std::string>& slots) {
+    const RecordTexts texts = recordTexts(slots);
+    RecordCheck r;
+    r.beamName = texts[0];
+    r.grade = recordGrade(slots.size() > 12 ? slots[12] : std::string()).value_or(Grade::Q235);
+    // The size boxes feed the section (and its ratings) as they are filled.
+    Section section;
+    const SectionSize sizes[] = {SectionSize::Depth, SectionSize::Width, SectionSize::Web,
+                                 SectionSize::Flange};
+    for (int i = 0; i < 4; ++i) setSectionText(section, sizes[i], texts[8 + i]);
+    // A fresh window has run no check: no earlier deflection limit to keep.
+    r.check = memberCheck(checkTexts(texts), r.grade, Stat(section, r.grade).b1t, 0);
+    r.section = r.check.section;
+    return r;
+}
+
 bool isBeamRecord(const std::vector<std::string>& slots) {
     return slots.size() >= 14 && slots[13] == kRecordTag;
 }

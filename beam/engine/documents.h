@@ -38,6 +38,25 @@ inline constexpr const char* kRecordTag = "SB";
 // The record's fields: the twelve texts, the grade code and the tag.
 std::vector<std::string> recordFields(const RecordTexts& texts, Grade grade);
 
+// The texts a record places in the window's boxes (slots[0] is field 1;
+// missing slots are empty).
+RecordTexts recordTexts(const std::vector<std::string>& slots);
+
+// The check's inputs from the texts of the boxes (all but the name).
+CheckTexts checkTexts(const RecordTexts& texts);
+
+// What a freshly opened window holds after opening a beam record and
+// pressing its check button: the check, the section and grade the report
+// prints, and the beam's name. The grade stays Q235 when the record's grade
+// code is not a number.
+struct RecordCheck {
+    CheckResult check;
+    Section section;
+    Grade grade = Grade::Q235;
+    std::string beamName;
+};
+RecordCheck checkRecord(const std::vector<std::string>& slots);
+
 // Whether the slots read from a file are a beam record (slot 14 is the tag).
 bool isBeamRecord(const std::vector<std::string>& slots);
 

@@ -11,12 +11,14 @@
 //   Command1 check  Command2 print  Command3 exit  Command4 save report
 //   Command5 connection dialog  Command6 save record  Command7 open record
 #include "beam/ui/beam_form1.h"
+#include "beam/ui/beam_report.h"
 #include "beam/ui/drawing.h"
 
 #include "ui_beam_Form1.h"
 
 #include "files/flows.h"
 #include "files/record.h"
+#include "report/typeset.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
@@ -209,13 +211,9 @@ void BeamForm1::showRatings() {
 }
 
 void BeamForm1::check() {
-    const CheckTexts texts{ui_->Text1->text().toStdString(),         ui_->Text2->text().toStdString(),
-                           ui_->Text3->text().toStdString(),         ui_->Text4->text().toStdString(),
-                           ui_->Combo1->currentText().toStdString(), ui_->Combo2->currentText().toStdString(),
-                           ui_->Combo3->currentText().toStdString(), ui_->Text5->text().toStdString(),
-                           ui_->Text6->text().toStdString(),         ui_->Text7->text().toStdString(),
-                           ui_->Text8->text().toStdString()};
-    last_ = memberCheck(texts, grade_, ratings_.b1t, limit_);
+    // The check reads the texts of the boxes as they stand, as a record
+    // keeps them.
+    last_ = memberCheck(checkTexts(boxTexts()), grade_, ratings_.b1t, limit_);
     limit_ = last_->limit;
     section_ = last_->section;  // the check reads the sizes back from their texts
     showResults(*last_);
@@ -271,26 +269,31 @@ QString BeamForm1::composeReport() const {
 void BeamForm1::saveReport() {
     files::saveReport(
         ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
-        [this] { return composeReport(); }, ui_->Label54, nullptr);
+        [this] { return composeReport(); }, ui_->Label54, nullptr,
+        [](files::ReportFormat format, const QString& text) {
+            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        });
     // The caption shows once a path has been chosen; a cancelled first
     // dialog leaves it hidden.
     if (!ui_->Label54->text().isEmpty()) ui_->Label55->setVisible(true);
 }
 
-namespace {
 // The controls a record keeps, in record order.
-QList<QWidget*> recordControls(Ui::beam_Form1& ui) {
-    return {ui.Text9,  ui.Text1,  ui.Text2, ui.Text3, ui.Text4, ui.Combo1,
-            ui.Combo2, ui.Combo3, ui.Text5, ui.Text6, ui.Text7, ui.Text8};
+QList<QWidget*> BeamForm1::recordControls() const {
+    return {ui_->Text9,  ui_->Text1,  ui_->Text2, ui_->Text3, ui_->Text4, ui_->Combo1,
+            ui_->Combo2, ui_->Combo3, ui_->Text5, ui_->Text6, ui_->Text7, ui_->Text8};
 }
-}  // namespace
+
+RecordTexts BeamForm1::boxTexts() const {
+    RecordTexts texts;
+    const QList<QWidget*> controls = recordControls();
+    for (int i = 0; i < kRecordTexts; ++i) texts[i] = textOf(controls[i]).toStdString();
+    return texts;
+}
 
 void BeamForm1::saveRecord() {
-    RecordTexts texts;
-    const QList<QWidget*> controls = recordControls(*ui_);
-    for (int i = 0; i < kRecordTexts; ++i) texts[i] = textOf(controls[i]).toStdString();
     QStringList fields;
-    for (const std::string& f : recordFields(texts, grade_)) fields << q(f);
+    for (const std::string& f : recordFields(boxTexts(), grade_)) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);
 }
 
@@ -301,8 +304,11 @@ void BeamForm1::openRecord() {
         return isBeamRecord(v);
     });
     if (!fields) return;
-    const QList<QWidget*> controls = recordControls(*ui_);
-    for (int i = 0; i < kRecordTexts; ++i) setTextOf(controls[i], fields->at(i));
+    std::vector<std::string> record;
+    for (const QString& f : *fields) record.push_back(f.toStdString());
+    const RecordTexts texts = recordTexts(record);
+    const QList<QWidget*> controls = recordControls();
+    for (int i = 0; i < kRecordTexts; ++i) setTextOf(controls[i], q(texts[i]));
     // A grade code that is not a number ends the opening here, texts placed.
     const std::optional<Grade> grade = recordGrade(fields->at(kRecordTexts).toStdString());
     if (!grade) return;

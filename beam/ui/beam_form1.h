@@ -47,6 +47,8 @@ private:
     void saveRecord();
     void openRecord();
     QString composeReport() const;
+    QList<QWidget*> recordControls() const;
+    RecordTexts boxTexts() const;
 
     std::unique_ptr<Ui::beam_Form1> ui_;
     Context& ctx_;

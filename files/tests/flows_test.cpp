@@ -166,3 +166,35 @@ TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {
     EXPECT_EQ(pathLabel.text(), p);
     EXPECT_FALSE(caption.isHidden());
 }
+
+// A typesetting tool offers three formats; the filter the dialog reports
+// (for the scripted dialog: the one matching the name) decides what is
+// written, and the text report stays the choice for any other name.
+TEST_F(Flows, SaveReportWritesTheFormatOfTheChosenFilter) {
+    QLabel pathLabel;
+    const auto compose = [] { return joinReport({QStringLiteral("计算书")}); };
+    const Typeset typeset = [](ReportFormat format, const QString& text) {
+        return (format == ReportFormat::Pdf ? QByteArray("pdf:") : QByteArray("odt:")) + text.toUtf8();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"r.pdf", QByteArray("pdf:") + QStringLiteral("计算书").toUtf8()},
+        {"r.ODT", QByteArray("odt:") + QStringLiteral("计算书").toUtf8()},
+        {"r.doc", QByteArray("\xbc\xc6\xcb\xe3\xca\xe9\r\n")},
+        {"r", QByteArray("\xbc\xc6\xcb\xe3\xca\xe9\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.queueFile(path(c.name));
+        saveReport(seam, nullptr, true, QString(), compose, &pathLabel, nullptr, typeset);
+        EXPECT_EQ(readAll(path(c.name)), c.bytes);
+        EXPECT_TRUE(seam.log().last().startsWith(QStringLiteral("dialog\tsave\t") + kTypesetReportFilter));
+    }
+    // A document that could not be laid out writes nothing.
+    seam.queueFile(path("empty.pdf"));
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, nullptr,
+               [](ReportFormat, const QString&) { return QByteArray(); });
+    EXPECT_FALSE(QFile::exists(path("empty.pdf")));
+}

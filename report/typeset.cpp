@@ -1,0 +1,422 @@
+#include "report/typeset.h"
+
+#include "shell/widgets.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentWriter>
+#include <QTextFrame>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QUrl>
+
+namespace vardel::report {
+namespace {
+
+// A4 portrait, in mm: a wider binding margin on the left, room for the
+// running header and footer inside the top and bottom margins.
+constexpr double kPageWidth = 210, kPageHeight = 297;
+constexpr double kLeft = 25, kRight = 20, kTop = 25, kBottom = 22;
+// 144 dots per inch: the windows' one- and two-pixel lines of the drawings
+// come out as 0.18 and 0.35 mm, the usual thin and thick drafting lines.
+constexpr int kResolution = 144;
+constexpr double kTextPt = 10.5;
+constexpr double kCellLineMm = 5.2;
+
+const QColor kInk(0, 0, 0);
+const QColor kFail(200, 0, 0);
+const QColor kRule(90, 90, 90);
+const QColor kHeadShade(235, 235, 235);
+
+constexpr int kPictureObject = QTextFormat::UserObject + 1;
+constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
+
+// Latin letters and figures in a Latin sans face, Chinese in the CJK sans
+// face. Figures set inside a Chinese run of the CJK face come out of the
+// shaper as glyphs a PDF reader cannot map back to text, so a search or a
+// copy of "GB 50017" would find nothing.
+QFont sans(double pt, bool bold = false) {
+    QFont f;
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+QTextCharFormat charFormat(double pt = kTextPt, bool bold = false, const QColor& colour = kInk) {
+    QTextCharFormat f;
+    f.setFont(sans(pt, bold));
+    f.setForeground(colour);
+    return f;
+}
+
+// Numbers of a column line up on the decimal point: each value right
+// aligned and padded after its point with figure spaces to the most
+// decimals of the column (a punctuation space stands for a missing point).
+QStringList alignedOnPoint(const QStringList& values) {
+    static const QRegularExpression number(QStringLiteral("^-?\\d*(\\.(\\d+))?$"));
+    int decimals = 0;
+    for (const QString& v : values) {
+        const QRegularExpressionMatch m = number.match(v);
+        if (m.hasMatch() && !v.isEmpty()) decimals = std::max<int>(decimals, m.capturedLength(2));
+    }
+    QStringList out;
+    for (const QString& v : values) {
+        const QRegularExpressionMatch m = number.match(v);
+        if (!m.hasMatch() || v.isEmpty() || decimals == 0) {
+            out << v;
+            continue;
+        }
+        QString padded = v;
+        if (m.capturedLength(1) == 0) padded += QChar(0x2008);
+        padded += QString(decimals - m.capturedLength(2), QChar(0x2007));
+        out << padded;
+    }
+    return out;
+}
+
+// The drawing as a text object: painted by the tool's painter, as vectors,
+// wherever the layout places it.
+class PictureHandler : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    explicit PictureHandler(const Document& d) : d_(d) {}
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override {
+        return {f.doubleProperty(QTextFormat::ImageWidth), f.doubleProperty(QTextFormat::ImageHeight)};
+    }
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int, const QTextFormat& f) override {
+        const int i = f.intProperty(kPictureIndex);
+        if (i < 0 || i >= d_.pictures.size() || !d_.pictures[i].paint) return;
+        p->save();
+        p->setClipRect(rect);
+        d_.pictures[i].paint(*p, rect);
+        p->restore();
+    }
+
+private:
+    const Document& d_;
+};
+
+class Builder {
+public:
+    // `dotsPerMm` converts the drawing's size on paper into layout units;
+    // `asImages` puts the drawings in as pictures (for OpenDocument).
+    // `pictureDotsPerMm` sizes the drawings, which the layout takes in the
+    // device's own dots.
+    Builder(QTextDocument& doc, const Document& d, double dotsPerMm, double pictureDotsPerMm, bool asImages)
+        : doc_(doc),
+          d_(d),
+          dotsPerMm_(dotsPerMm),
+          pictureDotsPerMm_(pictureDotsPerMm),
+          asImages_(asImages),
+          cursor_(&doc) {}
+
+    void build() {
+        doc_.setDefaultFont(sans(kTextPt));
+        doc_.setDocumentMargin(0);
+        title();
+        titleBlock();
+        int section = 0;
+        const QString numbers[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                                   QStringLiteral("四"), QStringLiteral("五")};
+        auto next = [&](const QString& name) { heading(numbers[section++] + QStringLiteral("、") + name); };
+        if (!d_.basis.isEmpty()) {
+            next(QStringLiteral("设计依据"));
+            for (const QString& b : d_.basis) paragraph(b);
+        }
+        if (!d_.pictures.isEmpty()) {
+            next(QStringLiteral("计算简图"));
+            for (int i = 0; i < d_.pictures.size(); ++i) picture(i);
+        }
+        next(QStringLiteral("设计资料"));
+        rows(d_.inputs,
+             {QStringLiteral("名称"), QStringLiteral("符号"), QStringLiteral("数值"), QStringLiteral("单位")},
+             {34, 16, 30, 20});
+        next(QStringLiteral("计算过程"));
+        rows(d_.steps,
+             {QStringLiteral("计算项目"), QStringLiteral("公式"), QStringLiteral("数值"),
+              QStringLiteral("单位")},
+             {24, 46, 18, 12});
+        next(QStringLiteral("验算结论"));
+        checks();
+    }
+
+private:
+    QTextBlockFormat blockFormat(Qt::Alignment align = Qt::AlignLeft, double above = 0, double below = 0) {
+        QTextBlockFormat b;
+        b.setAlignment(align);
+        b.setTopMargin(above * dotsPerMm_);
+        b.setBottomMargin(below * dotsPerMm_);
+        return b;
+    }
+
+    void title() {
+        QTextCharFormat f;
+        f.setFont(kaiFont(22));
+        f.setForeground(kInk);
+        cursor_.setBlockFormat(blockFormat(Qt::AlignHCenter, 0, 4));
+        cursor_.setCharFormat(f);
+        cursor_.insertText(d_.title);
+    }
+
+    void heading(const QString& text) {
+        cursor_.insertBlock(blockFormat(Qt::AlignLeft, 5, 2), charFormat(12, true));
+        cursor_.insertText(text);
+    }
+
+    void paragraph(const QString& text, Qt::Alignment align = Qt::AlignLeft,
+                   const QTextCharFormat& f = charFormat()) {
+        cursor_.insertBlock(blockFormat(align, 0, 1), f);
+        cursor_.insertText(text);
+    }
+
+    QTextTable* table(int rows, const QList<double>& percents, int headerRows) {
+        QTextTableFormat t;
+        t.setBorder(0.3 * dotsPerMm_);
+        t.setBorderBrush(kRule);
+        t.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        t.setBorderCollapse(true);
+        t.setCellSpacing(0);
+        t.setCellPadding(0.8 * dotsPerMm_);
+        t.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        t.setHeaderRowCount(headerRows);
+        QList<QTextLength> widths;
+        for (double p : percents) widths << QTextLength(QTextLength::PercentageLength, p);
+        t.setColumnWidthConstraints(widths);
+        QTextTable* table = cursor_.insertTable(rows, int(percents.size()), t);
+        return table;
+    }
+
+    void cell(QTextTable* t, int row, int column, const QString& text, Qt::Alignment align = Qt::AlignLeft,
+              const QTextCharFormat& f = charFormat(), const QColor& shade = QColor()) {
+        QTextTableCell c = t->cellAt(row, column);
+        if (shade.isValid()) {
+            QTextTableCellFormat cf = c.format().toTableCellFormat();
+            cf.setBackground(shade);
+            c.setFormat(cf);
+        }
+        QTextCursor cur = c.firstCursorPosition();
+        // Every line of every cell is as high as a line of the CJK face:
+        // the cells of a row then end together, so a row that meets the
+        // foot of a page moves to the next page whole rather than leave a
+        // caption behind.
+        QTextBlockFormat b = blockFormat(align);
+        b.setLineHeight(kCellLineMm * dotsPerMm_, QTextBlockFormat::FixedHeight);
+        cur.setBlockFormat(b);
+        cur.insertText(text, f);
+    }
+
+    void headerRow(QTextTable* t, const QStringList& captions) {
+        for (int i = 0; i < captions.size(); ++i)
+            cell(t, 0, i, captions[i], Qt::AlignHCenter, charFormat(kTextPt, true), kHeadShade);
+    }
+
+    void endTable() { cursor_.movePosition(QTextCursor::End); }
+
+    // 工程名称 / 构件编号 / 计算日期, then the three signature cells the office
+    // fills in by hand.
+    void titleBlock() {
+        cursor_.insertBlock(blockFormat(), charFormat());
+        QTextTable* t = table(3, {12, 22, 12, 16, 12, 26}, 0);
+        const QTextCharFormat bold = charFormat(kTextPt, true);
+        cell(t, 0, 0, QStringLiteral("工程名称"), Qt::AlignHCenter, bold, kHeadShade);
+        t->mergeCells(0, 1, 1, 3);
+        cell(t, 0, 1, d_.project);
+        cell(t, 0, 4, QStringLiteral("计算日期"), Qt::AlignHCenter, bold, kHeadShade);
+        cell(t, 0, 5, d_.dateTime);
+        cell(t, 1, 0, d_.memberCaption, Qt::AlignHCenter, bold, kHeadShade);
+        t->mergeCells(1, 1, 1, 3);
+        cell(t, 1, 1, d_.member);
+        cell(t, 1, 4, QStringLiteral("程序"), Qt::AlignHCenter, bold, kHeadShade);
+        cell(t, 1, 5, QStringLiteral("Vardel ") + d_.tool);
+        const QString sign[] = {QStringLiteral("计算"), QStringLiteral("校对"), QStringLiteral("审核")};
+        for (int i = 0; i < 3; ++i) {
+            cell(t, 2, 2 * i, sign[i], Qt::AlignHCenter, bold, kHeadShade);
+            // Room for a signature.
+            QTextCursor cur = t->cellAt(2, 2 * i + 1).firstCursorPosition();
+            QTextBlockFormat b = blockFormat();
+            b.setLineHeight(10 * dotsPerMm_, QTextBlockFormat::FixedHeight);
+            cur.setBlockFormat(b);
+        }
+        endTable();
+    }
+
+    void picture(int i) {
+        const Picture& p = d_.pictures[i];
+        // About a third of the page, in the drawing's aspect.
+        QSizeF mm = p.size.scaled(QSizeF(120, 88), Qt::KeepAspectRatio);
+        cursor_.insertBlock(blockFormat(Qt::AlignHCenter, 2, 1), charFormat());
+        if (asImages_) {
+            // 300 dots per inch on paper.
+            const QSize px = (mm * (300 / 25.4)).toSize();
+            QImage image(px, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (p.paint) p.paint(painter, QRectF(QPointF(0, 0), px));
+            painter.end();
+            const QString name = QStringLiteral("picture%1.png").arg(i + 1);
+            doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+            QTextImageFormat f;
+            f.setName(name);
+            // Lengths of an OpenDocument picture are written in points.
+            f.setWidth(mm.width() * 72 / 25.4);
+            f.setHeight(mm.height() * 72 / 25.4);
+            cursor_.insertImage(f);
+        } else {
+            QTextCharFormat f;
+            f.setObjectType(kPictureObject);
+            f.setProperty(kPictureIndex, i);
+            f.setProperty(QTextFormat::ImageWidth, mm.width() * pictureDotsPerMm_);
+            f.setProperty(QTextFormat::ImageHeight, mm.height() * pictureDotsPerMm_);
+            cursor_.insertText(QString(QChar::ObjectReplacementCharacter), f);
+        }
+        paragraph(QStringLiteral("图 %1  ").arg(i + 1) + p.caption, Qt::AlignHCenter, charFormat(9));
+    }
+
+    void rows(const QList<Row>& rows, const QStringList& captions, const QList<double>& percents) {
+        if (rows.isEmpty()) return;
+        cursor_.insertBlock(blockFormat(), charFormat());
+        QTextTable* t = table(int(rows.size()) + 1, percents, 1);
+        headerRow(t, captions);
+        QStringList values;
+        for (const Row& r : rows) values << r.value;
+        values = alignedOnPoint(values);
+        for (int i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            if (r.group) {
+                t->mergeCells(i + 1, 0, 1, 4);
+                cell(t, i + 1, 0, r.label, Qt::AlignLeft, charFormat(kTextPt, true));
+                continue;
+            }
+            cell(t, i + 1, 0, r.label);
+            cell(t, i + 1, 1, r.formula);
+            cell(t, i + 1, 2, values[i], Qt::AlignRight);
+            cell(t, i + 1, 3, r.unit);
+        }
+        endTable();
+    }
+
+    void checks() {
+        cursor_.insertBlock(blockFormat(), charFormat());
+        QTextTable* t = table(int(d_.checks.size()) + 1, {30, 20, 36, 14}, 1);
+        headerRow(t, {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
+                      QStringLiteral("结论")});
+        for (int i = 0; i < d_.checks.size(); ++i) {
+            const Check& c = d_.checks[i];
+            const QTextCharFormat f = charFormat(kTextPt, !c.pass, c.pass ? kInk : kFail);
+            cell(t, i + 1, 0, c.label, Qt::AlignLeft, f);
+            cell(t, i + 1, 1, c.value, Qt::AlignRight, f);
+            cell(t, i + 1, 2, c.limit, Qt::AlignLeft, f);
+            cell(t, i + 1, 3, verdictWord(c.pass), Qt::AlignHCenter, f);
+        }
+        endTable();
+        cursor_.insertBlock(blockFormat(Qt::AlignLeft, 3, 0), charFormat(12, true, d_.passed ? kInk : kFail));
+        cursor_.insertText(QStringLiteral("结论：") + d_.conclusion + QStringLiteral("（") +
+                           verdictWord(d_.passed) + QStringLiteral("）"));
+    }
+
+    QTextDocument& doc_;
+    const Document& d_;
+    double dotsPerMm_;
+    double pictureDotsPerMm_;
+    bool asImages_;
+    QTextCursor cursor_;
+};
+
+}  // namespace
+
+QByteArray pdf(const Document& d) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(d.title);
+    writer.setCreator(QStringLiteral("Vardel"));
+
+    const double dpmm = kResolution / 25.4;
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&writer);
+    PictureHandler handler(d);
+    doc.documentLayout()->registerHandler(kPictureObject, &handler);
+    // Lengths inside a document are in pixels of 96 to the inch, which the
+    // layout scales to the writer's resolution; the page size is in dots.
+    Builder(doc, d, 96 / 25.4, dpmm, false).build();
+    const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
+                      (kPageHeight - kTop - kBottom) * dpmm);
+    doc.setPageSize(body.size());
+    const int pages = doc.pageCount();
+
+    QPainter p;
+    if (!p.begin(&writer)) return {};
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString header = d.project.isEmpty() ? d.member : d.project;
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) writer.newPage();
+        // Running header: the project on the left, the tool on the right,
+        // over a thin rule; the page count centred in the footer.
+        p.setPen(kInk);
+        p.setFont(sans(9));
+        const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
+        p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, header);
+        p.drawText(top, Qt::AlignRight | Qt::AlignBottom, d.title);
+        p.setPen(QPen(kRule, 0.25 * dpmm));
+        p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
+        p.setPen(kInk);
+        const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
+        p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pages));
+
+        p.save();
+        p.translate(body.left(), body.top() - page * body.height());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(0, page * body.height(), body.width(), body.height());
+        ctx.palette.setColor(QPalette::Text, kInk);
+        p.setClipRect(ctx.clip);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+    }
+    p.end();
+    buffer.close();
+    return bytes;
+}
+
+QByteArray odt(const Document& d) {
+    QTextDocument doc;
+    // Layout units of a document without a device: 96 to the inch.
+    Builder(doc, d, 96 / 25.4, 96 / 25.4, true).build();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
+    QTextDocumentWriter writer(&buffer, "odf");
+    if (!writer.write(&doc)) return {};
+    buffer.close();
+    return bytes;
+}
+
+QByteArray typeset(const Document& d, files::ReportFormat format) {
+    switch (format) {
+        case files::ReportFormat::Pdf:
+            return pdf(d);
+        case files::ReportFormat::Odt:
+            return odt(d);
+        case files::ReportFormat::Text:
+            break;
+    }
+    return {};
+}
+
+}  // namespace vardel::report
+
+#include "typeset.moc"
