@@ -4,6 +4,12 @@ get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(case ${SCENARIO} NAME_WE)
 set(expected ${dir}/${case}.out)
 set(files ${dir}/${case}.files)
+# <case>.args: arguments after the scenario, one a line (records handed to
+# the start-up as the program's command line hands them).
+set(args "")
+if(EXISTS ${dir}/${case}.args)
+  file(STRINGS ${dir}/${case}.args args)
+endif()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
@@ -15,7 +21,7 @@ set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{XDG_DATA_HOME} ${WORK}/data)
 set(ENV{HOME} ${WORK})
 set(ENV{LANG} C.UTF-8)
-execute_process(COMMAND ${DRIVE} ${SCENARIO}
+execute_process(COMMAND ${DRIVE} ${SCENARIO} ${args}
   WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE transcript
   ERROR_VARIABLE errors

@@ -1,7 +1,8 @@
 #include "common/number.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -70,30 +71,57 @@ double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
 
 // The significant digits (no trailing zeros) and decimal exponent of |v|,
 // rounded to `digits` significant digits, a half going away from zero as an
-// engineer rounds by hand (1.0078125 to 7 digits is 1.007813). The printf
-// family rounds an exact half to even, so the exact decimal expansion of the
-// binary value (at most 767 significant digits) is rounded here instead.
-void decompose(double v, int digits, std::string& mant, int& exp10) {
-    const size_t keep = static_cast<size_t>(digits);
-    std::string all;
-    // 40 digits settle the rounding unless what follows the kept digits
-    // reads "5000...": then it may be an exact half or a printf carry, and
-    // only the whole expansion tells.
-    for (const int precision : {39, 800}) {
-        char buf[1024];
-        std::snprintf(buf, sizeof buf, "%.*e", precision, std::fabs(v));
-        const std::string s(buf);
-        const size_t e = s.find('e');
-        all.clear();
-        for (size_t i = 0; i < e; ++i)
-            if (isDigit(s[i])) all += s[i];
-        exp10 = std::atoi(s.c_str() + e + 1);
-        if (all.size() <= keep || all[keep] != '5' ||
-            all.find_first_not_of('0', keep + 1) != std::string::npos)
-            break;
+// engineer rounds by hand (1.0078125 to 7 digits is 1.007813).
+//
+// std::to_chars rounds the exact binary value correctly, an exact half to
+// even. Only an exact half needs more: it is found exactly from the binary
+// form v = M * 2^k (M odd) rather than from a long expansion. v rounded at
+// s decimal places is an exact half when 2 * v * 10^s = M * 2^(k+1+s) * 5^s
+// is an odd integer: k + 1 + s must be 0, and when s < 0 the 5^-s must
+// divide M.
+bool isExactHalf(double v, int s) {
+    int k = 0;
+    const double m = std::frexp(v, &k);  // v = m * 2^k, 0.5 <= m < 1
+    auto M = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    k -= 53;
+    while ((M & 1) == 0) {
+        M >>= 1;
+        ++k;
     }
-    mant = all.substr(0, keep);
-    if (all.size() > keep && all[keep] >= '5') {
+    if (k + 1 + s != 0) return false;
+    if (s >= 0) return true;
+    std::uint64_t p = 1;
+    for (int i = 0; i < -s; ++i) {
+        if (p > M / 5) return false;  // 5^-s > M: cannot divide it
+        p *= 5;
+    }
+    return M % p == 0;
+}
+
+// The digits and exponent of a to_chars scientific text "d.ddde+XX".
+void splitScientific(const char* first, const char* last, std::string& mant, int& exp10) {
+    mant.clear();
+    const char* e = first;
+    for (; e != last && *e != 'e'; ++e)
+        if (isDigit(*e)) mant += *e;
+    exp10 = 0;
+    const char* p = e + 1;
+    if (p != last && *p == '+') ++p;
+    std::from_chars(p, last, exp10);
+}
+
+void decompose(double v, int digits, std::string& mant, int& exp10) {
+    const double a = std::fabs(v);
+    char buf[64];
+    // One digit more than kept shows whether the rest could be a half.
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits);
+    std::string wide;
+    int e = 0;
+    splitScientific(buf, r.ptr, wide, e);
+    if (wide.back() == '5' && isExactHalf(a, digits - 1 - e)) {
+        // The exact half: drop it and carry one into the kept digits.
+        mant = wide.substr(0, static_cast<size_t>(digits));
+        exp10 = e;
         size_t i = mant.size();
         while (i > 0 && mant[i - 1] == '9') mant[--i] = '0';
         if (i == 0) {
@@ -103,8 +131,22 @@ void decompose(double v, int digits, std::string& mant, int& exp10) {
         } else {
             ++mant[i - 1];
         }
+    } else {
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
+        splitScientific(buf, r.ptr, mant, exp10);
     }
     while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
+}
+
+// "E+08", "E-05", "E+308": the exponent with at least two digits.
+std::string exponentText(int e) {
+    std::string out = e < 0 ? "E-" : "E+";
+    const int a = std::abs(e);
+    if (a < 10) out += '0';
+    char buf[8];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a);
+    out.append(buf, r.ptr);
+    return out;
 }
 
 std::string format(double v, int digits, bool signedForm) {
@@ -121,9 +163,7 @@ std::string format(double v, int digits, bool signedForm) {
         if (e >= digits || e <= -5) {
             out = mant.substr(0, 1);
             if (mant.size() > 1) out += "." + mant.substr(1);
-            char eb[16];
-            std::snprintf(eb, sizeof eb, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-            out += eb;
+            out += exponentText(e);
         } else if (e >= 0) {
             const size_t intLen = static_cast<size_t>(e) + 1;
             if (mant.size() <= intLen) {

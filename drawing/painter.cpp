@@ -75,7 +75,9 @@ QPen penFor(Pen pen) {
         case Pen::None:
             return QPen(Qt::NoPen);
     }
-    p.setCosmetic(true);
+    // Widths are in the painter's units, not device pixels, so a drawing
+    // rendered into a printer at its resolution keeps its line weights.
+    p.setCosmetic(false);
     return p;
 }
 

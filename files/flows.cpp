@@ -48,27 +48,60 @@ void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields) {
     saveFile(seam, parent, path, toGbk(text));
 }
 
+std::vector<std::string> utf8Fields(const QStringList& fields) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(fields.size()));
+    for (const QString& f : fields) out.push_back(f.toStdString());
+    return out;
+}
+
+std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordKind& kind) {
+    return openRecordFile(seam, parent, seam.openFileName(parent, kRecordFilter), kind);
+}
+
 std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
                                       const std::function<bool(const QStringList&)>& identifies) {
-    const QString path = seam.openFileName(parent, kRecordFilter);
+    return openRecord(seam, parent, RecordKind{slotCount, identifies});
+}
+
+std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
+                                          const RecordKind& kind) {
     if (path.isEmpty()) return std::nullopt;
     const ReadOutcome read = readRecordFile(path);
-    if (read.kind == ReadOutcome::Failed) {
-        tellOpenFailure(seam, parent, path, read.reason);
+    if (read.kind != ReadOutcome::Read || read.bytes.isEmpty()) {
+        refuseRecordFile(seam, parent, path);
         return std::nullopt;
     }
-    const auto mismatch = [&] {
-        seam.message(parent, kMismatchText, kOpenErrorTitle, Icon::Exclamation, Buttons::Ok, Answer::Ok);
-        return std::nullopt;
-    };
-    if (read.kind == ReadOutcome::NotARecord) return mismatch();
-    const QByteArray& bytes = read.bytes;
-    if (bytes.isEmpty()) return std::nullopt;  // reading past the end of an empty file
-    SplitRecord split = splitRecord(fromGbk(bytes), slotCount);
+    SplitRecord split = splitRecord(fromGbk(read.bytes), kind.slotCount);
     if (split.overflow) return std::nullopt;
-    while (split.fields.size() < slotCount) split.fields << QString();
-    if (!identifies(split.fields)) return mismatch();
+    while (split.fields.size() < kind.slotCount) split.fields << QString();
+    if (!kind.identifies(split.fields)) {
+        refuseRecordFile(seam, parent, path);
+        return std::nullopt;
+    }
     return split.fields;
+}
+
+int recordKindOf(const QString& path, const QList<const RecordKind*>& kinds) {
+    const ReadOutcome read = readRecordFile(path);
+    if (read.kind != ReadOutcome::Read || read.bytes.isEmpty()) return -1;
+    // Every field, however many: a tool's rule looks at its own fields only.
+    const QStringList fields =
+        splitRecord(fromGbk(read.bytes), static_cast<int>(read.bytes.size()) + 1).fields;
+    for (int i = 0; i < kinds.size(); ++i) {
+        QStringList padded = fields;
+        while (padded.size() < kinds[i]->slotCount) padded << QString();
+        if (kinds[i]->identifies(padded)) return i;
+    }
+    return -1;
+}
+
+void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path) {
+    const ReadOutcome read = readRecordFile(path);
+    if (read.kind == ReadOutcome::Failed) return tellOpenFailure(seam, parent, path, read.reason);
+    // Reading a record from an empty file runs past its end: nothing to tell.
+    if (read.kind == ReadOutcome::Read && read.bytes.isEmpty()) return;
+    seam.message(parent, kMismatchText, kOpenErrorTitle, Icon::Exclamation, Buttons::Ok, Answer::Ok);
 }
 
 void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,

@@ -5,11 +5,14 @@
 // already done stays done, and an old file is never harmed by a failed save.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 class QLabel;
@@ -48,16 +51,42 @@ bool saveFile(Seam& seam, QWidget* parent, const QString& path, const QByteArray
 // Save project record: save dialog, overwrite question (No default), write.
 void saveRecord(Seam& seam, QWidget* parent, const QStringList& fields);
 
-// Open project record: open dialog, read, split into at most `slotCount`
-// slots, identify. A file that cannot be read (missing, no permission, a
-// folder) is told with the open-error box. Only a regular file of at most
-// kMaxRecordBytes is read; anything else (a pipe, a device, a huge file), and
-// a record that fails `identifies`, gives "打开的文件与本子程序不匹配！".
-// A cancelled dialog, an empty file or too many fields return nothing
-// silently. Otherwise returns the slots (slots[0] is field 1) for the tool
-// to write back into its controls.
+// How a tool tells its own project records: the slots it reads and its
+// identification rule over them (fields[0] is field 1).
+struct RecordKind {
+    int slotCount = 0;
+    std::function<bool(const QStringList& fields)> identifies;
+};
+
+// Record fields as UTF-8 strings, for the engines' identification rules.
+std::vector<std::string> utf8Fields(const QStringList& fields);
+
+// Open project record: open dialog, then openRecordFile() on the chosen path.
+std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, const RecordKind& kind);
 std::optional<QStringList> openRecord(Seam& seam, QWidget* parent, int slotCount,
                                       const std::function<bool(const QStringList&)>& identifies);
+
+// The open-record flow after its dialog: read, split into at most
+// `kind.slotCount` slots, identify. A file that cannot be read (missing, no
+// permission, a folder) is told with the open-error box. Only a regular file
+// of at most kMaxRecordBytes is read; anything else (a pipe, a device, a huge
+// file), and a record that fails the kind's rule, gives
+// "打开的文件与本子程序不匹配！". An empty path (a cancelled dialog), an
+// empty file or too many fields return nothing silently. Otherwise returns
+// the slots (slots[0] is field 1) for the tool to write back into its
+// controls.
+std::optional<QStringList> openRecordFile(Seam& seam, QWidget* parent, const QString& path,
+                                          const RecordKind& kind);
+
+// Whose record the file at `path` is: the index of the first of `kinds`
+// whose rule recognises it (a record with more fields than its tool reads
+// still counts as that tool's, whose opening then refuses it), or -1.
+int recordKindOf(const QString& path, const QList<const RecordKind*>& kinds);
+
+// What an opening tells about a file that no tool recognises: the open-error
+// box for a file that cannot be read, nothing for an empty file, and the
+// mismatch message for anything else.
+void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path);
 
 // Save calculation report. `checked` false shows `missingCheckText` (title
 // "注意", exclamation) and stops. Otherwise composes the text, asks for the

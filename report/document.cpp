@@ -90,7 +90,7 @@ Row parseRow(const QString& line) {
 Check parseCheck(const QString& line) {
     Check check;
     QString t = line.trimmed();
-    static const QRegularExpression mark(QStringLiteral("\\s*\\b(ok|false)!\\s*$"),
+    static const QRegularExpression mark(QStringLiteral("\\s*\\b(ok|false)[!！]\\s*$"),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = mark.match(t);
     if (m.hasMatch()) {
@@ -108,9 +108,12 @@ Check parseCheck(const QString& line) {
     }
     const QString left = t.left(c.capturedStart());
     check.limit = tidy(t.mid(c.capturedEnd()));
-    const int eq = left.lastIndexOf(QLatin1Char('='));
-    check.label = tidy(eq < 0 ? left : left.left(eq));
-    check.value = eq < 0 ? QString() : tidy(left.mid(eq + 1));
+    // The value follows the last "=", or else the last colon.
+    static const QRegularExpression colon(QStringLiteral("[=：:]"));
+    int at = left.lastIndexOf(QLatin1Char('='));
+    if (at < 0) at = left.lastIndexOf(colon);
+    check.label = tidy(at < 0 ? left : left.left(at));
+    check.value = at < 0 ? QString() : tidy(left.mid(at + 1));
     return check;
 }
 

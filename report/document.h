@@ -28,6 +28,7 @@ struct Row {
     QString value;    // the number text as the text report prints it
     QString unit;     // as the text report prints it
     bool group = false;
+    bool note = false;  // an explanation of symbols, across the whole row
 };
 
 // One check: the computed value against its limit, with the verdict.
@@ -68,8 +69,9 @@ struct Document {
 Row parseRow(const QString& line);
 
 // "弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! " ->
-// {弯曲正应力 σ, 201.01N/mm2, 抗弯设计值 σk : 215N/mm2, pass}. The mark at the
-// end ("ok!", "Ok!", "OK!", "false!", "False!") gives the verdict; a line
+// {弯曲正应力 σ, 201.01N/mm2, 抗弯设计值 σk : 215N/mm2, pass}; the value
+// follows the last "=" before the comparison, or else its last colon. The
+// mark at the end ("ok!", "Ok!", "OK！", "false!", "False！") gives the verdict; a line
 // without a comparison is kept whole as the label, and fails when it has
 // no passing mark.
 Check parseCheck(const QString& line);

@@ -292,9 +292,10 @@ private:
         values = alignedOnPoint(values);
         for (int i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
-            if (r.group) {
+            if (r.group || r.note) {
                 t->mergeCells(i + 1, 0, 1, 4);
-                cell(t, i + 1, 0, r.label, Qt::AlignLeft, charFormat(kTextPt, true));
+                cell(t, i + 1, 0, r.label, Qt::AlignLeft,
+                     r.group ? charFormat(kTextPt, true) : charFormat(9));
                 continue;
             }
             cell(t, i + 1, 0, r.label);

@@ -16,6 +16,8 @@ Registry::~Registry() {
 
 void Registry::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
+void Registry::addRecordWindow(RecordWindow window) { recordWindows_.append(std::move(window)); }
+
 bool Registry::knows(const QString& name) const { return factories_.count(name) != 0; }
 
 QWidget* Registry::find(const QString& name) const {

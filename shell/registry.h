@@ -4,6 +4,8 @@
 // again from its load defaults.
 #pragma once
 
+#include "files/flows.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -40,6 +42,25 @@ public:
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
 
+    // A window that opens project records: `kind` tells its records apart,
+    // `open` runs its open-record flow on a chosen file. A record handed to
+    // the program by name opens in the first such window that recognises it.
+    // A tool adds its window with one line: addRecordWindow<Window>(name),
+    // where Window has `static files::RecordKind recordKind()` and
+    // `void openRecordFile(const QString&)`.
+    struct RecordWindow {
+        QString name;
+        files::RecordKind kind;
+        std::function<void(QWidget*, const QString& path)> open;
+    };
+    void addRecordWindow(RecordWindow window);
+    template <class W>
+    void addRecordWindow(const QString& name) {
+        addRecordWindow({name, W::recordKind(),
+                         [](QWidget* w, const QString& path) { static_cast<W*>(w)->openRecordFile(path); }});
+    }
+    const QList<RecordWindow>& recordWindows() const { return recordWindows_; }
+
     // Shows the window, creating it first if it is not open; an open window
     // comes to the front with the values the user last entered. Returns it,
     // or nullptr for an unknown name.
@@ -47,7 +68,10 @@ public:
 
     // The open window of that name, or nullptr.
     QWidget* find(const QString& name) const;
-    template <class T> T* find(const QString& name) const { return qobject_cast<T*>(find(name)); }
+    template <class T>
+    T* find(const QString& name) const {
+        return qobject_cast<T*>(find(name));
+    }
 
     // Open windows in the order they were opened.
     QList<QWidget*> openWindows() const;
@@ -62,6 +86,7 @@ signals:
 private:
     Context context_;
     std::map<QString, Factory> factories_;
+    QList<RecordWindow> recordWindows_;
     QList<QPointer<QWidget>> open_;
     bool ended_ = false;
 };

@@ -224,16 +224,18 @@ void AnchorMain::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
+files::RecordKind AnchorMain::recordKind() {
+    return {kRecordSlots, [](const QStringList& f) { return isAnchorRecord(files::utf8Fields(f)); }};
+}
+
 void AnchorMain::openRecord() {
-    const auto toStd = [](const QStringList& fields) {
-        std::vector<std::string> out;
-        for (const QString& f : fields) out.push_back(u(f));
-        return out;
-    };
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots,
-                                          [&](const QStringList& f) { return isAnchorRecord(toStd(f)); });
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
+
+void AnchorMain::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
-    const RestoredRecord r = restoreRecord(toStd(*fields));
+    const RestoredRecord r = restoreRecord(files::utf8Fields(*fields));
     ui_->Text5->setText(q(r.projectName));
     ui_->Text7->setText(q(r.boltNumber));
     ui_->Text2->setText(q(r.M));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anchor/engine/anchor.h"
+#include "files/flows.h"
 
 #include <QMainWindow>
 
@@ -25,7 +26,10 @@ public:
     explicit AnchorMain(vardel::Context& ctx, QWidget* parent = nullptr);
     ~AnchorMain() override;
 
-protected:
+    // The open-record button's flow for a record already chosen (an empty
+    // path does nothing), and how this window tells its records.
+    void openRecordFile(const QString& path);
+    static files::RecordKind recordKind();
 
 private:
     void wire();

@@ -1,5 +1,6 @@
 #include "app/drive/driver.h"
 
+#include "app/start/start.h"
 #include "app/windows.h"
 
 #include <QAbstractButton>
@@ -115,8 +116,8 @@ Driver::Driver(Out out)
     registerAllWindows(registry_);
 }
 
-void Driver::start() {
-    registry_.show(QStringLiteral("collect_Form1"));
+void Driver::start(const QStringList& records) {
+    startProgram(registry_, records);
     settle();
 }
 
@@ -206,6 +207,12 @@ void Driver::execute(const QString& line) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
+        return;
+    }
+    if (command == QLatin1String("open")) {
+        // What the running program does when a later start hands it records.
+        const QStringList records = rest.isEmpty() ? QStringList() : recordArguments({QString(), unescape(rest)});
+        takeHandedRecords(registry_, records);
         return;
     }
     if (command == QLatin1String("close")) {

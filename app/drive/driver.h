@@ -18,8 +18,9 @@ public:
     using Out = std::function<void(const QString& line)>;
     explicit Driver(Out out);
 
-    // Shows the launcher, as the program does at start.
-    void start();
+    // Starts as the program does with these records as its arguments:
+    // the launcher, then each record in its tool.
+    void start(const QStringList& records = {});
 
     // Runs the lines; returns the exit status (0 ran to the end or the
     // program ended, 2 a line could not run).

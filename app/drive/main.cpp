@@ -1,6 +1,8 @@
 // vardel-drive: runs a scenario of the real windows and prints a transcript.
-//   vardel-drive [SCENARIO]    (standard input when no file is named)
+//   vardel-drive [SCENARIO [RECORD...]]    (standard input when no file is named)
+// The records are handed to the start-up as the program's arguments are.
 #include "app/drive/driver.h"
+#include "app/start/start.h"
 #include "files/record.h"
 #include "shell/widgets.h"
 
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
         std::fflush(stdout);
     });
-    driver.start();
+    // After the scenario come the records, as after the program name.
+    driver.start(vardel::recordArguments(args.mid(1)));
     return driver.run(lines);
 }

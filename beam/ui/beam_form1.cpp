@@ -297,12 +297,16 @@ void BeamForm1::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
+files::RecordKind BeamForm1::recordKind() {
+    return {kRecordSlots, [](const QStringList& s) { return isBeamRecord(files::utf8Fields(s)); }};
+}
+
 void BeamForm1::openRecord() {
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots, [](const QStringList& s) {
-        std::vector<std::string> v;
-        for (const QString& t : s) v.push_back(t.toStdString());
-        return isBeamRecord(v);
-    });
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
+
+void BeamForm1::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
     std::vector<std::string> record;
     for (const QString& f : *fields) record.push_back(f.toStdString());

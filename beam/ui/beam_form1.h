@@ -6,6 +6,7 @@
 
 #include "beam/engine/check.h"
 #include "beam/engine/documents.h"
+#include "files/flows.h"
 
 #include <QMainWindow>
 
@@ -32,6 +33,11 @@ public:
     // displayed (empty before a check) and the section depth text.
     QString shownShear() const;
     QString depthText() const;
+
+    // The open-record button's flow for a record already chosen (an empty
+    // path does nothing), and how this window tells its records.
+    void openRecordFile(const QString& path);
+    static files::RecordKind recordKind();
 
 private:
     void wire();

@@ -28,6 +28,7 @@ void writeBytes(const QString& path, const QByteArray& b) {
 bool isBeam(const QStringList& s) {
     return s.value(13) == QStringLiteral("SB");
 }
+const RecordKind kBeam20{20, isBeam};
 }  // namespace
 
 class Flows : public ::testing::Test {
@@ -138,6 +139,49 @@ TEST_F(Flows, FailedSavesAreToldAndShowNoPath) {
                                      QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
     EXPECT_EQ(pathLabel.text(), QStringLiteral("/earlier/report.doc"));
     EXPECT_TRUE(caption.isHidden());
+}
+
+// A record handed to the program by name goes to the first tool whose rule
+// recognises it, even when it has more fields than that tool reads (its
+// opening then refuses it silently, as the button does). A file no tool
+// takes gets what an opening tells: the open-error box when it cannot be
+// read, nothing when empty, the mismatch message otherwise.
+TEST_F(Flows, RecordsNamedByPathGoToTheToolThatRecognisesThem) {
+    const RecordKind joint{40, [](const QStringList& s) { return s.value(33) == QStringLiteral("joint"); }};
+    const QList<const RecordKind*> kinds{&kBeam20, &joint};
+
+    QStringList beam(14, QStringLiteral("中"));
+    beam[13] = QStringLiteral("SB");
+    writeBytes(path("beam.vdl"), toGbk(composeRecord(beam)));
+    writeBytes(path("long.vdl"), toGbk(composeRecord(beam + QStringList(10, QStringLiteral("x")))));
+    QStringList j(34, QString());
+    j[33] = QStringLiteral("joint");
+    writeBytes(path("joint.vdl"), toGbk(composeRecord(j)));
+    writeBytes(path("notes.vdl"), "plain notes\n");
+    writeBytes(path("empty.vdl"), QByteArray());
+
+    const QString mismatch =
+        QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok");
+    const QString missing = QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") + path("missing.vdl") +
+                            QStringLiteral("\\r原因：文件或文件夹不存在\tok");
+    const struct {
+        const char* file;
+        int kind;
+        QString told;  // what refuseRecordFile() tells, for a file no tool takes
+    } cases[] = {{"beam.vdl", 0, {}},         {"long.vdl", 0, {}},       {"joint.vdl", 1, {}},
+                 {"notes.vdl", -1, mismatch}, {"empty.vdl", -1, {}},     {"missing.vdl", -1, missing}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(recordKindOf(path(c.file), kinds), c.kind) << c.file;
+        if (c.kind >= 0) continue;
+        const qsizetype before = seam.log().size();
+        refuseRecordFile(seam, nullptr, path(c.file));
+        EXPECT_EQ(seam.log().mid(before).join(QLatin1Char('\n')), c.told) << c.file;
+    }
+
+    // The long beam record is the beam's, and its opening refuses it silently.
+    const qsizetype before = seam.log().size();
+    EXPECT_FALSE(openRecordFile(seam, nullptr, path("long.vdl"), kBeam20).has_value());
+    EXPECT_EQ(seam.log().size(), before);
 }
 
 TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {

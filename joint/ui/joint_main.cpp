@@ -17,6 +17,8 @@
 //   Command2 check  Command3 print  Command4 report  Command5 save record
 //   Command6 open record  Command1 exit
 #include "joint/ui/joint_main.h"
+#include "joint/ui/joint_report.h"
+#include "report/typeset.h"
 
 #include "common/number.h"
 #include "files/flows.h"
@@ -341,8 +343,11 @@ void JointMain::saveReport() {
         return files::joinReport(lines);
     };
     // A non-empty Nt label marks the window as checked.
+    const auto typeset = [](files::ReportFormat format, const QString& text) {
+        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    };
     files::saveReport(ctx_.seam, this, !ui_->Label29->text().isEmpty(), QString::fromUtf8(kMissingCheckText),
-                      compose, ui_->Label37, nullptr);
+                      compose, ui_->Label37, nullptr, typeset);
     if (!ui_->Label37->text().isEmpty()) {
         ui_->Label35->show();
         ui_->Label37->show();
@@ -363,18 +368,18 @@ void JointMain::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
-void JointMain::openRecord() {
-    const auto toStd = [](const QStringList& fields) {
-        std::vector<std::string> out;
-        for (const QString& f : fields) out.push_back(u(f));
-        return out;
-    };
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots,
-                                          [&](const QStringList& f) { return isJointRecord(toStd(f)); });
+files::RecordKind JointMain::recordKind() {
+    return {kRecordSlots, [](const QStringList& f) { return isJointRecord(files::utf8Fields(f)); }};
+}
+
+void JointMain::openRecord() { openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter)); }
+
+void JointMain::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
     // A code that is not a number ends the plan early; what came before it
     // stays restored.
-    for (const RestoreStep& step : restoreRecord(toStd(*fields)).steps) restore(step);
+    for (const RestoreStep& step : restoreRecord(files::utf8Fields(*fields)).steps) restore(step);
 }
 
 void JointMain::restore(const RestoreStep& step) {

@@ -3,6 +3,7 @@
 // project record, printing and the two reference windows.
 #pragma once
 
+#include "files/flows.h"
 #include "joint/engine/check.h"
 
 #include <QMainWindow>
@@ -29,6 +30,11 @@ class JointMain : public QMainWindow {
 public:
     explicit JointMain(Context& ctx, QWidget* parent = nullptr);
     ~JointMain() override;
+
+    // The open-record button's flow for a record already chosen (an empty
+    // path does nothing), and how this window tells its records.
+    void openRecordFile(const QString& path);
+    static files::RecordKind recordKind();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

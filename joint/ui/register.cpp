@@ -7,4 +7,5 @@ void registerJointWindows(vardel::Registry& r) {
           [](vardel::Context& c) -> QWidget* { return new vardel::joint::JointMain(c); });
     r.add(QStringLiteral("Joint_Standard0"),
           [](vardel::Context&) -> QWidget* { return new vardel::joint::JointStandard; });
+    r.addRecordWindow<vardel::joint::JointMain>(QStringLiteral("Joint_Main"));
 }

@@ -70,6 +70,11 @@ TEST(ReportChecks, ValueLimitAndMark) {
          "336.75KN", "2Ntk= 2* 49.4= 98.8 KN", false},
         {"弯曲正应力    σ=  215N/mm2 =  抗弯设计值 σk : 215N/mm2 ok! ", "弯曲正应力 σ", "215N/mm2",
          "抗弯设计值 σk : 215N/mm2", true},
+        // A caption ended by a colon, full-width marks.
+        {"     受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
+         "受力最大螺栓承受拉力值 Nt", "79.28KN", "设计预拉力 0.8*P： 124KN", true},
+        {"节点域腹板剪应力  τ： 135N/mm2 >  腹板钢材抗剪强度设计值 fv： 125N/mm2 False！",
+         "节点域腹板剪应力 τ", "135N/mm2", "腹板钢材抗剪强度设计值 fv： 125N/mm2", false},
         // A refusal has no comparison and no passing mark.
         {"输入数值过大，无法验算！", "输入数值过大，无法验算！", "", "", false},
     };

@@ -4,4 +4,5 @@
 void registerSingleBeamWindows(vardel::Registry& r) {
     r.add(QStringLiteral("SingleBeam_main"),
           [](vardel::Context& c) -> QWidget* { return new vardel::singlebeam::SingleBeamMain(c); });
+    r.addRecordWindow<vardel::singlebeam::SingleBeamMain>(QStringLiteral("SingleBeam_main"));
 }

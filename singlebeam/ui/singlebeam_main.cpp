@@ -665,12 +665,14 @@ void SingleBeamMain::saveRecord() {
     files::saveRecord(ctx_.seam, this, fields);
 }
 
-void SingleBeamMain::openRecord() {
-    const auto fields = files::openRecord(ctx_.seam, this, kRecordSlots, [](const QStringList& read) {
-        std::vector<std::string> v;
-        for (const QString& t : read) v.push_back(s(t));
-        return isSingleBeamRecord(v);
-    });
+files::RecordKind SingleBeamMain::recordKind() {
+    return {kRecordSlots, [](const QStringList& f) { return isSingleBeamRecord(files::utf8Fields(f)); }};
+}
+
+void SingleBeamMain::openRecord() { openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter)); }
+
+void SingleBeamMain::openRecordFile(const QString& path) {
+    const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());
     if (!fields) return;
     // Written back in slot order, each through its change handling: the type
     // and case are selected again, the loads totalled, the strengths looked up.

@@ -4,6 +4,7 @@
 // limits, the calculation with its results and marks, report and record.
 #pragma once
 
+#include "files/flows.h"
 #include "section/ui/called_mode.h"
 #include "singlebeam/engine/calculation.h"
 #include "singlebeam/engine/documents.h"
@@ -35,6 +36,11 @@ public:
     // The section window's exit in the called mode writes the chosen section
     // into the section boxes, through their change handling.
     void receiveSection(const section::ChosenSection& s) override;
+
+    // The open-record button's flow for a record already chosen (an empty
+    // path does nothing), and how this window tells its records.
+    void openRecordFile(const QString& path);
+    static files::RecordKind recordKind();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # vardel-report end to end, against the windows themselves.
-#   run.sh REPORT DRIVE SOURCE WORK
+#   run.sh REPORT DRIVE SOURCE WORK WITH_JOINT
 # 1. The windows open each record of records/, check it and save their text
 #    report (and one PDF through the save dialog's filter).
 # 2. vardel-report over those records plus a foreign, an empty, an
@@ -9,7 +9,7 @@
 # 3. Its text reports equal the windows' byte for byte, apart from the date
 #    and time; its PDF and OpenDocument reports hold the key results.
 set -uo pipefail
-report=$1 drive=$2 source=$3 work=$4
+report=$1 drive=$2 source=$3 work=$4 with_joint=${5:-0}
 rm -rf "$work" && mkdir -p "$work/records" "$work/window" && cd "$work" || exit 1
 cp "$source"/records/*.vdl records/
 failures=0
@@ -34,6 +34,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
         echo "file window/$name.txt"; echo "click Anchor_Main.Command5"
         echo "close Anchor_Main"
     done
+    # The splice joint from its window only: its opening check as a PDF.
+    if [ "$with_joint" = 1 ]; then
+        echo "click collect_Form1.Command3"; echo "wait 1100"; echo "click Joint_Main.Command2"
+        echo "file window/joint-default.pdf"; echo "click Joint_Main.Command4"
+    fi
 } > window.scn
 "$drive" window.scn > window.out 2> window.err || fail "the window session failed: $(tail -1 window.out)"
 
@@ -73,21 +78,22 @@ done
 beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01N/mm2" "36.85N/mm2" "20.03" "验算通过" "满足" "GB 50017-2003")
 anchor_keys=("柱脚锚栓计算书" "工程一" "M1" "2.51" "-1.57" "430.63" "57.96" "98.8" "满足要求")
 check_pdf() {
-    local pdf=$1; shift
+    local expected=$1 pdf=$2; shift 2
     local pages
     pages=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
-    [ "$pages" = 2 ] || fail "$pdf: $pages pages, expected 2"
+    [ "$pages" = "$expected" ] || fail "$pdf: $pages pages, expected $expected"
     # The PDF maps some ideographs back to the radicals that share their
     # glyphs (工 as ⼯): compare in compatibility-normalised form.
     local text
     text=$(pdftotext -layout "$pdf" - 2>/dev/null |
         python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.stdin.read()))')
     for k in "$@"; do grep -qF -- "$k" <<< "$text" || fail "$pdf lacks $k"; done
-    grep -qE "第 ?1 ?. ?共 ?2" <<< "$text" && grep -qE "第 ?2 ?. ?共 ?2" <<< "$text" || fail "$pdf: no page numbers"
+    grep -qE "第 ?1 ?. ?共 ?$expected" <<< "$text" || fail "$pdf: no page numbers"
 }
-check_pdf out/beam-default.pdf "${beam_keys[@]}"
-check_pdf out/anchor-default.pdf "${anchor_keys[@]}"
-check_pdf window/beam-default.pdf "${beam_keys[@]}"
+check_pdf 2 out/beam-default.pdf "${beam_keys[@]}"
+check_pdf 2 out/anchor-default.pdf "${anchor_keys[@]}"
+check_pdf 2 window/beam-default.pdf "${beam_keys[@]}"
+[ "$with_joint" = 1 ] && check_pdf 3 window/joint-default.pdf "拼接节点计算书" "节点1" "79.28KN" "124KN" "1.87KN" "验算通过" "满足" "CECS 102"
 for odt in beam anchor; do
     file=out/$odt-default.odt
     unzip -tq "$file" > /dev/null || { fail "$file is not a valid zip"; continue; }
