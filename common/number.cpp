@@ -110,6 +110,13 @@ void splitScientific(const char* first, const char* last, std::string& mant, int
     std::from_chars(p, last, exp10);
 }
 
+// True when the digits `mant` (d.ddd...) times 10^exp10 lie beyond the
+// largest double.
+bool readsBeyondRange(const std::string& mant, int exp10) {
+    const std::string text = mant.substr(0, 1) + "." + mant.substr(1) + "e" + std::to_string(exp10);
+    return !std::isfinite(std::strtod(text.c_str(), nullptr));
+}
+
 void decompose(double v, int digits, std::string& mant, int& exp10) {
     const double a = std::fabs(v);
     char buf[64];
@@ -134,6 +141,15 @@ void decompose(double v, int digits, std::string& mant, int& exp10) {
     } else {
         r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits - 1);
         splitScientific(buf, r.ptr, mant, exp10);
+    }
+    // Near the largest double, rounding up gives a text beyond the range
+    // (1.79769313486232E+308 reads back as an infinity, and so as 0); there
+    // the digits are cut instead, so every text reads back within its last
+    // digit.
+    if (readsBeyondRange(mant, exp10)) {
+        r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, digits + 2);
+        splitScientific(buf, r.ptr, mant, exp10);
+        mant.resize(static_cast<size_t>(digits));
     }
     while (mant.size() > 1 && mant.back() == '0') mant.pop_back();
 }

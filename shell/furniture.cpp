@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QMainWindow>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -94,11 +94,15 @@ void setDialogKeys(QWidget* window, QPushButton* defaultButton, QPushButton* can
 }
 
 bool confirmAndPrint(Seam& seam, QWidget* window, const QString& question) {
-    const Answer a = seam.message(window, question, QStringLiteral("提示"), Icon::Question, Buttons::YesNo,
-                                  Answer::No);
+    const Answer a =
+        seam.message(window, question, QStringLiteral("提示"), Icon::Question, Buttons::YesNo, Answer::No);
     if (a != Answer::Yes) return false;
     seam.print(window->window());
     return true;
+}
+
+void tellOutOfRange(Seam& seam, QWidget* window, const std::string& text) {
+    seam.inform(window, QString::fromStdString(text), QStringLiteral("验算结果"), Icon::Stop);
 }
 
 }  // namespace vardel

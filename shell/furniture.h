@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QString>
 
+#include <string>
+
 class QMainWindow;
 class QStatusBar;
 class QTimer;
@@ -47,5 +49,10 @@ void setDialogKeys(QWidget* window, QPushButton* defaultButton, QPushButton* can
 // sends the window's image to the printer. Returns whether it printed.
 bool confirmAndPrint(Seam& seam, QWidget* window,
                      const QString& question = QStringLiteral("你确定要打印此界面吗？"));
+
+// The refusal of a check whose inputs overflow the arithmetic: `text` (one
+// of the range rule's refusals, such as "输入数值过大，无法验算！") with
+// title "验算结果" and the stop icon. The window keeps its last results.
+void tellOutOfRange(Seam& seam, QWidget* window, const std::string& text);
 
 }  // namespace vardel

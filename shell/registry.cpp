@@ -14,11 +14,23 @@ Registry::~Registry() {
         if (w) delete w.data();
 }
 
-void Registry::add(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+void Registry::add(const QString& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
 
-void Registry::addRecordWindow(RecordWindow window) { recordWindows_.append(std::move(window)); }
+void Registry::addRecordWindow(RecordWindow window) {
+    recordWindows_.append(std::move(window));
+}
 
-bool Registry::knows(const QString& name) const { return factories_.count(name) != 0; }
+bool Registry::knows(const QString& name) const {
+    return factories_.count(name) != 0;
+}
+
+QStringList Registry::names() const {
+    QStringList out;
+    for (const auto& [name, factory] : factories_) out << name;
+    return out;
+}
 
 QWidget* Registry::find(const QString& name) const {
     for (const QPointer<QWidget>& w : open_)

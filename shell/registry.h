@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -41,6 +42,8 @@ public:
     // Declares how the window `name` (its objectName, e.g. "beam_Form1") is made.
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const;
+    // Every declared window name, in name order.
+    QStringList names() const;
 
     // A window that opens project records: `kind` tells its records apart,
     // `open` runs its open-record flow on a chosen file. A record handed to

@@ -1,9 +1,9 @@
 #include "anchor/engine/anchor.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <string_view>
 
 namespace vardel::anchor {
@@ -46,17 +46,11 @@ double guarded(double v) {
 // Inputs near the limits of a double (a moment of 1E+300 kN·m, a width of
 // 1E-310 mm) overflow the pressures or the bolt force. No design has such
 // values, and an infinity or NaN must not reach a label or a report.
-bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 template <class Result>
-Result outOfRange() {
+Result outOfRange(const Inputs& in) {
     Result r;
     r.computed = false;
-    r.text = kOutOfRangeText;
+    r.text = num::outOfRangeText({in.M, in.N, in.L, in.B, in.d});
     return r;
 }
 
@@ -126,8 +120,8 @@ BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     // Moments about the pressure resultant: Nt·x = M − N·a (a in mm).
     r.Nt = std::trunc(100000 * (in.M - in.N * r.a / 1000) / r.x) / 100;
     r.capacity = r.n * r.Ntb;
-    if (!allFinite({r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})) return outOfRange<BoltResult>();
-    r.pass = r.Nt <= r.capacity;
+    if (num::overflowed({r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})) return outOfRange<BoltResult>(in);
+    r.pass = num::atMost(r.Nt, r.capacity);
 
     const double n = r.n;
     r.text = "锚栓所受最大拉力 Nt = " + s(r.Nt) + (r.pass ? "KN  < " : "KN  > ") + s(n) + "Ntk=" + s(n) +
@@ -144,8 +138,8 @@ ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st) {
     ConcreteResult r;
     r.fcc = st.fcc;
     r.sigmaMax = edgePressures(in).sigmaMax;
-    if (!allFinite({r.sigmaMax})) return outOfRange<ConcreteResult>();
-    r.pass = r.sigmaMax <= r.fcc;
+    if (num::overflowed({r.sigmaMax})) return outOfRange<ConcreteResult>(in);
+    r.pass = num::atMost(r.sigmaMax, r.fcc);
     r.text = "底板边缘混凝土最大压应力 σmax =" + s(r.sigmaMax) + (r.pass ? " <  fcc=" : " >  fcc=") +
              s(r.fcc) + (r.pass ? "  Ok!" : "  False!");
 

@@ -51,7 +51,8 @@ struct BoltResult {
     double capacity = 0;  // n × Ntb, kN
     bool pass = false;    // Nt ≤ n × Ntb
     std::string text;     // verdict line, shown in a message box and the report
-    // False when the inputs are too large to compute with; the text says so.
+    // False when the inputs overflow the arithmetic; the text is then the
+    // range rule's refusal (num::outOfRangeText) and nothing is stored.
     bool computed = true;
 };
 
@@ -60,7 +61,8 @@ struct ConcreteResult {
     double sigmaMax = 0;  // N/mm², rounded down to 2 decimals
     bool pass = false;    // sigmaMax ≤ fcc
     std::string text;
-    // False when the inputs are too large to compute with; the text says so.
+    // False when the inputs overflow the arithmetic; the text is then the
+    // range rule's refusal (num::outOfRangeText) and nothing is stored.
     bool computed = true;
 };
 
@@ -75,11 +77,6 @@ struct State {
     std::string concreteText;        // the last concrete check's text, empty before
     double sigmaMax = 0;             // from whichever check ran last
 };
-
-// What a check says instead of a verdict when its inputs are so large that
-// the arithmetic leaves the range of a double: such a check keeps every
-// stored result as it was rather than show or report an infinity.
-inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
 
 // Table look-ups; nothing when the text matches no entry.
 std::optional<double> boltCapacity(const std::string& size, Steel steel);

@@ -37,37 +37,41 @@ namespace {
 const QColor kResultGrey(224, 224, 224);
 const QColor kLinkRestGrey(192, 192, 192);
 
+using Form = Ui::Anchor_Main;
+
 struct NumberBox {
-    const char* name;
+    NumEdit* Form::*edit;
     double Inputs::*value;
     const char* opening;
 };
 constexpr NumberBox kNumberBoxes[] = {
-    {"Text1", &Inputs::N, "100"}, {"Text2", &Inputs::M, "50"},  {"Text3", &Inputs::L, "700"},
-    {"Text4", &Inputs::B, "300"}, {"Text6", &Inputs::d, "650"},
+    {&Form::Text1, &Inputs::N, "100"}, {&Form::Text2, &Inputs::M, "50"},  {&Form::Text3, &Inputs::L, "700"},
+    {&Form::Text4, &Inputs::B, "300"}, {&Form::Text6, &Inputs::d, "650"},
 };
 
+// The bolt check's result labels, each with the value it shows.
 struct ResultLabel {
-    const char* name;
+    QLabel* Form::*label;
     double BoltResult::*value;
 };
 constexpr ResultLabel kResultLabels[] = {
-    {"Label23", &BoltResult::Nt}, {"Label24", &BoltResult::sigmaMax}, {"Label25", &BoltResult::sigmaMin},
-    {"Label26", &BoltResult::e},  {"Label27", &BoltResult::x},        {"Label28", &BoltResult::a},
+    {&Form::Label23, &BoltResult::Nt},       {&Form::Label24, &BoltResult::sigmaMax},
+    {&Form::Label25, &BoltResult::sigmaMin}, {&Form::Label26, &BoltResult::e},
+    {&Form::Label27, &BoltResult::x},        {&Form::Label28, &BoltResult::a},
 };
 
 struct ListBox {
-    const char* name;
+    QComboBox* Form::*combo;
     std::string Inputs::*text;
     std::vector<const char*> entries;
     const char* opening;  // stands in the edit part, no entry selected
 };
 const ListBox kLists[] = {
-    {"Combo1", &Inputs::grade, {"C15", "C20", "C25", "C30", "C35", "C40"}, "C25"},
-    {"Combo2", &Inputs::size, {"M20", "M24", "M30", "M36", "M42", "M48"}, "M24"},
+    {&Form::Combo1, &Inputs::grade, {"C15", "C20", "C25", "C30", "C35", "C40"}, "C25"},
+    {&Form::Combo2, &Inputs::size, {"M20", "M24", "M30", "M36", "M42", "M48"}, "M24"},
     // The opening count has no trailing blank, so it matches no entry and
     // counts as two bolts a side.
-    {"Combo3", &Inputs::count, {" 2 颗 ", " 3 颗 ", " 4 颗 "}, " 2 颗"},
+    {&Form::Combo3, &Inputs::count, {" 2 颗 ", " 3 颗 ", " 4 颗 "}, " 2 颗"},
 };
 
 QString q(const std::string& s) {
@@ -98,7 +102,7 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
 
     ui_->Label32->setFont(kaiFont(22));
     setForeground(ui_->Label32, kPassColour);
-    for (const ResultLabel& r : kResultLabels) setBackground(findChild<QLabel*>(r.name), kResultGrey);
+    for (const ResultLabel& r : kResultLabels) setBackground(ui_.get()->*r.label, kResultGrey);
     ui_->Picture2->setBoltsPerSide(2);
     ui_->Picture3->setBoltsPerSide(3);
     ui_->Picture4->setBoltsPerSide(4);
@@ -119,14 +123,14 @@ AnchorMain::~AnchorMain() = default;
 
 void AnchorMain::wire() {
     for (const NumberBox& b : kNumberBoxes) {
-        auto* edit = findChild<NumEdit*>(b.name);
+        NumEdit* edit = ui_.get()->*b.edit;
         const auto field = b.value;
         connect(edit, &NumEdit::valueChanged, this, [this, field](double v) { in_.*field = v; });
     }
     connect(ui_->Text5, &QLineEdit::textChanged, this, [this](const QString& t) { in_.projectName = u(t); });
     connect(ui_->Text7, &QLineEdit::textChanged, this, [this](const QString& t) { in_.boltNumber = u(t); });
     for (const ListBox& l : kLists) {
-        auto* combo = findChild<QComboBox*>(l.name);
+        QComboBox* combo = ui_.get()->*l.combo;
         const auto field = l.text;
         connect(combo, &QComboBox::editTextChanged, this,
                 [this, field](const QString& t) { in_.*field = u(t); });
@@ -154,14 +158,13 @@ void AnchorMain::wire() {
 }
 
 void AnchorMain::loadDefaults() {
-    for (const NumberBox& b : kNumberBoxes)
-        findChild<NumEdit*>(b.name)->setText(QString::fromUtf8(b.opening));
+    for (const NumberBox& b : kNumberBoxes) (ui_.get()->*b.edit)->setText(QString::fromUtf8(b.opening));
     ui_->Text5->setText(QStringLiteral("工程一"));
     ui_->Text7->setText(QStringLiteral("M1"));
     ui_->Option1->setChecked(true);
     in_.steel = Steel::Q235;
     for (const ListBox& l : kLists) {
-        auto* combo = findChild<QComboBox*>(l.name);
+        QComboBox* combo = ui_.get()->*l.combo;
         for (const char* entry : l.entries) combo->addItem(QString::fromUtf8(entry));
         // A typed text is taken whole and exactly: without a completer the
         // list neither completes "c2" to "C20" nor turns a typed "c25" into
@@ -175,8 +178,9 @@ void AnchorMain::loadDefaults() {
 
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
-    // Inputs too large to compute with leave the last results standing.
-    if (r.computed) showBoltResults(r);
+    // Inputs that overflow the arithmetic leave the last results standing.
+    if (!r.computed) return tellOutOfRange(ctx_.seam, this, r.text);
+    showBoltResults(r);
     showVerdict(r.text, r.pass);
 }
 
@@ -184,12 +188,12 @@ void AnchorMain::checkConcrete() {
     // The check reads the boxes afresh; they are parsed on every change, so
     // the inputs already hold what the boxes show.
     const ConcreteResult r = Anchor_ConcreteCheck(in_, state_);
+    if (!r.computed) return tellOutOfRange(ctx_.seam, this, r.text);
     showVerdict(r.text, r.pass);
 }
 
 void AnchorMain::showBoltResults(const BoltResult& r) {
-    for (const ResultLabel& l : kResultLabels)
-        findChild<QLabel*>(l.name)->setText(q(num::plain(r.*(l.value))));
+    for (const ResultLabel& l : kResultLabels) (ui_.get()->*l.label)->setText(q(num::plain(r.*(l.value))));
     ui_->Label31->setText(r.pass ? QStringLiteral(" OK! ") : QStringLiteral("False!"));
     const QColor colour = r.pass ? kPassColour : kFailColour;
     setForeground(ui_->Label31, colour);

@@ -1,9 +1,9 @@
 #include "beam/engine/check.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vardel::beam {
 
@@ -27,20 +27,13 @@ constexpr LimitText kLimits[] = {
 };
 
 float singleOf(std::string_view text) {
-    return toSingle(num::leading(text));
+    return num::single(num::leading(text));
 }
 
 }  // namespace
 
 const GradeConstants& constants(Grade grade) {
     return grade == Grade::Q345 ? kQ345 : kQ235;
-}
-
-float toSingle(double v) {
-    constexpr double top = std::numeric_limits<float>::max();
-    if (v > top) return std::numeric_limits<float>::infinity();
-    if (v < -top) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
 }
 
 void setSectionText(Section& s, SectionSize size, std::string_view text) {
@@ -77,15 +70,22 @@ Ratings Stat(const Section& section, Grade grade) {
     if (!(s.t > 0)) s.t = 0.0001f;
     Ratings r;
     // Outstand of the flange beyond the web over its thickness, held single.
-    r.b1t = cutF(toSingle((s.b - s.tw) * 0.5 / s.t), 1);
+    r.b1t = cutF(num::single((s.b - s.tw) * 0.5 / s.t), 1);
+    const float twoT = 2.0f * s.t;
+    r.h0tw = cut((s.h - twoT) / s.tw, 1);
+    if (num::overflowed({r.b1t, r.h0tw, twoT})) {
+        r.computed = false;
+        r.b1t = 0;
+        r.h0tw = 0;
+        r.flangeOk = false;
+        return r;
+    }
     if (!(r.b1t >= 0)) r.b1t = 0;
     // Both sides single, so a ratio equal to the limit (12.4 under Q345) passes.
-    r.flangeOk = !(r.b1t > c.flangeLimit);
+    r.flangeOk = num::atMost(r.b1t, c.flangeLimit);
     r.b1tText = signedText(r.b1t);
     r.flangeText = r.flangeOk ? "满足！" : "不满足！";
 
-    const float twoT = 2.0f * s.t;
-    r.h0tw = cut((s.h - twoT) / s.tw, 1);
     if (r.h0tw < 0) r.h0tw = 0;
     r.h0twText = signedText(r.h0tw);
     r.stiffenerText = showhtw(r.h0tw, c);
@@ -127,7 +127,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
                2 * b * t * std::pow(h / 2 - t / 2, 2)) /
                   10000,
               2);
-    r.S = cutF(toSingle((0.5 * b * t * (h - t) + 0.5 * tw * std::pow(h / 2 - t, 2)) / 1000), 2);
+    r.S = cutF(num::single((0.5 * b * t * (h - t) + 0.5 * tw * std::pow(h / 2 - t, 2)) / 1000), 2);
     r.W = cut(20 * r.I / h, 2);  // I / (h/2) with h in mm and I in cm⁴
     r.A = cut((2 * b * t + (h - 2 * t) * tw) / 100, 2);
     r.G = cut(r.A * 0.00785, 2);  // steel at 78.5 kN/m³
@@ -142,7 +142,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     // the factored self weight included.
     const double line = r.qdl + r.gammaG * r.G;
     r.Mmax = cut(line * 0.125 * r.L * r.L, 2);
-    r.Vmax = cutF(toSingle(line * 0.5 * r.L), 2);
+    r.Vmax = cutF(num::single(line * 0.5 * r.L), 2);
 
     if (r.W == 0) r.W = 0.0001;
     if (r.I == 0) r.I = 0.0001;
@@ -150,7 +150,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     r.section = {h, b, tw, t};
 
     // Partial plasticity is allowed only for a compact compression flange.
-    const float compactLimit = toSingle(13 * std::sqrt(235 / static_cast<double>(c.fy)));
+    const float compactLimit = num::single(13 * std::sqrt(235 / static_cast<double>(c.fy)));
     r.gammaX = compactLimit >= lastB1t ? 1.05f : 1.0f;
 
     r.sigma = cut(1000 * r.Mmax / (r.gammaX * r.W), 2);
@@ -162,7 +162,19 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     if (r.fmax == 0) r.fmax = 0.0001;
     r.Lf = cut(1000 * r.L / r.fmax, 1);
 
-    const bool fails[3] = {r.sigma > c.f, r.tau > c.fv, r.Lf < r.limit};
+    // Every shown or compared value must be finite; an input of absurd size
+    // is refused rather than shown as an infinity or passed as a NaN.
+    if (num::overflowed({r.I,    r.S,     r.W,   r.A,    r.G,  r.qk,       r.qd, r.qkl, r.qdl, r.Mmax,
+                         r.Vmax, r.sigma, r.tau, r.fmax, r.Lf, r.weight(), h,    b,     tw,    t})) {
+        r.refusal = num::outOfRangeText({r.L, r.B, r.g, r.q, r.gammaG, r.gammaQ, h, b, tw, t});
+        r.passed = false;
+        for (Verdict& v : r.verdicts) v = {" > ", " false! "};
+        return r;
+    }
+
+    // Written as passes, so that a value that is not finite could never pass.
+    const bool fails[3] = {!num::atMost(r.sigma, c.f), !num::atMost(r.tau, c.fv),
+                           !num::atLeast(r.Lf, r.limit)};
     const bool equal[3] = {r.sigma == c.f, r.tau == c.fv, r.Lf == r.limit};
     r.passed = !fails[0] && !fails[1] && !fails[2];
     for (int i = 0; i < 3; ++i) {

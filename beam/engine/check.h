@@ -35,10 +35,6 @@ struct GradeConstants {
 };
 const GradeConstants& constants(Grade grade);
 
-// A double taken to single precision; beyond the single range it becomes an
-// infinity of the same sign rather than an undefined conversion.
-float toSingle(double v);
-
 // The H section, in mm, as the window holds it.
 struct Section {
     double h = 0;   // depth
@@ -64,6 +60,9 @@ struct Ratings {
     std::string h0twText;       // signed number text
     std::string flangeText;     // "满足！" or "不满足！"
     std::string stiffenerText;  // the advice of showhtw
+    // False when the sizes are too large (or a thickness too small) for the
+    // ratios to be finite: the texts are then empty and the flange fails.
+    bool computed = true;
 };
 Ratings Stat(const Section& section, Grade grade);
 
@@ -121,6 +120,11 @@ struct CheckResult {
     double tau = 0;        // support shear stress, N/mm²
     double fmax = 0;       // mid-span deflection, mm (0.0001 when it came out 0)
     double Lf = 0;         // span over deflection, cut to 1 decimal
+
+    // Set when the inputs overflow the arithmetic (a flange of 1E+39 mm, a
+    // load of 1E+308): the check then has no verdict, and the window shows
+    // this text and keeps its last results.
+    std::string refusal;
 
     std::array<Verdict, 3> verdicts;          // bending, shear, deflection
     std::array<std::string, 3> summaryLines;  // the lines of the verdict message

@@ -1,6 +1,7 @@
 #include "beam/engine/connection.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
 
@@ -23,12 +24,8 @@ double plateThickness(std::string_view text) {
 }
 
 float plateWidth(std::string_view text) {
-    const float L = toSingle(num::leading(text));
+    const float L = num::single(num::leading(text));
     return L == 0 ? 0.0001f : L;
-}
-
-float supportShear(std::string_view vmaxText) {
-    return toSingle(num::leading(vmaxText));
 }
 
 std::string defaultPlateWidthText(std::string_view depthText) {
@@ -40,14 +37,14 @@ ConnectionResult checkConnection(const ConnectionInput& in) {
     // One friction plane per bolt, 0.9 for the hole type.
     r.Nbv = num::cut(0.9 * in.mu * in.P, 1);
     r.capacity = in.n * r.Nbv;
-    r.boltsOk = in.V <= r.capacity;
+    r.boltsOk = num::atMost(in.V, r.capacity);
     r.boltText = r.boltsOk ? "螺栓抗剪满足要求！" : "螺栓抗剪不满足要求！";
 
     r.netWidth = in.L - static_cast<float>(in.n) * in.d0;
+    const float force = 1000.0f * in.V;  // N
     if (r.netWidth > 0) {
-        const float force = 1000.0f * in.V;  // N
         r.tau = force / (r.netWidth * in.t);
-        r.plateOk = r.tau <= in.fv;
+        r.plateOk = num::atMost(r.tau, in.fv);
         r.plateText = r.plateOk ? "连接板抗剪满足要求！" : "连接板抗剪不满足要求！";
     } else {
         // The bolt holes take the whole width: no net section is left to carry
@@ -56,6 +53,11 @@ ConnectionResult checkConnection(const ConnectionInput& in) {
         r.plateText = "连接板净宽（L－n×d0）不大于零，连接板抗剪不满足要求！";
     }
 
+    if (num::overflowed({in.V, force, in.t, in.L, r.Nbv, r.capacity, r.netWidth, r.tau})) {
+        r.boltsOk = r.plateOk = false;
+        r.refusal = num::outOfRangeText({in.V, in.t, in.L});
+        return r;
+    }
     r.message = r.passed() ? "螺栓、连接板抗剪均满足要求！" : r.boltText + "\r" + r.plateText;
     return r;
 }

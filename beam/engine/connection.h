@@ -55,9 +55,6 @@ std::optional<int> boltCount(std::string_view text);
 double plateThickness(std::string_view text);
 float plateWidth(std::string_view text);
 
-// The support shear as the beam window shows it (kN), in single precision.
-float supportShear(std::string_view vmaxText);
-
 // The plate width proposed for a beam of depth h: h - 60, as signed number text.
 std::string defaultPlateWidthText(std::string_view depthText);
 
@@ -83,6 +80,9 @@ struct ConnectionResult {
     std::string plateText;
     bool passed() const { return boltsOk && plateOk; }
     std::string message;  // the text of the result box
+    // Set when the inputs overflow the arithmetic (a plate of 1E+39 mm, a
+    // thickness of 1E-320 mm): no verdict, the dialog shows this text.
+    std::string refusal;
 };
 
 ConnectionResult checkConnection(const ConnectionInput& in);

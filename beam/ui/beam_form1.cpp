@@ -32,6 +32,33 @@ namespace vardel::beam {
 
 namespace {
 
+using Form = Ui::beam_Form1;
+
+// The check's result labels, each with the value it shows.
+struct ResultLabel {
+    QLabel* Form::*label;
+    Shown what;
+};
+constexpr ResultLabel kResultLabels[] = {
+    {&Form::Label13, Shown::qk},    {&Form::Label15, Shown::qd},     {&Form::Label58, Shown::qkl},
+    {&Form::Label17, Shown::qdl},   {&Form::Label19, Shown::Mmax},   {&Form::Label21, Shown::Vmax},
+    {&Form::Label23, Shown::sigma}, {&Form::Label25, Shown::tau},    {&Form::Label27, Shown::fmax},
+    {&Form::Label29, Shown::Lf},    {&Form::Label30, Shown::I},      {&Form::Label31, Shown::W},
+    {&Form::Label32, Shown::S},     {&Form::Label33, Shown::weight},
+};
+
+// Each verdict's mark and the value it judges, coloured together.
+struct VerdictLabels {
+    VerdictIndex verdict;
+    QLabel* Form::*mark;
+    QLabel* Form::*value;
+};
+constexpr VerdictLabels kVerdictLabels[] = {
+    {Bending, &Form::Label50, &Form::Label23},
+    {Shear, &Form::Label51, &Form::Label25},
+    {Deflection, &Form::Label52, &Form::Label27},
+};
+
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
@@ -85,8 +112,8 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
 
 BeamForm1::~BeamForm1() = default;
 
-QString BeamForm1::shownShear() const {
-    return ui_->Label21->text();
+float BeamForm1::lastShear() const {
+    return last_ ? last_->Vmax : 0.0f;
 }
 QString BeamForm1::depthText() const {
     return ui_->Text5->text();
@@ -203,6 +230,7 @@ void BeamForm1::chooseGrade(Grade grade) {
 
 void BeamForm1::showRatings() {
     ratings_ = Stat(section_, grade_);
+    // Sizes too large for finite ratios show no ratio and a failing flange.
     ui_->Label62->setText(q(ratings_.b1tText));
     ui_->Label63->setText(q(ratings_.h0twText));
     ui_->Label64->setText(q(ratings_.flangeText));
@@ -213,43 +241,32 @@ void BeamForm1::showRatings() {
 void BeamForm1::check() {
     // The check reads the texts of the boxes as they stand, as a record
     // keeps them.
-    last_ = memberCheck(checkTexts(boxTexts()), grade_, ratings_.b1t, limit_);
+    CheckResult r = memberCheck(checkTexts(boxTexts()), grade_, ratings_.b1t, limit_);
+    // Inputs that overflow the arithmetic leave the last results standing.
+    if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
+    last_ = std::move(r);
     limit_ = last_->limit;
     section_ = last_->section;  // the check reads the sizes back from their texts
     showResults(*last_);
 }
 
 void BeamForm1::showResults(const CheckResult& r) {
-    const struct {
-        QLabel* label;
-        Shown what;
-    } shown[] = {
-        {ui_->Label13, Shown::qk},    {ui_->Label15, Shown::qd},     {ui_->Label58, Shown::qkl},
-        {ui_->Label17, Shown::qdl},   {ui_->Label19, Shown::Mmax},   {ui_->Label21, Shown::Vmax},
-        {ui_->Label23, Shown::sigma}, {ui_->Label25, Shown::tau},    {ui_->Label27, Shown::fmax},
-        {ui_->Label29, Shown::Lf},    {ui_->Label30, Shown::I},      {ui_->Label31, Shown::W},
-        {ui_->Label32, Shown::S},     {ui_->Label33, Shown::weight},
-    };
-    for (const auto& s : shown) s.label->setText(q(shownText(r, s.what)));
+    for (const ResultLabel& s : kResultLabels) (ui_.get()->*s.label)->setText(q(shownText(r, s.what)));
 
     ctx_.seam.inform(this, q(r.summary()), QStringLiteral("校核结果"),
                      r.passed ? Icon::Exclamation : Icon::Stop);
 
-    const struct {
-        QLabel* mark;
-        QLabel* value;
-    } marks[] = {{ui_->Label50, ui_->Label23}, {ui_->Label51, ui_->Label25}, {ui_->Label52, ui_->Label27}};
-    for (int i = 0; i < 3; ++i) {
-        const Verdict& v = r.verdicts[i];
-        marks[i].mark->setText(q(v.mark));
+    for (const VerdictLabels& m : kVerdictLabels) {
+        const Verdict& v = r.verdicts[m.verdict];
+        (ui_.get()->*m.mark)->setText(q(v.mark));
         const QColor c = v.ok() ? kPassColour : kFailColour;
-        setForeground(marks[i].mark, c);
-        setForeground(marks[i].value, c);
+        setForeground(ui_.get()->*m.mark, c);
+        setForeground(ui_.get()->*m.value, c);
     }
 }
 
 void BeamForm1::openConnection() {
-    if (ui_->Label21->text().isEmpty()) {
+    if (!last_) {
         ctx_.seam.inform(this, QStringLiteral("构件未进行验算！"), QStringLiteral("注意！"),
                          Icon::Information);
         return;
@@ -268,7 +285,7 @@ QString BeamForm1::composeReport() const {
 
 void BeamForm1::saveReport() {
     files::saveReport(
-        ctx_.seam, this, !ui_->Label27->text().isEmpty(), QStringLiteral(" 次梁尚未进行验算！"),
+        ctx_.seam, this, last_.has_value(), QStringLiteral(" 次梁尚未进行验算！"),
         [this] { return composeReport(); }, ui_->Label54, nullptr,
         [](files::ReportFormat format, const QString& text) {
             return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);

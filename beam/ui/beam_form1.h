@@ -29,9 +29,9 @@ public:
     explicit BeamForm1(Context& ctx, QWidget* parent = nullptr);
     ~BeamForm1() override;
 
-    // What the connection dialog reads when it loads: the support shear as
-    // displayed (empty before a check) and the section depth text.
-    QString shownShear() const;
+    // What the connection dialog reads when it loads: the support shear of
+    // the last check (kN; 0 before any) and the section depth text.
+    float lastShear() const;
     QString depthText() const;
 
     // The open-record button's flow for a record already chosen (an empty

@@ -10,6 +10,8 @@
 
 #include "beam/ui/beam_form1.h"
 #include "seam/seam.h"
+#include "shell/furniture.h"
+
 #include "shell/registry.h"
 
 namespace vardel::beam {
@@ -60,7 +62,7 @@ void BeamForm2::loadDefaults() {
 
     // The shear and the depth as the beam window shows them now.
     const auto* beam = ctx_.registry.find<BeamForm1>(QStringLiteral("beam_Form1"));
-    in_.V = supportShear(beam ? beam->shownShear().toStdString() : std::string());
+    in_.V = beam ? beam->lastShear() : 0.0f;
     const std::string depth = beam ? beam->depthText().toStdString() : std::string();
     ui_->Text3->setText(QString::fromStdString(defaultPlateWidthText(depth)));
 }
@@ -81,6 +83,7 @@ void BeamForm2::chooseGrade(Grade grade) {
 
 void BeamForm2::check() {
     const ConnectionResult r = checkConnection(in_);
+    if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
     ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("验算结果"),
                      r.passed() ? Icon::Exclamation : Icon::Stop);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -17,14 +19,36 @@ struct LeadingCase {
 // cannot continue the number.
 TEST(LeadingNumber, TableOfTexts) {
     const LeadingCase cases[] = {
-        {"0.35", 0.35},     {" .35", 0.35},   {"-.35", -0.35},   {"+7", 7},
-        {"1.5E3x", 1500},   {"1.5e3", 1500},  {"2D2", 200},      {"2d-1", 0.2},
-        {"1E", 1},          {"1E+", 1},       {"1.2.3", 1.2},    {"5-3", 5},
-        {"&H1F", 31},       {"&h1f", 31},     {"&O17", 15},      {"&O9", 0},
-        {"&H", 0},          {"&X1", 0},       {"  1 2 ", 12},    {"\t3\n4", 34},
-        {"", 0},            {"abc", 0},       {"-", 0},          {".", 0},
-        {"12kN", 12},       {"１２", 0},       {"1E999", 0},      {"7\r", 7},
-        {"00012.500", 12.5}, {"- 5", -5},
+        {"0.35", 0.35},
+        {" .35", 0.35},
+        {"-.35", -0.35},
+        {"+7", 7},
+        {"1.5E3x", 1500},
+        {"1.5e3", 1500},
+        {"2D2", 200},
+        {"2d-1", 0.2},
+        {"1E", 1},
+        {"1E+", 1},
+        {"1.2.3", 1.2},
+        {"5-3", 5},
+        {"&H1F", 31},
+        {"&h1f", 31},
+        {"&O17", 15},
+        {"&O9", 0},
+        {"&H", 0},
+        {"&X1", 0},
+        {"  1 2 ", 12},
+        {"\t3\n4", 34},
+        {"", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"12kN", 12},
+        {"１２", 0},
+        {"1E999", 0},
+        {"7\r", 7},
+        {"00012.500", 12.5},
+        {"- 5", -5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading(c.text), c.value) << '"' << c.text << '"';
 }
@@ -144,5 +168,33 @@ TEST(LeadingNumber, RandomBytesNeverFail) {
             ASSERT_TRUE(std::isfinite(*st)) << s;
         }
         ASSERT_FALSE(plain(v).empty());
+    }
+}
+
+// A text reads back to the value it shows, within its last digit, at the
+// ends of the range too: rounding the largest double up to 15 digits would
+// write a number beyond any double, which reads back as 0.
+TEST(NumberText, ReadsBackWithinItsDigits) {
+    const double dmax = std::numeric_limits<double>::max();
+    const float fmax = std::numeric_limits<float>::max();
+    struct Case {
+        double value;
+        std::string text;
+        double relative;  // one unit in the last shown digit
+    } cases[] = {
+        {dmax, "1.79769313486231E+308", 1e-14},
+        {-dmax, "-1.79769313486231E+308", 1e-14},
+        {1e308, "1E+308", 1e-14},
+        {-1e-320, "-9.99988867182683E-321", 1e-3},  // a denormal holds few digits
+        {std::numeric_limits<double>::min(), "2.2250738585072E-308", 1e-14},
+        {fmax, "3.402823E+38", 1e-6},
+    };
+    for (const Case& c : cases) {
+        const bool isSingle = c.value == fmax;
+        const std::string text = isSingle ? plain(fmax) : plain(c.value);
+        EXPECT_EQ(text, c.text);
+        const double back = leading(text);
+        EXPECT_NEAR(back, c.value, std::fabs(c.value) * c.relative) << text;
+        EXPECT_EQ(leading(isSingle ? signedText(fmax) : signedText(c.value)), back) << text;
     }
 }

@@ -1,6 +1,7 @@
 #include "foundation/engine/foundation.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
 #include <limits>
@@ -50,6 +51,16 @@ double bearingCapacity(const Inputs& in) {
     return static_cast<double>(width + depth);
 }
 
+// The check's refusal when its inputs overflow the arithmetic: no stage,
+// no message but the refusal, so the window keeps its last results.
+Results refused(const Inputs& in) {
+    Results r;
+    r.refusal = num::outOfRangeText({in.ac, in.bc, in.d, in.L, in.B, in.N, in.Mx, in.Vx, in.My, in.Vy,
+                                     in.mode == Mode::Typed ? in.fTyped : 0.0, in.fk, in.gamma, in.gammaM,
+                                     in.h0Typed});
+    return r;
+}
+
 }  // namespace
 
 Results Foundation_Check(const Inputs& in) {
@@ -62,16 +73,16 @@ Results Foundation_Check(const Inputs& in) {
 
     // 2-5. Base area, moments at the underside of the pad, weight of pad and
     // soil above it, eccentricities and section moduli of the base area.
-    float A = static_cast<float>(L * B);
+    float A = num::single(L * B);
     const double MxB = in.Mx + in.Vx * in.d;
     const double MyB = in.My + in.Vy * in.d;
-    const float Gk = static_cast<float>(static_cast<double>(A) * in.gammaM * in.d);
+    const float Gk = num::single(static_cast<double>(A) * in.gammaM * in.d);
     const double vertical = in.N + Gk;
     double ex;
     float ey;
     if (vertical != 0) {
         ex = MxB / vertical;
-        ey = static_cast<float>(MyB / vertical);
+        ey = num::single(MyB / vertical);
     } else {
         // No vertical load at all: a moment then has no resultant inside the
         // base, whichever way it turns (the eccentricity is unbounded, and
@@ -82,7 +93,7 @@ Results Foundation_Check(const Inputs& in) {
     // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a
     // single-precision 4/3 would make them 95.49 and 2.5). Wy is single.
     double Wx = B * L * L / 6;
-    float Wy = static_cast<float>(L * B * B / 6);
+    float Wy = num::single(L * B * B / 6);
 
     // 6. Guards.
     if (A == 0) A = 0.0001f;
@@ -90,7 +101,12 @@ Results Foundation_Check(const Inputs& in) {
     if (Wy == 0) Wy = 0.0001f;
 
     // 7. Average pressure.
-    double P = in.N / A + static_cast<float>(in.gammaM * in.d);
+    double P = in.N / A + num::single(in.gammaM * in.d);
+
+    // Every value the pressures are formed from must be finite. The
+    // eccentricity alone may be infinite: a moment without vertical load
+    // lifts the base off, which step 8 says.
+    if (num::overflowed({f, L, B, A, MxB, MyB, Gk, vertical, Wx, Wy, P, ey})) return refused(in);
 
     // 8. Edge pressures.
     double Pmax;
@@ -101,12 +117,12 @@ Results Foundation_Check(const Inputs& in) {
     }
     if (ex <= L / 6) {
         Pmax = P + MxB / Wx + MyB / Wy;
-        Pmin = static_cast<float>(P - (MxB / Wx + MyB / Wy));
+        Pmin = num::single(P - (MxB / Wx + MyB / Wy));
         r.contact = Contact::Full;
     } else if (ex <= L / 4) {
         // The base lifts off on one side; the pressure triangle under the
         // remaining 3a carries the whole vertical load.
-        float a = static_cast<float>(L / 2 - ex);
+        float a = num::single(L / 2 - ex);
         if (a == 0) a = 0.0001f;
         if (B == 0) B = 0.0001;
         Pmax = 2 * vertical / (3 * B * a);
@@ -124,6 +140,7 @@ Results Foundation_Check(const Inputs& in) {
     f = num::cut(f, 2);
     ex = num::cut(ex, 2);
     ey = num::cutF(ey, 2);
+    if (num::overflowed({Pmax, Pmin, P, f, ex, ey})) return refused(in);
     r.Pmax = Pmax;
     r.Pmin = Pmin;
     r.P = P;
@@ -144,8 +161,10 @@ Results Foundation_Check(const Inputs& in) {
     const double overhang2 = (Bm - bc) * (Bm - bc);
     const double Q = (2 * Bm * (Lm - ac) - overhang2) / (1 + k);
     const double under = Q + bc * bc;
-    const float h2 =
-        static_cast<float>((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
+    const float h2 = num::single((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
+    // A zero-width base leaves h2 without a value (0/0), which step 10 tells;
+    // any other value that is not finite comes from inputs of absurd size.
+    if (B != 0 && num::overflowed({Lm, Bm, k, overhang2, Q, under, h2})) return refused(in);
     const double halfOverhang = (Bm - bc) / 2;
     // A negative radicand means the base is shorter than the column: h1
     // does not exist, so it cannot decide, and h2 is tried.
@@ -190,22 +209,24 @@ Results Foundation_Check(const Inputs& in) {
     const double LmG = 1000 * L;
 
     // 13. Pressure at the column face across L.
-    const float pI = Pmin > 0 ? static_cast<float>(Pmin + (Pmax - Pmin) * (LmG + ac) / (2 * LmG))
-                              : static_cast<float>(2.0 / 3.0 * Pmax);
+    const float pI =
+        Pmin > 0 ? num::single(Pmin + (Pmax - Pmin) * (LmG + ac) / (2 * LmG)) : num::single(2.0 / 3.0 * Pmax);
 
     // 14. Moments at the column faces (N·mm; pressures in kPa).
     const double MI = (LmG - ac) * (LmG - ac) * (2 * Bm + bc) * (Pmax + pI) / 48 / 1000;
-    const float MII = static_cast<float>(overhang2 * (2 * LmG + ac) * (Pmax + Pmin) / 48 / 1000);
+    const float MII = num::single(overhang2 * (2 * LmG + ac) * (Pmax + Pmin) / 48 / 1000);
 
     // 15. Reinforcement, lever arm 0.9 h0.
     r.h0Used = h0;
     r.AsI = num::cut(MI / (0.9 * h0 * in.fy), 2);
-    r.AsII = num::cutF(static_cast<float>(MII / (0.9 * h0 * in.fy)), 2);
+    r.AsII = num::cutF(num::single(MII / (0.9 * h0 * in.fy)), 2);
+    if (num::overflowed({h0, pI, MI, MII, r.AsI, r.AsII})) return refused(in);
     r.stage = Stage::Reinforcement;
 
     // 16. Base area rating on the shown values.
-    const bool pOver = r.P > r.f;
-    const bool pmaxOver = r.Pmax > 1.2 * r.f;
+    // Written as passes, so that a value that is not finite could never pass.
+    const bool pOver = !num::atMost(r.P, r.f);
+    const bool pmaxOver = !num::atMost(r.Pmax, 1.2 * r.f);
     r.rating = pOver ? (pmaxOver ? Rating::BothExceeded : Rating::PExceeded)
                      : (pmaxOver ? Rating::PmaxExceeded : Rating::Passed);
     const Verdict& v = kVerdicts[static_cast<int>(r.rating)];

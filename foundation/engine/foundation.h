@@ -103,10 +103,16 @@ struct Results {
     double AsI = 0;     // reinforcement along L (mm²), cut to 2 decimals
     float AsII = 0;     // reinforcement along B (mm²), cut to 2 decimals
     Rating rating = Rating::Passed;
+
+    // Set when the inputs overflow the arithmetic (a load of 1E+39, a depth
+    // of 1E-320): the check then has no stage and no other message, and the
+    // window shows this text and keeps its last results.
+    std::string refusal;
 };
 
-// Runs the check in its order of steps. Never fails: texts without a number
-// arrive as 0, and zero divisors are replaced by small guard values.
+// Runs the check in its order of steps. Texts without a number arrive as 0,
+// and zero divisors are replaced by small guard values; only inputs that
+// overflow the arithmetic are refused (Results::refusal).
 Results Foundation_Check(const Inputs& in);
 
 }  // namespace vardel::foundation

@@ -13,11 +13,12 @@
 //   Command1 check, Command2 print, Command4 exit, Label37 hidden clock
 #include "foundation/ui/foundation_main.h"
 
+#include "common/number.h"
+#include "common/range.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
-#include "common/number.h"
 #include "ui_Foundation_Main.h"
 
 #include <QButtonGroup>
@@ -42,17 +43,17 @@ struct Field {
 const Field kFields[] = {
     {&Form::Text3, [](Inputs& in, double v) { in.ac = v; }},
     {&Form::Text4, [](Inputs& in, double v) { in.bc = v; }},
-    {&Form::Text5, [](Inputs& in, double v) { in.d = static_cast<float>(v); }},
-    {&Form::Text7, [](Inputs& in, double v) { in.fk = static_cast<float>(v); }},
+    {&Form::Text5, [](Inputs& in, double v) { in.d = num::single(v); }},
+    {&Form::Text7, [](Inputs& in, double v) { in.fk = num::single(v); }},
     {&Form::Text8, [](Inputs& in, double v) { in.L = v; }},
     {&Form::Text9, [](Inputs& in, double v) { in.B = v; }},
     {&Form::Text10, [](Inputs& in, double v) { in.N = v; }},
     {&Form::Text11, [](Inputs& in, double v) { in.Vx = v; }},
     {&Form::Text12, [](Inputs& in, double v) { in.Vy = v; }},
     {&Form::Text13, [](Inputs& in, double v) { in.Mx = v; }},
-    {&Form::Text14, [](Inputs& in, double v) { in.My = static_cast<float>(v); }},
+    {&Form::Text14, [](Inputs& in, double v) { in.My = num::single(v); }},
     {&Form::Text16, [](Inputs& in, double v) { in.gamma = v; }},
-    {&Form::Text17, [](Inputs& in, double v) { in.gammaM = static_cast<float>(v); }},
+    {&Form::Text17, [](Inputs& in, double v) { in.gammaM = num::single(v); }},
 };
 
 // Lists whose value changes only when an entry is picked.
@@ -64,9 +65,9 @@ struct List {
 };
 const List kLists[] = {
     {&Form::Combo1, kEtaB, 0, [](Inputs& in, double v) { in.etaB = v; }},
-    {&Form::Combo2, kEtaD, 0, [](Inputs& in, double v) { in.etaD = static_cast<float>(v); }},
+    {&Form::Combo2, kEtaD, 0, [](Inputs& in, double v) { in.etaD = num::single(v); }},
     {&Form::Combo3, kConcrete, 2, [](Inputs& in, double v) { in.ft = v; }},
-    {&Form::Combo4, kRebar, 0, [](Inputs& in, double v) { in.fy = static_cast<float>(v); }},
+    {&Form::Combo4, kRebar, 0, [](Inputs& in, double v) { in.fy = num::single(v); }},
 };
 
 // Controls of the computed capacity; the typed one (Text6, Label4) is the
@@ -179,8 +180,11 @@ void FoundationMain::setMode(Mode mode) {
 
 void FoundationMain::check() {
     in_.fTyped = ui_->Text6->value();
-    in_.h0Typed = static_cast<float>(ui_->Text15->value());
-    showResults(Foundation_Check(in_));
+    in_.h0Typed = num::single(ui_->Text15->value());
+    const Results r = Foundation_Check(in_);
+    // Inputs that overflow the arithmetic leave the last results standing.
+    if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
+    showResults(r);
 }
 
 // The labels of each stage are filled before the messages that follow that
@@ -198,6 +202,5 @@ void FoundationMain::showStage(const Results& r, Stage stage) {
     for (const ResultRow& row : kRows)
         if (row.stage <= stage) (ui_.get()->*row.label)->setText(QString::fromStdString(row.text(r)));
 }
-
 
 }  // namespace vardel::foundation

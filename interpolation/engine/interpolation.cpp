@@ -1,9 +1,9 @@
 #include "interpolation/engine/interpolation.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vardel::interpolation {
 namespace {
@@ -32,6 +32,16 @@ OneWayResult interpolateOneWay(const OneWayInputs& in) {
     }
     r.outcome = OneWayResult::Outcome::Value;
     r.y = (in.x - in.x1) * (in.y2 - in.y1) / (in.x2 - in.x1) + in.y1;
+    if (!num::overflowed({r.y})) return r;
+    // The product (or a difference) overflowed although the answer, lying
+    // between y1 and y2, is finite: form the fraction of the interval first,
+    // on halved values so that no difference can overflow.
+    const double t = (in.x / 2 - in.x1 / 2) / (in.x2 / 2 - in.x1 / 2);
+    r.y = 2 * (in.y1 / 2 + t * (in.y2 / 2 - in.y1 / 2));
+    if (num::overflowed({r.y})) {
+        r.outcome = OneWayResult::Outcome::OutOfRange;
+        r.message = num::outOfRangeText({in.x1, in.y1, in.x2, in.y2, in.x});
+    }
     return r;
 }
 
@@ -40,11 +50,6 @@ double roundResult(double v) {
 }
 float roundResult(float v) {
     return num::cutF(v + 0.005f, 2);
-}
-
-float toSingle(double v) {
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return 0.0f;
-    return static_cast<float>(v);
 }
 
 TwoWayResult interpolateTwoWay(const TwoWayInputs& in) {
@@ -89,10 +94,21 @@ TwoWayResult interpolateTwoWay(const TwoWayInputs& in) {
     // Vi2 is held in single precision: the expression runs in double and the
     // result is stored as a single; Vij then uses that unrounded single.
     const double vi1 = ra * (in.V21 - in.V11) + in.V11;
-    const float vi2 = static_cast<float>(ra * (v22 - in.V12) + in.V12);
+    const float vi2 = num::single(ra * (v22 - in.V12) + in.V12);
     const double v1j = rb * (in.V12 - in.V11) + in.V11;
     const double v2j = rb * (v22 - in.V21) + in.V21;
     const double vij = rb * (static_cast<double>(vi2) - vi1) + vi1;
+
+    // Corner values near the ends of the range overflow the differences, and
+    // Vi2 may leave the single range: no result is shown then.
+    if (num::overflowed({ra, rb, vi1, vi2, v1j, v2j, vij})) {
+        r.outcome = Outcome::OutOfRange;
+        r.heldA2 = in.A2;
+        r.heldB2 = in.B2;
+        r.message =
+            num::outOfRangeText({in.A1, in.A2, in.B1, in.B2, in.V11, in.V21, in.V12, in.V22, in.Ai, in.Bj});
+        return r;
+    }
 
     r.outcome = Outcome::Values;
     r.values.Vi1 = roundResult(vi1);

@@ -24,9 +24,10 @@ struct OneWayInputs {
 
 struct OneWayResult {
     enum class Outcome {
-        Value,    // y holds the interpolated value
-        NoRange,  // x1 = x2: there is no interval to interpolate in
-        Outside,  // x lies outside [x1, x2]: the result is cleared
+        Value,       // y holds the interpolated value
+        NoRange,     // x1 = x2: there is no interval to interpolate in
+        Outside,     // x lies outside [x1, x2]: the result is cleared
+        OutOfRange,  // the value itself lies beyond the range of a double
     };
     Outcome outcome = Outcome::NoRange;
     double y = 0;         // only meaningful for Value; neither cut nor rounded
@@ -64,6 +65,7 @@ struct TwoWayResult {
         AiOutside,     // Ai is not between A1 and A2
         BjOutside,     // Bj is not between B1 and B2
         Inconsistent,  // equal entries with different corner values
+        OutOfRange,    // the inputs overflow the arithmetic (or Vi2 the single range)
     };
     // Which input the user should correct; the window moves the focus there.
     enum class Focus { None, Ai, Bj };
@@ -87,9 +89,5 @@ TwoWayResult interpolateTwoWay(const TwoWayInputs& in);
 // single-precision form works wholly in single precision.
 double roundResult(double v);
 float roundResult(float v);
-
-// A parsed number held in single precision. A magnitude beyond the single
-// range reads as 0, as the leading-number rule does for doubles it cannot hold.
-float toSingle(double v);
 
 }  // namespace vardel::interpolation

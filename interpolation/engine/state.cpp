@@ -1,6 +1,7 @@
 #include "interpolation/engine/state.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <vector>
 
@@ -42,7 +43,7 @@ void assign(TwoWayInputs& in, Field f, double parsed) {
             in.V12 = parsed;
             break;
         case Field::V22:
-            in.V22 = toSingle(parsed);
+            in.V22 = num::single(parsed);
             break;
         default:
             break;  // results are not inputs
@@ -69,12 +70,15 @@ std::string resultText(const TwoWayValues& v, Field f) {
 std::string composeState(const EvaluationState& s) {
     const TwoWayInputs& in = s.inputs;
     const TwoWayValues& out = s.results;
-    // Record order; V22 and Vi2 are singles and keep their 7-digit texts.
+    // Record order; V22 and Vi2 are singles and keep their 7-digit texts. A
+    // V22 typed beyond the single range is held as an infinity (every
+    // computation refuses it); the record keeps numbers only, so it keeps 0.
+    const float v22 = num::overflowed({in.V22}) ? 0.0f : in.V22;
     const std::string texts[kFieldCount] = {
         num::signedText(in.A1),   num::signedText(in.A2),   num::signedText(in.Ai),
         num::signedText(in.B1),   num::signedText(in.B2),   num::signedText(in.Bj),
         num::signedText(in.V11),  num::signedText(in.V21),  num::signedText(in.V12),
-        num::signedText(in.V22),  num::signedText(out.Vi1), num::signedText(out.V1j),
+        num::signedText(v22),     num::signedText(out.Vi1), num::signedText(out.V1j),
         num::signedText(out.Vij), num::signedText(out.V2j), num::signedText(out.Vi2),
     };
     std::string record;
@@ -112,7 +116,7 @@ StateNumbers parseState(std::string_view bytes) {
     const double a1 = num::leading(field(Field::A1));
     const double a2 = num::leading(field(Field::A2));
     if (a2 - a1 == kEntryGap) field(Field::A2) = num::signedText(a1);
-    const float b1 = toSingle(num::leading(field(Field::B1)));
+    const float b1 = num::single(num::leading(field(Field::B1)));
     const double b2 = num::leading(field(Field::B2));
     if (b2 - static_cast<double>(b1) == kEntryGap) field(Field::B2) = num::signedText(b1);
 

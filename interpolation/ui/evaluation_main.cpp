@@ -10,12 +10,12 @@
 //   Command1 compute, Command2 set everything to 0, Command3 save and leave
 #include "interpolation/ui/evaluation_main.h"
 
-#include "seam/seam.h"
-#include "shell/furniture.h"
-#include "shell/registry.h"
 #include "common/number.h"
 #include "files/record.h"
 #include "interpolation/engine/state.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
 #include "ui_Evaluation_Main.h"
 
 #include <QDir>
@@ -138,7 +138,6 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
 
 EvaluationMain::~EvaluationMain() = default;
 
-
 void EvaluationMain::restore() {
     const StateNumbers numbers = parseState(readStateFile(stateFilePath()));
     for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(text(num::plain(at(numbers, b.field))));
@@ -149,6 +148,8 @@ void EvaluationMain::restore() {
 
 void EvaluationMain::compute() {
     const TwoWayResult r = interpolateTwoWay(inputs_);
+    // Inputs that overflow the arithmetic leave the last results standing.
+    if (r.outcome == TwoWayResult::Outcome::OutOfRange) return tellOutOfRange(ctx_.seam, this, r.message);
     if (r.outcome != TwoWayResult::Outcome::Values) {
         ctx_.seam.inform(this, text(r.message), kMessageTitle, Icon::Exclamation);
         if (r.focus == TwoWayResult::Focus::Ai) ui_->Text9->setFocus();

@@ -7,10 +7,11 @@
 //   Command1 compute, Command3 empty the boxes, Command2 leave
 #include "interpolation/ui/insert_main.h"
 
-#include "seam/seam.h"
-#include "shell/registry.h"
 #include "common/number.h"
 #include "interpolation/engine/interpolation.h"
+#include "seam/seam.h"
+#include "shell/furniture.h"
+#include "shell/registry.h"
 #include "ui_Insert_Main.h"
 
 #include <QApplication>
@@ -99,6 +100,8 @@ void InsertMain::compute() {
             break;
         case OneWayResult::Outcome::NoRange:
             break;  // the result keeps its text
+        case OneWayResult::Outcome::OutOfRange:
+            return tellOutOfRange(ctx_.seam, this, r.message);  // the result keeps its text
     }
     ctx_.seam.inform(this, QString::fromStdString(r.message), QStringLiteral("确定"), Icon::Exclamation);
 }

@@ -1,6 +1,6 @@
-#include "shell/registry.h"
 #include "interpolation/ui/evaluation_main.h"
 #include "interpolation/ui/insert_main.h"
+#include "shell/registry.h"
 
 void registerInterpolationWindows(vardel::Registry& r) {
     using namespace vardel::interpolation;

@@ -4,6 +4,7 @@
 #include "section/engine/detail.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
 #include <utility>
@@ -96,8 +97,8 @@ ColdCResult coldC(const ColdInput& in) {
     const double Wymin = 10 * Iy / (b - x0);
     x0 = x0 / 10;
 
-    if (!detail::allFinite({A, g, x0, Ix, ix, Wx, Iy, iy, Wymax, Wymin}))
-        return failed<ColdCResult>(detail::kNoResult, kCLabelNames);
+    if (num::overflowed({A, g, x0, Ix, ix, Wx, Iy, iy, Wymax, Wymin}))
+        return failed<ColdCResult>(num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm}), kCLabelNames);
 
     ColdCResult r;
     r.ok = true;
@@ -138,7 +139,7 @@ ColdZResult coldZ(const ColdInput& in) {
     const double Iy1 = (h * cu(t) / 12 + t * cu(b) / 6 + 2 * b * t * sq(b / 2 - t / 2) + t * cu(c) / 12 +
                         c * cu(t) / 12 + 2 * c * t * sq(xl) - p4(t) / 6 - 0.828 * sq(t) * sq(xl)) /
                        10000;
-    float Ixy = static_cast<float>((b - t) * t * (h - t) / 2 * b + c * t * (h - (c + t) * kCos45) * xl);
+    float Ixy = num::single((b - t) * t * (h - t) / 2 * b + c * t * (h - (c + t) * kCos45) * xl);
     Ixy = Ixy / 10000.0f;
     if (Ix1 == Iy1) return failed<ColdZResult>(kNoPrincipal, kZLabelNames);
     const double theta = -(0.5 * std::atan(-2 * Ixy / (Ix1 - Iy1)) * 180 / kPi);
@@ -165,18 +166,18 @@ ColdZResult coldZ(const ColdInput& in) {
     // Corner points of the principal-axis moduli, r = theta in radians.
     const double rad = theta * kPi / 180;
     const double e1 = (h / 2) * std::cos(rad) - (t / 2) * std::sin(rad);
-    const float e2 = static_cast<float>(e1 + b * std::sin(rad));
+    const float e2 = num::single(e1 + b * std::sin(rad));
     const double e3 = (h / 2) * std::sin(rad) + (t / 2) * std::cos(rad);
     const double e4 = b * std::cos(rad) - (h / 2) * std::sin(rad) + (t / 2) * std::cos(rad);
     if (!(e1 > 0 && e2 > 0 && e3 > 0 && e4 > 0)) return failed<ColdZResult>(kCornerOnAxis, kZLabelNames);
     const double Wx1p = 10 * Ix / e1;
     const double Wx2p = 10 * Ix / e2;
     const double Wy1p = 10 * Iy / e3;
-    const float Wy2p = static_cast<float>(10 * Iy / e4);
+    const float Wy2p = num::single(10 * Iy / e4);
 
-    if (!detail::allFinite({A,  g,  Ix1, Iy1, Ixy, theta, Wx1, Wy1,  ix1,  iy1,  Ix,
-                            Iy, ix, iy,  e1,  e2,  e3,    e4,  Wx1p, Wx2p, Wy1p, Wy2p}))
-        return failed<ColdZResult>(detail::kNoResult, kZLabelNames);
+    if (num::overflowed({A,  g,  Ix1, Iy1, Ixy, theta, Wx1, Wy1,  ix1,  iy1,  Ix,
+                         Iy, ix, iy,  e1,  e2,  e3,    e4,  Wx1p, Wx2p, Wy1p, Wy2p}))
+        return failed<ColdZResult>(num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm}), kZLabelNames);
 
     ColdZResult r;
     r.ok = true;

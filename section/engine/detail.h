@@ -3,17 +3,17 @@
 
 #include "section/engine/section.h"
 
+#include "common/range.h"
+
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace vardel::section::detail {
 
 // Messages for inputs that lie outside a computation.
 inline constexpr const char* kNegativeSize = "截面尺寸不能为负数，请检查输入。";
-inline constexpr const char* kNoResult = "截面尺寸不合理，计算结果不是有效数值，请检查输入。";
 inline constexpr const char* kNegativeRoot = "截面尺寸不合理，惯性矩为负值，无法求回转半径，请检查输入。";
 
 // Labels with empty texts: what a page shows when there are no results.
@@ -37,12 +37,6 @@ inline double p4(double x) {
     return std::pow(x, 4);
 }
 
-inline bool allFinite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 // Marks a result as failed: values back to zero, every label empty, message set.
 template <class Result, std::size_t N>
 Result failed(const char* message, const char* const (&labelNames)[N]) {
@@ -53,14 +47,15 @@ Result failed(const char* message, const char* const (&labelNames)[N]) {
     return r;
 }
 
-// The last net under every result: whatever slips past the finiteness checks
+// The last net under every result: whatever slips past the overflow checks
 // of a computation (a finite value whose cut or rounding overflows) must not
-// reach a label as "Infinity" or "NaN"; the result is refused instead.
+// reach a label as "Infinity" or "NaN"; the result is refused instead, with
+// the range rule's refusal (num::outOfRangeText) as the other checks do.
 template <class Result, std::size_t N>
 Result checked(Result r, const char* const (&labelNames)[N]) {
     for (const LabelText& l : r.labels)
         if (l.text.find("Infinity") != std::string::npos || l.text.find("NaN") != std::string::npos)
-            return failed<Result>(kNoResult, labelNames);
+            return failed<Result>(num::kTooLargeText, labelNames);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include "section/engine/detail.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
 #include <utility>
@@ -43,17 +44,17 @@ RoundResult roundSection(const RoundInput& in) {
 
     double A = round3((kPi / 4) * (sq(D) - sq(D - 2 * t)) / 100);
     const double g = round3(0.785 * A);
-    const float U = static_cast<float>(round3(kPi * D / 1000));
+    const float U = num::single(round3(kPi * D / 1000));
     double Ix = round3((kPi / 64) * (p4(D) - p4(D - 2 * t)) / 10000);
     if (A <= 0) A = 0.0001;
     if (Ix < 0) Ix = 0;
     const double ix = num::cut(std::sqrt(Ix / A), 3);
     const double Ip = num::cut(2 * Ix, 3);
     if (D <= 0) D = 0.0001;
-    const float Wt = num::cutF(static_cast<float>(10 * (4 * Ix / D)), 3);
+    const float Wt = num::cutF(num::single(10 * (4 * Ix / D)), 3);
 
-    if (!detail::allFinite({A, g, U, Ix, ix, Ip, Wt}))
-        return failed<RoundResult>(detail::kNoResult, kRoundLabelNames);
+    if (num::overflowed({A, g, U, Ix, ix, Ip, Wt}))
+        return failed<RoundResult>(num::outOfRangeText({in.D_mm, in.t_mm}), kRoundLabelNames);
 
     RoundResult r;
     r.ok = true;
@@ -92,7 +93,7 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     const double Wx = 20 * Ix / b1;
     double A = (b1 * b2 - (b2 - tt) * (b1 - tt)) / 100;
     const double g = 0.785 * A;
-    const float U = static_cast<float>(2 * (b2 + b1) / 1000);
+    const float U = num::single(2 * (b2 + b1) / 1000);
     if (Ix < 0) Ix = 0;
     if (A <= 0) A = 0.00001;
     const double ix = std::sqrt(Ix / A);
@@ -102,10 +103,10 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     if (Iy < 0) Iy = 0;
     if (A <= 0) A = 0.00001;
     const double iy = std::sqrt(Iy / A);
-    const float Sy = static_cast<float>((sq(b2 / 2 - t) * t + b1 * t * (b2 - t) / 2) / 1000);
+    const float Sy = num::single((sq(b2 / 2 - t) * t + b1 * t * (b2 - t) / 2) / 1000);
 
-    if (!detail::allFinite({Ix, Wx, A, g, U, ix, Sx, Iy, Wy, iy, Sy}))
-        return failed<RectTubeResult>(detail::kNoResult, kRectLabelNames);
+    if (num::overflowed({Ix, Wx, A, g, U, ix, Sx, Iy, Wy, iy, Sy}))
+        return failed<RectTubeResult>(num::outOfRangeText({in.b1_mm, in.b2_mm, in.t_mm}), kRectLabelNames);
 
     RectTubeResult r;
     r.ok = true;

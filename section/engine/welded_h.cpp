@@ -4,6 +4,7 @@
 #include "section/engine/detail.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <cmath>
 #include <utility>
@@ -35,10 +36,10 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     r.hw_mm = hw;
     double A = (b * t + b2 * t2 + hw * tw) / 100;
     // First moment about the top edge, held in single precision.
-    float Sa = static_cast<float>(b * sq(t) / 2 + b2 * t2 * (h - t2 / 2) + tw * hw * (t + hw / 2));
+    float Sa = num::single(b * sq(t) / 2 + b2 * t2 * (h - t2 / 2) + tw * hw * (t + hw / 2));
     Sa = Sa / 1000.0f;
     if (A == 0) A = 0.00001;
-    float y0 = static_cast<float>(static_cast<double>(10.0f * Sa) / A);
+    float y0 = num::single(static_cast<double>(10.0f * Sa) / A);
     const double g = 0.785 * A;
     const double Ix = (b * cu(t) / 12 + b2 * cu(t2) / 12 + tw * cu(hw) / 12 + b * t * sq(y0 - t / 2) +
                        b2 * t2 * sq(h - y0 - t2 / 2) + tw * hw * sq(t + hw / 2 - y0)) /
@@ -59,17 +60,17 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     const bool w1Larger = W1 > W2;
     const bool s1Larger = S1 > S2;
     // The perimeter, term by term in single precision.
-    float U = static_cast<float>(2 * b);
-    U -= static_cast<float>(tw);
-    U += static_cast<float>(2 * b2);
-    U -= static_cast<float>(tw);
-    U += static_cast<float>(2 * t);
-    U += static_cast<float>(2 * t2);
-    U += static_cast<float>(2 * hw);
+    float U = num::single(2 * b);
+    U -= num::single(tw);
+    U += num::single(2 * b2);
+    U -= num::single(tw);
+    U += num::single(2 * t);
+    U += num::single(2 * t2);
+    U += num::single(2 * hw);
     U = num::cutF(U / 1000.0f, 2);
 
-    if (!detail::allFinite({A, g, y0, Ix, Iy, W1, W2, Wy, ix, iy, S1, S2, U}))
-        return failed<WeldedHResult>(detail::kNoResult, kLabelNames);
+    if (num::overflowed({A, g, y0, Ix, Iy, W1, W2, Wy, ix, iy, S1, S2, U}))
+        return failed<WeldedHResult>(num::outOfRangeText({h, b, b2, tw, t, t2}), kLabelNames);
 
     r.ok = true;
     r.A_cm2 = A;
@@ -87,7 +88,7 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     r.S1_cm3 = S1;
     r.S2_cm3 = S2;
     r.Smax_cm3 = s1Larger ? S1 : S2;
-    r.Smin_cm3 = static_cast<float>(s1Larger ? S2 : S1);
+    r.Smin_cm3 = num::single(s1Larger ? S2 : S1);
     r.U_m2_m = U;
 
     auto shown = [](double x) { return num::plain(num::cut(x, 2)); };

@@ -26,6 +26,7 @@
 #include "ui_Section_Main.h"
 
 #include "common/number.h"
+#include "common/range.h"
 #include "seam/seam.h"
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"
@@ -157,6 +158,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     buildRows();
     fillLists();
+    requireResultLabels();
     // Enter chooses the command button that has the focus; from any other
     // control it chooses the compute button (keyPressEvent).
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
@@ -190,7 +192,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
         {ui_->Text9, "120"}, {ui_->Text10, "80"},  {ui_->Text11, "6"},
     };
     for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
-    rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), static_cast<float>(parsed(ui_->Text11))};
+    rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), num::single(parsed(ui_->Text11))};
     // The tube page opens showing the values of its load-time sizes.
     shown_[static_cast<int>(LockedFamily::RectTube) - 1] = rectTube(rect_).labels;
 
@@ -308,8 +310,7 @@ void SectionMain::wire() {
     connect(ui_->Text6, &QLineEdit::textChanged, this, &SectionMain::computeRound);
     connect(ui_->Text9, &NumEdit::valueChanged, this, [this](double v) { rect_.b1_mm = v; });
     connect(ui_->Text10, &NumEdit::valueChanged, this, [this](double v) { rect_.b2_mm = v; });
-    connect(ui_->Text11, &NumEdit::valueChanged, this,
-            [this](double v) { rect_.t_mm = static_cast<float>(v); });
+    connect(ui_->Text11, &NumEdit::valueChanged, this, [this](double v) { rect_.t_mm = num::single(v); });
     for (QLineEdit* box : {ui_->Text12, ui_->Text13, ui_->Text14, ui_->Text15, ui_->Text16, ui_->Text17,
                            ui_->Text18, ui_->Text19})
         box->installEventFilter(this);
@@ -530,7 +531,23 @@ void SectionMain::computeRound() {
 }
 
 void SectionMain::refuse(const std::string& message) {
-    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"), Icon::Exclamation);
+    // Sizes that overflow the arithmetic are refused as every tool refuses
+    // them, with the stop icon; the page's own objections keep theirs.
+    const bool outOfRange = message == num::kTooLargeText || message == num::kTooSmallText;
+    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"),
+                     outOfRange ? Icon::Stop : Icon::Exclamation);
+}
+
+// The computations name the labels they fill. Every one of them must be on
+// the form: a missing label is a fault of the program, stopped when the
+// window loads, never a value silently lost when it is shown.
+void SectionMain::requireResultLabels() {
+    const Labels all[] = {weldedH({}).labels, rectTube({}).labels, coldC({}).labels, coldZ({}).labels,
+                          roundSection({}).labels};
+    for (const Labels& labels : all)
+        for (const LabelText& l : labels)
+            if (!findChild<QLabel*>(qs(l.label)))
+                qFatal("Section_Main has no result label %s", l.label.c_str());
 }
 
 void SectionMain::showLabels(const Labels& labels) {

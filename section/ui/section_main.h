@@ -62,6 +62,7 @@ private:
     void clearWeldedH();
     void exitWindow();
     void handBack();
+    void requireResultLabels();
     void showLabels(const Labels& labels);
     void showFor(LockedFamily family, const Labels& labels);
     void refuse(const std::string& message);

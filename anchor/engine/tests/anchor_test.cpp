@@ -1,5 +1,6 @@
 #include "anchor/engine/anchor.h"
 #include "anchor/engine/tests/opening.h"
+#include "common/range.h"
 
 #include <gtest/gtest.h>
 
@@ -199,14 +200,17 @@ TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
         const char* name;
         double M, N, L, d;
         bool concreteComputes;
+        const char* refusal;
     } cases[] = {
-        {"moment overflows the pressures", 1e305, 100, 700, 650, false},
-        {"axial force overflows the pressures", 50, -1e306, 700, 650, false},
-        // L² underflows to 0, which no guard catches (L itself is not 0).
-        {"length too small to square", 50, 100, 1e-200, 650, false},
+        {"moment overflows the pressures", 1e305, 100, 700, 650, false, vardel::num::kTooLargeText},
+        {"axial force overflows the pressures", 50, -1e306, 700, 650, false, vardel::num::kTooLargeText},
+        // L² underflows to 0, which no guard catches (L itself is not 0):
+        // the length is too small, not too large.
+        {"length too small to square", 50, 100, 1e-200, 650, false, vardel::num::kTooSmallText},
+        {"denormal length", 50, 100, 1e-320, 650, false, vardel::num::kTooSmallText},
         // Finite pressures, but x = 0 is guarded to 0.00001 and the bolt
         // force overflows.
-        {"bolt force overflows", 1e300, 100, 700, 116.67, true},
+        {"bolt force overflows", 1e300, 100, 700, 116.67, true, vardel::num::kTooLargeText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,7 +226,7 @@ TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
         const BoltResult b = Anchor_BoltCheck(in, st);
         EXPECT_FALSE(b.computed);
         EXPECT_FALSE(b.pass);
-        EXPECT_EQ(b.text, kOutOfRangeText);
+        EXPECT_EQ(b.text, c.refusal);
         ASSERT_TRUE(st.bolt.has_value());
         EXPECT_EQ(st.bolt->Nt, 57.96);
         EXPECT_EQ(st.sigmaMax, 2.51);
@@ -233,7 +237,7 @@ TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
             EXPECT_GT(st.sigmaMax, 1e298);
         } else {
             EXPECT_FALSE(r.pass);
-            EXPECT_EQ(r.text, kOutOfRangeText);
+            EXPECT_EQ(r.text, c.refusal);
             EXPECT_EQ(st.sigmaMax, 2.51);
             EXPECT_EQ(st.concreteText, "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!");
         }

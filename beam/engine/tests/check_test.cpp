@@ -1,4 +1,5 @@
 #include "beam/engine/check.h"
+#include "common/range.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,50 @@ TEST(BeamMemberCheck, AllZeroSectionFinishes) {
     EXPECT_EQ(r.verdicts[Bending].mark, " false! ");
     EXPECT_EQ(shownText(r, Shown::I), "0.0001");
     EXPECT_FALSE(r.passed);
+}
+
+// Inputs that overflow the arithmetic are refused, never passed: a flange
+// of 1E+39 mm leaves the single range (σ was NaN, and NaN > f is false),
+// loads and sizes of 1E+308 overflow the products, a denormal web thickness
+// overflows the shear stress. The refusal names the extreme input.
+TEST(BeamMemberCheck, OverflowIsRefusedNeverPassed) {
+    const struct {
+        const char* name;
+        std::string CheckTexts::*field;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {"flange beyond the single range", &CheckTexts::t, "1e39", vardel::num::kTooLargeText},
+        {"negative flange beyond the single range", &CheckTexts::t, "-1e39", vardel::num::kTooLargeText},
+        {"flange width", &CheckTexts::b, "1e308", vardel::num::kTooLargeText},
+        {"live load", &CheckTexts::q, "1.7976931348623157e308", vardel::num::kTooLargeText},
+        {"span", &CheckTexts::L, "-1e308", vardel::num::kTooLargeText},
+        {"denormal web", &CheckTexts::tw, "1e-320", vardel::num::kTooSmallText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckTexts t = defaults();
+        t.*c.field = c.text;
+        const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 250);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_FALSE(r.passed);
+        for (const Verdict& v : r.verdicts) EXPECT_FALSE(v.ok());
+    }
+    // An ordinary check has no refusal.
+    EXPECT_EQ(memberCheck(defaults(), Grade::Q235, 9.0f, 250).refusal, "");
+}
+
+// Sizes whose ratios leave the single range give no ratio and a flange that
+// does not pass, rather than " Infinity" or a ratio of 0 that passes.
+TEST(BeamRatings, OverflowingSizesShowNoRatio) {
+    for (const auto& [width, flange] :
+         {std::pair{1e308, 8.0f}, std::pair{150.0, vardel::num::single(1e39)}}) {
+        const Ratings r = Stat({300, width, 6, flange}, Grade::Q235);
+        EXPECT_FALSE(r.computed);
+        EXPECT_FALSE(r.flangeOk);
+        EXPECT_EQ(r.b1tText, "");
+        EXPECT_EQ(r.h0twText, "");
+    }
 }
 
 struct RatingCase {

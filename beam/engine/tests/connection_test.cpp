@@ -1,4 +1,5 @@
 #include "beam/engine/connection.h"
+#include "common/range.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 // bolts (P = 155, d0 = 22), μ = 0.35, a 10 mm Q235 plate 300 − 60 = 240 wide.
 ConnectionInput opening() {
     ConnectionInput in;
-    in.V = supportShear("58.75");
+    in.V = 58.75f;
     in.L = plateWidth(defaultPlateWidthText("300"));
     return in;
 }
@@ -76,6 +77,23 @@ TEST(BeamConnection, OutcomeTable) {
         EXPECT_TRUE(std::isfinite(r.tau));
         EXPECT_EQ(r.message, c.message);
     }
+}
+
+// A plate width beyond the single range (its net section infinite, its
+// stress 0) or a denormal thickness (an infinite stress) is refused rather
+// than passed or shown.
+TEST(BeamConnection, OverflowIsRefused) {
+    ConnectionInput wide = opening();
+    wide.L = plateWidth("1e39");
+    ConnectionInput thin = opening();
+    thin.t = plateThickness("1e-320");
+    for (const auto& [in, refusal] :
+         {std::pair{wide, vardel::num::kTooLargeText}, std::pair{thin, vardel::num::kTooSmallText}}) {
+        const ConnectionResult r = checkConnection(in);
+        EXPECT_EQ(r.refusal, refusal);
+        EXPECT_FALSE(r.passed());
+    }
+    EXPECT_EQ(checkConnection(opening()).refusal, "");
 }
 
 // The plate's shear strength drops with thickness: Q235 at 20 and 40 mm,

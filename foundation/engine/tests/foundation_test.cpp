@@ -5,6 +5,7 @@
 #include "foundation/engine/foundation.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,9 @@ struct Case {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<std::string> shownTexts(const Results& r) {
     std::vector<std::string> t;
@@ -314,6 +317,38 @@ TEST(FoundationCheck, ShownValuesStayFinite) {
                 EXPECT_TRUE(std::isfinite(x)) << "field " << field << " = " << v;
         }
     }
+}
+
+// Inputs that overflow the arithmetic are refused with no stage and no
+// other message, so the window keeps its last results: infinite pressures
+// used to pass the rating (P > f is false when both are infinite), and a
+// load of 1E+200 gave AsI = NaN.
+TEST(FoundationCheck, OverflowIsRefusedNeverRated) {
+    const struct {
+        const char* name;
+        void (*set)(Inputs&);
+        const char* refusal;
+    } cases[] = {
+        {"mean unit weight beyond single", [](Inputs& in) { in.gammaM = num::single(1e39); },
+         num::kTooLargeText},
+        {"characteristic capacity beyond single", [](Inputs& in) { in.fk = num::single(1e39); },
+         num::kTooLargeText},
+        {"axial force 1E+200", [](Inputs& in) { in.N = 1e200; }, num::kTooLargeText},
+        {"axial force the largest double", [](Inputs& in) { in.N = 1.7976931348623157e308; },
+         num::kTooLargeText},
+        {"moment -1E+308", [](Inputs& in) { in.Mx = -1e308; }, num::kTooLargeText},
+        {"typed depth beyond single", [](Inputs& in) { in.h0Typed = num::single(1e39); }, num::kTooLargeText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inputs in;
+        c.set(in);
+        const Results r = Foundation_Check(in);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_EQ(r.stage, Stage::None);
+        EXPECT_TRUE(r.messages.empty());
+    }
+    EXPECT_EQ(Foundation_Check(Inputs{}).refusal, "");
 }
 
 }  // namespace

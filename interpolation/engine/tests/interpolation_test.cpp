@@ -1,4 +1,6 @@
 #include "interpolation/engine/interpolation.h"
+#include "common/range.h"
+#include "interpolation/engine/state.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +184,43 @@ TEST(ResultRounding, HalfUpThenCutInEachPrecision) {
     EXPECT_EQ(roundResult(12.344f), 12.34f);
 }
 
-// A typed value beyond the single range reads as 0 rather than infinity.
-TEST(SingleInput, BeyondRangeReadsZero) {
-    EXPECT_EQ(toSingle(0.1), 0.1f);
-    EXPECT_EQ(toSingle(-3.4e38), -3.4e38f);
-    EXPECT_EQ(toSingle(1e39), 0.0f);
-    EXPECT_EQ(toSingle(-1e300), 0.0f);
+// One way: the product of the two differences overflows although the
+// answer lies between y1 and y2; the answer is found all the same. Only a
+// value beyond the range of a double is refused.
+TEST(OneWayRange, OverflowingProductStillGivesTheAnswer) {
+    const struct {
+        const char* name;
+        OneWayInputs in;
+        double y;
+    } cases[] = {
+        {"product overflows", {0, 0, 1e200, 1e200, 5e199}, 5e199},
+        {"differences overflow", {-1e308, -1e308, 1e308, 1e308, 0}, 0},
+        {"largest double at the end", {0, 0, 1, 1.7976931348623157e308, 1}, 1.7976931348623157e308},
+        {"ordinary values keep their digits", {1, 10, 3, 30, 2.2}, 22},
+    };
+    for (const auto& c : cases) {
+        const OneWayResult r = interpolateOneWay(c.in);
+        EXPECT_EQ(r.outcome, OneWayResult::Outcome::Value) << c.name;
+        EXPECT_DOUBLE_EQ(r.y, c.y) << c.name;
+    }
+}
+
+// Two ways: corners at the ends of the range, or a Vi2 beyond the single
+// range, are refused rather than shown as NaN or infinity; a V22 typed
+// beyond the single range is held as an infinity and refused too.
+TEST(TwoWayRange, OverflowIsRefused) {
+    TwoWayInputs big{0, 1, 0, 1, -1e308, 1e308, 0, 0, 0.5, 0.5};
+    EXPECT_EQ(interpolateTwoWay(big).outcome, TwoWayResult::Outcome::OutOfRange);
+    EXPECT_EQ(interpolateTwoWay(big).message, vardel::num::kTooLargeText);
+
+    TwoWayInputs single{0, 1, 0, 1, 0, 0, 1e39, 0, 0.5, 0.5};
+    EXPECT_EQ(interpolateTwoWay(single).outcome, TwoWayResult::Outcome::OutOfRange);
+
+    TwoWayInputs typed{0, 1, 0, 1, 0, 0, 0, 0, 0.5, 0.5};
+    assign(typed, Field::V22, 1e39);
+    EXPECT_EQ(interpolateTwoWay(typed).outcome, TwoWayResult::Outcome::OutOfRange);
+    // The state record keeps numbers only.
+    EXPECT_EQ(composeState({typed, {}}).find("Inf"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "section/engine/section.h"
 
 #include "common/number.h"
+#include "common/range.h"
 
 #include <gtest/gtest.h>
 
@@ -423,7 +424,7 @@ TEST(AnyInput, EveryPageShowsNumbersOrAMessage) {
                                 "H " + std::to_string(h) + " " + std::to_string(b) + " " + std::to_string(t));
                     (r.ok ? shown : refused)++;
                 }
-                expectSound(rectTube({h, b, static_cast<float>(t)}), "rect");
+                expectSound(rectTube({h, b, vardel::num::single(t)}), "rect");
                 expectSound(roundSection({h, t, true}), "round tube");
                 expectSound(roundSection({h, t, false}), "round bar");
                 expectSound(coldC({h, b, 20, t}), "C");

@@ -126,13 +126,16 @@ TEST(SectionDrawing, OutlineAreasMatchTheSectionFormulas) {
 TEST(SectionDrawing, MarkedCentroidDistancesMatchTheEngine) {
     const WeldedHResult h = weldedH({300, 200, 150, 6, 8, 10, false});
     ASSERT_TRUE(h.ok);
-    const Dimension* y0 = dimension(unsymmetricH({300, 200, 150, 6, 8, 10}), "y0");
+    // The drawings are kept: the dimensions point into them.
+    const Drawing hDrawing = unsymmetricH({300, 200, 150, 6, 8, 10});
+    const Dimension* y0 = dimension(hDrawing, "y0");
     ASSERT_NE(y0, nullptr);
     EXPECT_NEAR(length(y0->from, y0->to), h.y0_mm, 1e-3);  // 146.287 mm from the top
 
     const ColdCResult c = coldC({160, 60, 20, 2.5});
     ASSERT_TRUE(c.ok);
-    const Dimension* x0 = dimension(lippedChannel({160, 60, 20, 2.5}), "x0");
+    const Drawing cDrawing = lippedChannel({160, 60, 20, 2.5});
+    const Dimension* x0 = dimension(cDrawing, "x0");
     ASSERT_NE(x0, nullptr);
     EXPECT_NEAR(length(x0->from, x0->to), c.x0_cm * 10, 1e-6);
 }
@@ -187,7 +190,8 @@ TEST(SectionDrawing, AnglePrincipalAxes) {
         const QPointF u = x0->to - x0->from, v = y0->to - y0->from;
         EXPECT_NEAR(u.x() * v.x() + u.y() * v.y(), 0.0, 1e-6) << d.name.toStdString();
     }
-    const Axis* x0 = axis(equalAngle(), "x0");
+    const Drawing angle = equalAngle();  // kept: the axis points into it
+    const Axis* x0 = axis(angle, "x0");
     EXPECT_NEAR(
         std::abs(std::atan2(x0->to.y() - x0->from.y(), x0->to.x() - x0->from.x())) * 180 / std::numbers::pi,
         45.0, 1e-6);

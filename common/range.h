@@ -1,0 +1,43 @@
+// The range rule every engine follows: how a double goes to single
+// precision, how a computation says that its arithmetic overflowed, how a
+// verdict compares so that a value that is not finite never passes, and the
+// refusal a window shows instead of such a result. Standard C++ only.
+//
+// An engine computes as its formulas say, then asks `overflowed` over every
+// value it would show, report or compare; when the answer is yes it returns
+// no verdict, only `outOfRangeText(inputs)`, and the window shows that text
+// (stop icon) and keeps its last results. Verdicts are written as
+// `passes = atMost(value, limit)`, never as `fails = value > limit`, which is
+// false for NaN.
+#pragma once
+
+#include <initializer_list>
+
+namespace vardel::num {
+
+// A double taken to single precision. Beyond the single range it becomes an
+// infinity of its sign (a plain conversion would be undefined behaviour), so
+// `overflowed` catches it; NaN stays NaN.
+float single(double v);
+
+// True when any of the values is an infinity or NaN: the arithmetic left the
+// range of a double (or of a single, for a value that went through `single`).
+bool overflowed(std::initializer_list<double> values);
+
+// The comparisons of a verdict: true only when both sides are finite and the
+// relation holds. NaN and the infinities fail every check.
+bool atMost(double value, double limit);   // value <= limit
+bool atLeast(double value, double limit);  // value >= limit
+
+// The refusals. A typed value of absurd size is the only way a check
+// overflows: a huge load or size ("too large") or a size so small that a
+// division by it overflows, such as a denormal 1E-320 ("too small").
+inline constexpr const char* kTooLargeText = "输入数值过大，无法验算！";
+inline constexpr const char* kTooSmallText = "输入数值过小，无法验算！";
+
+// Which refusal fits a computation that overflowed over these inputs: the
+// input farthest from 1 in orders of magnitude is to blame, and it is too
+// small when that is below 1 (zeros do not count).
+const char* outOfRangeText(std::initializer_list<double> inputs);
+
+}  // namespace vardel::num
