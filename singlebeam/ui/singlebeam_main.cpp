@@ -21,11 +21,13 @@
 #include "common/number.h"
 #include "files/flows.h"
 #include "files/record.h"
+#include "report/typeset.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
 #include "singlebeam/ui/diagrams.h"
+#include "singlebeam/ui/singlebeam_report.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -638,7 +640,10 @@ QString SingleBeamMain::composeReport() const {
 void SingleBeamMain::saveReport() {
     files::saveReport(
         ctx_.seam, this, !ui_->Label15->text().isEmpty(), QString::fromUtf8(kReportMissingText),
-        [this] { return composeReport(); }, ui_->Label36, nullptr);
+        [this] { return composeReport(); }, ui_->Label36, nullptr,
+        [](files::ReportFormat format, const QString& text) {
+            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        });
     // The path and its caption show once a path has been chosen.
     if (!ui_->Label36->text().isEmpty()) {
         ui_->Label35->show();
