@@ -250,7 +250,9 @@ TEST(JointLayout, FocusWarnings) {
     for (const Case& c : cases) {
         const FocusWarning w = Joint_FocusWarning(c.box, c.value);
         EXPECT_EQ(w.warn, c.warn) << c.value;
-        if (c.warn) EXPECT_EQ(w.text, c.text);
+        if (c.warn) {
+            EXPECT_EQ(w.text, c.text);
+        }
         EXPECT_EQ(w.value, c.kept) << c.value;
     }
 }
