@@ -9,8 +9,12 @@
 namespace vardel::num {
 namespace {
 
-bool isIgnorable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isIgnorable(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int digitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -46,10 +50,16 @@ size_t scanNumber(const std::string& s, double& value) {
     std::string buf;
     if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) buf += s[pos++];
     size_t mantissaDigits = 0;
-    while (pos < s.size() && isDigit(s[pos])) { buf += s[pos++]; ++mantissaDigits; }
+    while (pos < s.size() && isDigit(s[pos])) {
+        buf += s[pos++];
+        ++mantissaDigits;
+    }
     if (pos < s.size() && s[pos] == '.') {
         buf += s[pos++];
-        while (pos < s.size() && isDigit(s[pos])) { buf += s[pos++]; ++mantissaDigits; }
+        while (pos < s.size() && isDigit(s[pos])) {
+            buf += s[pos++];
+            ++mantissaDigits;
+        }
     }
     if (mantissaDigits == 0) return 0;
     // An exponent counts only when at least one digit follows the letter.
@@ -59,7 +69,10 @@ size_t scanNumber(const std::string& s, double& value) {
         if (p < s.size() && (s[p] == '+' || s[p] == '-')) exp += s[p++];
         const size_t digitsAt = p;
         while (p < s.size() && isDigit(s[p])) exp += s[p++];
-        if (p > digitsAt) { buf += exp; pos = p; }
+        if (p > digitsAt) {
+            buf += exp;
+            pos = p;
+        }
     }
     value = std::strtod(buf.c_str(), nullptr);
     return pos;
@@ -67,7 +80,9 @@ size_t scanNumber(const std::string& s, double& value) {
 
 // A value too large to hold reads as 0 rather than an infinity that would
 // poison every later step of a check.
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0.0; }
+double finiteOrZero(double v) {
+    return std::isfinite(v) ? v : 0.0;
+}
 
 // The significant digits (no trailing zeros) and decimal exponent of |v|,
 // rounded to `digits` significant digits, a half going away from zero as an
@@ -218,10 +233,18 @@ std::optional<double> strict(std::string_view text) {
     return v;
 }
 
-std::string plain(double v) { return format(v, 15, false); }
-std::string plain(float v) { return format(v, 7, false); }
-std::string signedText(double v) { return format(v, 15, true); }
-std::string signedText(float v) { return format(v, 7, true); }
+std::string plain(double v) {
+    return format(v, 15, false);
+}
+std::string plain(float v) {
+    return format(v, 7, false);
+}
+std::string signedText(double v) {
+    return format(v, 15, true);
+}
+std::string signedText(float v) {
+    return format(v, 7, true);
+}
 
 // The cut works on the value as held: 8.2 is held as 8.1999999999999993 and
 // cuts to 8.19, just as a single-precision result held a hair under a round

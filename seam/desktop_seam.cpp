@@ -36,11 +36,21 @@ Answer DesktopSeam::message(QWidget* parent, const QString& text, const QString&
     // Lines of our messages are separated by a lone carriage return.
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Stop:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
     }
     if (buttons == Buttons::YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
@@ -83,6 +93,8 @@ void DesktopSeam::print(QWidget* window) {
     printWidgetPage(window, printer);
 }
 
-QDateTime DesktopSeam::now() { return QDateTime::currentDateTime(); }
+QDateTime DesktopSeam::now() {
+    return QDateTime::currentDateTime();
+}
 
 }  // namespace vardel

@@ -8,8 +8,8 @@ namespace vardel {
 
 class DesktopSeam : public Seam {
 public:
-    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons, Answer defaultButton) override;
+    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   Answer defaultButton) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) override;
     void print(QWidget* window) override;

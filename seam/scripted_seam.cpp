@@ -10,20 +10,28 @@ namespace {
 
 QString iconName(Icon icon) {
     switch (icon) {
-    case Icon::Information: return QStringLiteral("information");
-    case Icon::Exclamation: return QStringLiteral("exclamation");
-    case Icon::Question: return QStringLiteral("question");
-    case Icon::Stop: return QStringLiteral("stop");
-    case Icon::None: break;
+        case Icon::Information:
+            return QStringLiteral("information");
+        case Icon::Exclamation:
+            return QStringLiteral("exclamation");
+        case Icon::Question:
+            return QStringLiteral("question");
+        case Icon::Stop:
+            return QStringLiteral("stop");
+        case Icon::None:
+            break;
     }
     return QStringLiteral("none");
 }
 
 QString answerName(Answer a) {
     switch (a) {
-    case Answer::Yes: return QStringLiteral("yes");
-    case Answer::No: return QStringLiteral("no");
-    case Answer::Ok: break;
+        case Answer::Yes:
+            return QStringLiteral("yes");
+        case Answer::No:
+            return QStringLiteral("no");
+        case Answer::Ok:
+            break;
     }
     return QStringLiteral("ok");
 }
@@ -37,11 +45,20 @@ QString ScriptedSeam::escape(const QString& text) {
     out.reserve(text.size());
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        default: out += c;
+            case '\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case '\r':
+                out += QStringLiteral("\\r");
+                break;
+            case '\n':
+                out += QStringLiteral("\\n");
+                break;
+            case '\t':
+                out += QStringLiteral("\\t");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -52,8 +69,8 @@ void ScriptedSeam::emitLine(const QString& line) {
     if (sink_) sink_(line);
 }
 
-Answer ScriptedSeam::message(QWidget*, const QString& text, const QString& title, Icon icon,
-                             Buttons buttons, Answer defaultButton) {
+Answer ScriptedSeam::message(QWidget*, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                             Answer defaultButton) {
     Answer answer = Answer::Ok;
     QString answerText;
     if (buttons == Buttons::YesNo) {
@@ -68,17 +85,17 @@ Answer ScriptedSeam::message(QWidget*, const QString& text, const QString& title
     } else {
         answerText = answerName(Answer::Ok);
     }
-    emitLine(QStringList{QStringLiteral("message"),
-                         escape(title.isEmpty() ? QStringLiteral("Vardel") : title), iconName(icon),
-                         buttons == Buttons::YesNo ? QStringLiteral("yesno") : QStringLiteral("ok"),
-                         escape(text), answerText}
+    emitLine(QStringList{
+        QStringLiteral("message"), escape(title.isEmpty() ? QStringLiteral("Vardel") : title), iconName(icon),
+        buttons == Buttons::YesNo ? QStringLiteral("yesno") : QStringLiteral("ok"), escape(text), answerText}
                  .join(QLatin1Char('\t')));
     return answer;
 }
 
 QString ScriptedSeam::fileDialog(const QString& kind, const QString& filter) {
     const QString path = files_.isEmpty() ? QString() : files_.dequeue();
-    emitLine(QStringList{QStringLiteral("dialog"), kind, escape(filter), escape(path)}.join(QLatin1Char('\t')));
+    emitLine(
+        QStringList{QStringLiteral("dialog"), kind, escape(filter), escape(path)}.join(QLatin1Char('\t')));
     return path;
 }
 
@@ -109,6 +126,8 @@ void ScriptedSeam::print(QWidget* window) {
     emitLine(QStringLiteral("print\t") + (window ? window->window()->objectName() : QString()));
 }
 
-QDateTime ScriptedSeam::now() { return clock_ ? *clock_ : QDateTime::currentDateTime(); }
+QDateTime ScriptedSeam::now() {
+    return clock_ ? *clock_ : QDateTime::currentDateTime();
+}
 
 }  // namespace vardel

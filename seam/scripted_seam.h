@@ -27,8 +27,8 @@ public:
     void queueFile(const QString& path) { files_.enqueue(path); }
     void setClock(const QDateTime& t) { clock_ = t; }
 
-    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
-                   Buttons buttons, Answer defaultButton) override;
+    Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   Answer defaultButton) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) override;
     void print(QWidget* window) override;

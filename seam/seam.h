@@ -22,9 +22,8 @@ public:
 
     // Shows a message box. An empty title shows the program title "Vardel".
     // `defaultButton` is the answer when the user just presses Enter.
-    virtual Answer message(QWidget* parent, const QString& text, const QString& title,
-                           Icon icon, Buttons buttons = Buttons::Ok,
-                           Answer defaultButton = Answer::Ok) = 0;
+    virtual Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                           Buttons buttons = Buttons::Ok, Answer defaultButton = Answer::Ok) = 0;
 
     // File dialogs. `filter` is written as description|pattern pairs,
     // "Vardel_Files(*.vdl)|*.vdl|". An empty result means cancelled. A save

@@ -101,14 +101,22 @@ public:
         painter->scale(rect.width() / 32.0, rect.height() / 32.0);
         painter->setPen(QPen(QColor(0x20, 0x20, 0x20), 1.0));
         if (mode == QIcon::Disabled) painter->setOpacity(0.35);
-        if (key_ == QLatin1String("Beam")) paintBeam(*painter);
-        else if (key_ == QLatin1String("Section")) paintSection(*painter);
-        else if (key_ == QLatin1String("Joint")) paintJoint(*painter);
-        else if (key_ == QLatin1String("Anchor")) paintAnchor(*painter);
-        else if (key_ == QLatin1String("Foundation")) paintFoundation(*painter);
-        else if (key_ == QLatin1String("SingleBeam")) paintSingleBeam(*painter);
-        else if (key_ == QLatin1String("Evaluation")) paintEvaluation(*painter);
-        else paintVardel(*painter);
+        if (key_ == QLatin1String("Beam"))
+            paintBeam(*painter);
+        else if (key_ == QLatin1String("Section"))
+            paintSection(*painter);
+        else if (key_ == QLatin1String("Joint"))
+            paintJoint(*painter);
+        else if (key_ == QLatin1String("Anchor"))
+            paintAnchor(*painter);
+        else if (key_ == QLatin1String("Foundation"))
+            paintFoundation(*painter);
+        else if (key_ == QLatin1String("SingleBeam"))
+            paintSingleBeam(*painter);
+        else if (key_ == QLatin1String("Evaluation"))
+            paintEvaluation(*painter);
+        else
+            paintVardel(*painter);
         painter->restore();
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -126,6 +134,8 @@ private:
 
 }  // namespace
 
-QIcon toolIcon(const QString& key) { return QIcon(new PaintedIcon(key)); }
+QIcon toolIcon(const QString& key) {
+    return QIcon(new PaintedIcon(key));
+}
 
 }  // namespace vardel

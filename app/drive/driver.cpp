@@ -27,9 +27,13 @@ namespace vardel::drive {
 
 namespace {
 
-QString yesNo(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+QString yesNo(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
 
-QString colorName(const QColor& c) { return c.name(QColor::HexRgb); }
+QString colorName(const QColor& c) {
+    return c.name(QColor::HexRgb);
+}
 
 // Splits "word rest-of-line" at the first blank; the rest is untrimmed.
 std::pair<QString, QString> firstWord(const QString& s) {
@@ -44,13 +48,15 @@ QString textOf(QObject* o) {
     if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
-    if (auto* l = qobject_cast<QListWidget*>(o)) return l->currentItem() ? l->currentItem()->text() : QString();
+    if (auto* l = qobject_cast<QListWidget*>(o))
+        return l->currentItem() ? l->currentItem()->text() : QString();
     if (auto* t = qobject_cast<QTabWidget*>(o)) return t->tabText(t->currentIndex());
     if (auto* t = qobject_cast<QTabBar*>(o)) return t->tabText(t->currentIndex());
     if (auto* t = qobject_cast<QPlainTextEdit*>(o)) return t->toPlainText();
     if (auto* t = qobject_cast<QTextEdit*>(o)) return t->toPlainText();
     if (auto* a = qobject_cast<QAction*>(o)) return a->text();
-    if (auto* w = qobject_cast<QWidget*>(o)) return w->isWindow() ? w->windowTitle() : w->property("text").toString();
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return w->isWindow() ? w->windowTitle() : w->property("text").toString();
     return QString();
 }
 
@@ -84,7 +90,8 @@ void sendClick(QWidget* w) {
     const QPointF global = w->mapToGlobal(pos);
     QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
 }
 
@@ -100,12 +107,24 @@ QString unescape(const QString& text) {
         }
         const QChar n = text[++i];
         switch (n.unicode()) {
-        case '\\': out += QLatin1Char('\\'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 's': out += QLatin1Char(' '); break;
-        default: out += c; out += n;
+            case '\\':
+                out += QLatin1Char('\\');
+                break;
+            case 'r':
+                out += QLatin1Char('\r');
+                break;
+            case 'n':
+                out += QLatin1Char('\n');
+                break;
+            case 't':
+                out += QLatin1Char('\t');
+                break;
+            case 's':
+                out += QLatin1Char(' ');
+                break;
+            default:
+                out += c;
+                out += n;
         }
     }
     return out;
@@ -121,7 +140,9 @@ void Driver::start(const QStringList& records) {
     settle();
 }
 
-bool Driver::ended() const { return registry_.ended() || registry_.openWindows().isEmpty(); }
+bool Driver::ended() const {
+    return registry_.ended() || registry_.openWindows().isEmpty();
+}
 
 void Driver::settle() {
     QCoreApplication::processEvents();
@@ -157,7 +178,8 @@ QWidget* Driver::window(const QString& name) const {
 
 QObject* Driver::control(const QString& target, QWidget** windowOut) const {
     const int dot = target.indexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == target.size() - 1) throw Failure{QStringLiteral("expected W.C, got '%1'").arg(target)};
+    if (dot <= 0 || dot == target.size() - 1)
+        throw Failure{QStringLiteral("expected W.C, got '%1'").arg(target)};
     QWidget* w = window(target.left(dot));
     if (windowOut) *windowOut = w;
     const QString name = target.mid(dot + 1);
@@ -211,7 +233,8 @@ void Driver::execute(const QString& line) {
     }
     if (command == QLatin1String("open")) {
         // What the running program does when a later start hands it records.
-        const QStringList records = rest.isEmpty() ? QStringList() : recordArguments({QString(), unescape(rest)});
+        const QStringList records =
+            rest.isEmpty() ? QStringList() : recordArguments({QString(), unescape(rest)});
         takeHandedRecords(registry_, records);
         return;
     }
@@ -256,7 +279,8 @@ void Driver::get(const QString& target) {
         if (prop == QLatin1String("enabled")) {
             value = yesNo(w ? w->isEnabled() : a && a->isEnabled());
         } else if (prop == QLatin1String("visible")) {
-            value = yesNo(w ? (w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window())) : a && a->isVisible());
+            value = yesNo(w ? (w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window()))
+                            : a && a->isVisible());
         } else if (prop == QLatin1String("readonly")) {
             bool ro = false;
             if (auto* e = qobject_cast<QLineEdit*>(c)) ro = e->isReadOnly();
@@ -272,8 +296,8 @@ void Driver::get(const QString& target) {
             value = yesNo(on);
         } else if (prop == QLatin1String("fg") || prop == QLatin1String("bg")) {
             if (!w) throw Failure{QStringLiteral("%1 has no colours").arg(parts[1])};
-            value = colorName(w->palette().color(prop == QLatin1String("fg") ? w->foregroundRole()
-                                                                             : w->backgroundRole()));
+            value = colorName(
+                w->palette().color(prop == QLatin1String("fg") ? w->foregroundRole() : w->backgroundRole()));
         } else if (prop == QLatin1String("count")) {
             value = QString::number(itemsOf(c).size());
         } else if (prop == QLatin1String("items")) {
@@ -410,7 +434,8 @@ void Driver::hover(const QString& target) {
         QEnterEvent enter(pos, to->mapTo(to->window(), pos), to->mapToGlobal(pos));
         QCoreApplication::sendEvent(to, &enter);
     }
-    QMouseEvent move(QEvent::MouseMove, pos, to->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, to->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(to, &move);
     hovered_ = to;
 }
@@ -418,10 +443,14 @@ void Driver::hover(const QString& target) {
 void Driver::key(const QString& target, const QString& k) {
     auto* w = qobject_cast<QWidget*>(control(target));
     if (!w) throw Failure{QStringLiteral("%1 takes no keys").arg(target)};
-    if (k == QLatin1String("Enter")) QTest::keyClick(w, Qt::Key_Return);
-    else if (k == QLatin1String("Escape")) QTest::keyClick(w, Qt::Key_Escape);
-    else if (k.size() == 1) QTest::keyClicks(w, k);
-    else throw Failure{QStringLiteral("key takes Enter, Escape or one character")};
+    if (k == QLatin1String("Enter"))
+        QTest::keyClick(w, Qt::Key_Return);
+    else if (k == QLatin1String("Escape"))
+        QTest::keyClick(w, Qt::Key_Escape);
+    else if (k.size() == 1)
+        QTest::keyClicks(w, k);
+    else
+        throw Failure{QStringLiteral("key takes Enter, Escape or one character")};
 }
 
 }  // namespace vardel::drive

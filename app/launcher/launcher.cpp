@@ -21,11 +21,11 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"Command1", "beam_Form1"},      {"Command2", "Section_Main"},       {"Command3", "Joint_Main"},
-    {"Command4", "Anchor_Main"},     {"Command6", "Foundation_Main"},    {"Command7", "SingleBeam_main"},
-    {"Command8", "Evaluation_Main"}, {"joint", "Joint_Main"},            {"beam", "beam_Form1"},
-    {"anchor", "Anchor_Main"},       {"Foundation", "Foundation_Main"},  {"singlebeam", "SingleBeam_main"},
-    {"section", "Section_Main"},     {"Single_Insert", "Insert_Main"},   {"Double_Insert", "Evaluation_Main"},
+    {"Command1", "beam_Form1"},      {"Command2", "Section_Main"},      {"Command3", "Joint_Main"},
+    {"Command4", "Anchor_Main"},     {"Command6", "Foundation_Main"},   {"Command7", "SingleBeam_main"},
+    {"Command8", "Evaluation_Main"}, {"joint", "Joint_Main"},           {"beam", "beam_Form1"},
+    {"anchor", "Anchor_Main"},       {"Foundation", "Foundation_Main"}, {"singlebeam", "SingleBeam_main"},
+    {"section", "Section_Main"},     {"Single_Insert", "Insert_Main"},  {"Double_Insert", "Evaluation_Main"},
     {"about", "collect_frmAbout"},
 };
 
@@ -36,9 +36,12 @@ struct ToolButton {
 };
 
 constexpr ToolButton kToolbar[] = {
-    {"Beam", "简支梁设计", "beam_Form1"},       {"Section", "截面特性", "Section_Main"},
-    {"Joint", "节点设计", "Joint_Main"},        {"Anchor", "锚栓设计", "Anchor_Main"},
-    {"Foundation", "基础设计", "Foundation_Main"}, {"SingleBeam", "单跨梁设计", "SingleBeam_main"},
+    {"Beam", "简支梁设计", "beam_Form1"},
+    {"Section", "截面特性", "Section_Main"},
+    {"Joint", "节点设计", "Joint_Main"},
+    {"Anchor", "锚栓设计", "Anchor_Main"},
+    {"Foundation", "基础设计", "Foundation_Main"},
+    {"SingleBeam", "单跨梁设计", "SingleBeam_main"},
     {"Evaluation", "插入法求值", "Evaluation_Main"},
 };
 
@@ -101,10 +104,13 @@ void Launcher::toolbarClicked(const QString& key) {
     }
 }
 
-void Launcher::open(const char* window) { ctx_.registry.show(QString::fromUtf8(window)); }
+void Launcher::open(const char* window) {
+    ctx_.registry.show(QString::fromUtf8(window));
+}
 
 void Launcher::notFinished() {
-    ctx_.seam.inform(this, QStringLiteral("抱歉，此部分还未完成。"), QStringLiteral("...."), Icon::Information);
+    ctx_.seam.inform(this, QStringLiteral("抱歉，此部分还未完成。"), QStringLiteral("...."),
+                     Icon::Information);
 }
 
 void registerLauncher(Registry& registry) {

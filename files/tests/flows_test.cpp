@@ -162,14 +162,14 @@ TEST_F(Flows, RecordsNamedByPathGoToTheToolThatRecognisesThem) {
 
     const QString mismatch =
         QStringLiteral("message\t文件打开错误\texclamation\tok\t打开的文件与本子程序不匹配！\tok");
-    const QString missing = QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") + path("missing.vdl") +
-                            QStringLiteral("\\r原因：文件或文件夹不存在\tok");
+    const QString missing = QStringLiteral("message\t文件打开错误\tstop\tok\t文件未能打开：") +
+                            path("missing.vdl") + QStringLiteral("\\r原因：文件或文件夹不存在\tok");
     const struct {
         const char* file;
         int kind;
         QString told;  // what refuseRecordFile() tells, for a file no tool takes
-    } cases[] = {{"beam.vdl", 0, {}},         {"long.vdl", 0, {}},       {"joint.vdl", 1, {}},
-                 {"notes.vdl", -1, mismatch}, {"empty.vdl", -1, {}},     {"missing.vdl", -1, missing}};
+    } cases[] = {{"beam.vdl", 0, {}},         {"long.vdl", 0, {}},   {"joint.vdl", 1, {}},
+                 {"notes.vdl", -1, mismatch}, {"empty.vdl", -1, {}}, {"missing.vdl", -1, missing}};
     for (const auto& c : cases) {
         EXPECT_EQ(recordKindOf(path(c.file), kinds), c.kind) << c.file;
         if (c.kind >= 0) continue;

@@ -25,7 +25,6 @@ public:
     ~FoundationMain() override;
 
 protected:
-
 private:
     void wire();
     void setMode(Mode mode);

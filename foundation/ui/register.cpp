@@ -1,5 +1,5 @@
-#include "shell/registry.h"
 #include "foundation/ui/foundation_main.h"
+#include "shell/registry.h"
 
 void registerFoundationWindows(vardel::Registry& r) {
     r.add(QStringLiteral("Foundation_Main"),

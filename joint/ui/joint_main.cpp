@@ -372,7 +372,9 @@ files::RecordKind JointMain::recordKind() {
     return {kRecordSlots, [](const QStringList& f) { return isJointRecord(files::utf8Fields(f)); }};
 }
 
-void JointMain::openRecord() { openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter)); }
+void JointMain::openRecord() {
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
 
 void JointMain::openRecordFile(const QString& path) {
     const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());

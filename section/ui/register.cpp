@@ -1,6 +1,6 @@
-#include "shell/registry.h"
 #include "section/ui/section_main.h"
 #include "section/ui/table_windows.h"
+#include "shell/registry.h"
 
 using vardel::section::SizeTableWindow;
 

@@ -674,7 +674,9 @@ files::RecordKind SingleBeamMain::recordKind() {
     return {kRecordSlots, [](const QStringList& f) { return isSingleBeamRecord(files::utf8Fields(f)); }};
 }
 
-void SingleBeamMain::openRecord() { openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter)); }
+void SingleBeamMain::openRecord() {
+    openRecordFile(ctx_.seam.openFileName(this, files::kRecordFilter));
+}
 
 void SingleBeamMain::openRecordFile(const QString& path) {
     const auto fields = files::openRecordFile(ctx_.seam, this, path, recordKind());

@@ -1,8 +1,8 @@
 // The window fills its result labels stage by stage: what is on screen at the
 // moment each message box appears.
+#include "foundation/ui/foundation_main.h"
 #include "seam/scripted_seam.h"
 #include "shell/registry.h"
-#include "foundation/ui/foundation_main.h"
 
 #include <QLabel>
 #include <QLineEdit>

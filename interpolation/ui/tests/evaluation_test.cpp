@@ -1,9 +1,9 @@
 // The two-way window against its state file and its focus moves, which the
 // scripted sessions cannot see: the bytes the window leaves in the data folder
 // and the control that holds the focus after a refusal.
+#include "interpolation/ui/evaluation_main.h"
 #include "seam/scripted_seam.h"
 #include "shell/registry.h"
-#include "interpolation/ui/evaluation_main.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "interpolation/ui/ruled_table.h"
 #include "seam/scripted_seam.h"
-#include "shell/registry.h"
 #include "shell/note_label.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // tiny, hexadecimal) are typed into every box of the typed pages, and after
 // each computation every label of the window is read.
 #include "seam/scripted_seam.h"
-#include "shell/registry.h"
 #include "section/ui/section_main.h"
+#include "shell/registry.h"
 
 #include <QAbstractButton>
 #include <QLabel>
