@@ -43,7 +43,11 @@ QSize NoteLabel::sizeHint() const {
     // A wrapping note asks for no more width than it was given.
     if (wordWrap() && maximumWidth() < width) width = maximumWidth();
     if (wordWrap()) return {width, heightForWidth(width)};
-    return {width, int(shown.size()) * fm.lineSpacing() + m.top() + m.bottom() + 2 * margin()};
+    // Measured as painted: a line holding Chinese takes the taller line of
+    // the fallback face, so counting line spacings would cut the last line's
+    // descenders.
+    const QRect box = fm.boundingRect(QRect(0, 0, 100000, 100000), flags(), shown.join(QLatin1Char('\n')));
+    return {width, box.height() + m.top() + m.bottom() + 2 * margin()};
 }
 
 QSize NoteLabel::minimumSizeHint() const {

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace vardel {
 
@@ -87,6 +91,78 @@ void setBackground(QWidget* w, const QColor& bg) {
 void setColors(QWidget* w, const QColor& fg, const QColor& bg) {
     setForeground(w, fg);
     setBackground(w, bg);
+}
+
+ColumnHeadings::ColumnHeadings(QWidget* parent) : QLabel(parent) {}
+
+void ColumnHeadings::setColumns(const QList<QWidget*>& columns) {
+    columns_ = columns;
+    updateGeometry();
+    update();
+}
+
+QStringList ColumnHeadings::words() const {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return text().split(blanks, Qt::SkipEmptyParts);
+}
+
+QList<QRect> ColumnHeadings::wordRects() const {
+    const QStringList w = words();
+    if (columns_.isEmpty() || w.size() != columns_.size()) return {};
+    QList<QRect> rects;
+    const QRect area = contentsRect();
+    for (int i = 0; i < w.size(); ++i) {
+        const QWidget* column = columns_[i];
+        const QWidget* top = window();
+        const int left = mapFrom(top, column->mapTo(top, QPoint(0, 0))).x();
+        const int width = fontMetrics().horizontalAdvance(w[i]);
+        rects << QRect(left + (column->width() - width) / 2, area.top(), width, area.height());
+    }
+    return rects;
+}
+
+QSize ColumnHeadings::sizeHint() const {
+    const QSize plain = QLabel::sizeHint();
+    const QStringList w = words();
+    if (columns_.isEmpty() || w.size() != columns_.size()) return plain;
+    // The words stand over their boxes; the row itself asks for no width.
+    return {0, plain.height()};
+}
+
+void ColumnHeadings::paintEvent(QPaintEvent* e) {
+    const QList<QRect> rects = wordRects();
+    if (rects.isEmpty()) return QLabel::paintEvent(e);
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QStringList w = words();
+    for (int i = 0; i < w.size(); ++i) p.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, w[i]);
+}
+
+namespace {
+// The indent QLabel gives its text: its own when set, else half an 'x' in a
+// framed label.
+int labelIndent(const QLabel* label, const QFontMetrics& fm) {
+    if (label->indent() >= 0) return label->indent();
+    return label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+}  // namespace
+
+int widthToShow(const QLabel* label, const QString& text) {
+    const QFontMetrics fm(label->font());
+    // The contents margins include the frame.
+    const QMargins m = label->contentsMargins();
+    return fm.horizontalAdvance(text) + m.left() + m.right() + 2 * label->margin() +
+           2 * labelIndent(label, fm) + 2;
+}
+
+void shapeValueBox(QLabel* box, const QString& longest) {
+    const QFontMetrics fm(box->font());
+    const QMargins m = box->contentsMargins();
+    const int height = fm.height() + m.top() + m.bottom() + 2 * box->margin() + 2;
+    box->setFixedHeight(std::max(height, box->minimumHeight()));
+    box->setMinimumWidth(std::max(box->minimumWidth(), widthToShow(box, longest)));
+    // Tests find the value boxes, and the text each must show, by these.
+    box->setProperty(kValueBoxProperty, longest);
 }
 
 void applyDefaultLook() {

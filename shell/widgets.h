@@ -45,6 +45,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// A heading row over a row of boxes: its text keeps the blanks it was written
+// with (readers and records see it unchanged), but each word is painted
+// centred over its box, so the headings stay over their values whatever
+// width the boxes take. Without boxes (or with a different number of words)
+// it paints as a plain label.
+class ColumnHeadings : public QLabel {
+    Q_OBJECT
+public:
+    explicit ColumnHeadings(QWidget* parent = nullptr);
+    void setColumns(const QList<QWidget*>& columns);
+    // Where each word is painted, in this label's coordinates (empty when
+    // it paints as a plain label).
+    QList<QRect> wordRects() const;
+    QStringList words() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QList<QWidget*> columns_;
+};
+
 // An "about" link: italic; blue on light grey while the mouse is over it,
 // button-text colour on its rest background (mid grey unless a window sets
 // another) otherwise; clicking emits clicked().
@@ -62,6 +87,22 @@ private:
     void setHovered(bool on);
     QColor rest_{0x80, 0x80, 0x80};
 };
+
+// The longest texts a value box may have to show: a double's (15 significant
+// digits, sign, three-digit exponent) and a single-precision value's.
+inline const QString kLongestNumberText = QStringLiteral("-1.79769313486231E+308");
+inline const QString kLongestSingleText = QStringLiteral("-3.402823E+38");
+
+// Shapes a read-only value box so that its row never moves: one height
+// whether it is empty or filled (a line of its font inside its frame), and
+// wide enough to show `longest` whole. Call it once the box has its font.
+// The box keeps `longest` in the property kValueBoxProperty.
+void shapeValueBox(QLabel* box, const QString& longest = kLongestNumberText);
+inline constexpr char kValueBoxProperty[] = "longestText";
+
+// The width a label needs to show `text` on one line inside its frame,
+// margins and indent.
+int widthToShow(const QLabel* label, const QString& text);
 
 // The colours of a passed and a failed check.
 inline const QColor kPassColour{0, 0, 255};

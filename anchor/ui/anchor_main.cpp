@@ -102,7 +102,10 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
 
     ui_->Label32->setFont(kaiFont(22));
     setForeground(ui_->Label32, kPassColour);
-    for (const ResultLabel& r : kResultLabels) setBackground(ui_.get()->*r.label, kResultGrey);
+    for (const ResultLabel& r : kResultLabels) {
+        setBackground(ui_.get()->*r.label, kResultGrey);
+        shapeValueBox(ui_.get()->*r.label);
+    }
     ui_->Picture2->setBoltsPerSide(2);
     ui_->Picture3->setBoltsPerSide(3);
     ui_->Picture4->setBoltsPerSide(4);

@@ -26,6 +26,7 @@
 
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextLayout>
 
 namespace vardel::beam {
@@ -98,6 +99,8 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
                       ui_->Label23, ui_->Label25, ui_->Label27, ui_->Label29})
         setBackground(l, kLightGrey);
     for (QLabel* l : {ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33}) setBackground(l, kGrey);
+    for (const ResultLabel& r : kResultLabels) shapeValueBox(ui_.get()->*r.label);
+    ui_->Label36->setColumns({ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33});
     ui_->Picture1->setPreferredSize({360, 260});
     ui_->Picture1->setDrawing(beamLayoutDrawing());
     placeSizeBoxes();
@@ -120,35 +123,52 @@ QString BeamForm1::depthText() const {
 }
 
 // The four size boxes sit in the gaps of the caption "H * * * * （mm）":
-// the caption's blanks are widened so each gap holds a box, and each box is
-// placed between the marks that bound its gap.
+// the caption's blanks are widened until every gap holds a box wide enough
+// for the longest size a table row or a typed value gives (a few digits
+// with decimals), and each box is placed between the marks that bound its
+// gap.
 void BeamForm1::placeSizeBoxes() {
     QLabel* row = ui_->Label10;
-    QFont f = row->font();
-    const double blank = QFontMetricsF(f).horizontalAdvance(QLatin1Char(' '));
-    f.setWordSpacing(std::max(0.0, 11.0 - blank));
-    row->setFont(f);
-    row->adjustSize();
-
+    QLineEdit* boxes[] = {ui_->Text5, ui_->Text6, ui_->Text7, ui_->Text8};
     const QString text = row->text();
-    QTextLayout layout(text, f);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
     QList<int> marks;  // after "H", each "*", and before "（"
     marks << 1;
     for (int i = 0; i < text.size(); ++i)
         if (text[i] == QLatin1Char('*')) marks << i;
     marks << text.indexOf(QStringLiteral("（"));
-    QLineEdit* boxes[] = {ui_->Text5, ui_->Text6, ui_->Text7, ui_->Text8};
+
+    // A box shows its text inside its frame and text margins.
+    const QMargins m = ui_->Text5->textMargins() + ui_->Text5->contentsMargins();
+    const int need = ui_->Text5->fontMetrics().horizontalAdvance(QStringLiteral("00000.00")) + m.left() +
+                     m.right() + 2 * ui_->Text5->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    QFont f = row->font();
+    const double blank = QFontMetricsF(f).horizontalAdvance(QLatin1Char(' '));
+    QList<double> from, to;
+    for (double spacing = std::max(0.0, 11.0 - blank);; spacing += 1) {
+        f.setWordSpacing(spacing);
+        QTextLayout layout(text, f);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        from.clear();
+        to.clear();
+        bool roomy = true;
+        for (int i = 0; i < 4; ++i) {
+            from << line.cursorToX(i == 0 ? marks[0] : marks[i] + 1) + 2;
+            // The last box covers the fourth mark, up to the unit.
+            to << line.cursorToX(i == 3 ? marks[5] : marks[i + 1]) - 2;
+            roomy = roomy && to[i] - from[i] >= need;
+        }
+        if (roomy || spacing > 60) break;
+    }
+    row->setFont(f);
+    row->adjustSize();
     const int height = ui_->Text5->sizeHint().height();
     row->move(0, (height - row->height()) / 2);
     for (int i = 0; i < 4; ++i) {
-        const double from = line.cursorToX(i == 0 ? marks[0] : marks[i] + 1) + 2;
-        // The last box covers the fourth mark, up to the unit.
-        const double to = line.cursorToX(i == 3 ? marks[5] : marks[i + 1]) - 2;
         boxes[i]->setMinimumWidth(0);
-        boxes[i]->setGeometry(qRound(from), 0, qRound(to - from), height);
+        boxes[i]->setMaximumWidth(QWIDGETSIZE_MAX);
+        boxes[i]->setGeometry(qRound(from[i]), 0, qRound(to[i] - from[i]), height);
     }
     ui_->sizeRow->setMinimumSize(row->width(), height);
 }

@@ -122,7 +122,10 @@ FoundationMain::FoundationMain(Context& ctx, QWidget* parent)
 
     ui_->Label2->setFont(kaiFont(20));
     setForeground(ui_->Label2, QColor(0, 0, 255));
-    for (const ResultRow& row : kRows) setBackground(ui_.get()->*row.label, QColor(0xE0, 0xE0, 0xE0));
+    for (const ResultRow& row : kRows) {
+        setBackground(ui_.get()->*row.label, QColor(0xE0, 0xE0, 0xE0));
+        shapeValueBox(ui_.get()->*row.label);
+    }
 
     for (const List& list : kLists) {
         QComboBox* combo = ui_.get()->*list.combo;

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QtMath>
 
 namespace vardel::interpolation {
 
@@ -95,15 +96,14 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     ui_->setupUi(this);
     addStatusBar(this, kEdition);
 
-    // The boxes are the entries and values of the table; the inserted ones are
-    // grey, the others take the system colour of window frames.
+    // The boxes are the entries and values of the table, ordinary text
+    // boxes; the inserted ones stand out in grey.
     QFont valueFont = font();
     valueFont.setPointSize(kValuePointSize);
-    const QColor frameColour = palette().color(QPalette::Active, QPalette::Window);
     for (const Box& b : kBoxes) {
         NumEdit* edit = ui_.get()->*b.edit;
         edit->setFont(valueFont);
-        setBackground(edit, b.inserted ? kInsertedBackground : frameColour);
+        if (b.inserted) setBackground(edit, kInsertedBackground);
         const Field f = b.field;
         connect(edit, &NumEdit::valueChanged, this, [this, f](double v) { assign(inputs_, f, v); });
     }
@@ -123,6 +123,19 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     style.cornerDown = QStringLiteral("B");
     style.titleUnderlines = 2;
     style.paper = true;
+    // The entries' names over their columns and beside their rows, so the
+    // note's values X(row)(column) can be found: X1i is at B1 and Ai.
+    style.acrossCaptions = {QStringLiteral("A1"), QStringLiteral("Ai"), QStringLiteral("A2")};
+    style.downCaptions = {QStringLiteral("B1"), QStringLiteral("Bj"), QStringLiteral("B2")};
+    const QFontMetrics captionMetrics(ui_->Picture1->font());
+    style.captionBox =
+        QSizeF(captionMetrics.horizontalAdvance(QStringLiteral("Bj")) + 2, captionMetrics.height());
+    // Room for the captions: left of the table, and under the title's
+    // underlines above it.
+    QMargins margins = grid->contentsMargins();
+    margins.setLeft(margins.left() + qCeil(style.captionBox.width() + kCaptionGap));
+    grid->setContentsMargins(margins);
+    ui_->Label6->setContentsMargins(0, 0, 0, qCeil(style.captionBox.height()) + 12);
     ui_->Picture1->setTableStyle(style, ui_->Label6);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &EvaluationMain::compute);

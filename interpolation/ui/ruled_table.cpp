@@ -31,6 +31,20 @@ TableShapes tableShapes(const QList<qreal>& xs, const QList<qreal>& ys, const QR
         s.letters << TableShapes::Letter{inner, Qt::AlignBottom | Qt::AlignLeft, style.cornerDown};
     }
 
+    const QSizeF box = style.captionBox;
+    for (int c = 1; c < xs.size() - 1 && c - 1 < style.acrossCaptions.size(); ++c) {
+        const QRectF over((xs[c] + xs[c + 1] - box.width()) / 2, top - kCaptionGap - box.height(),
+                          box.width(), box.height());
+        s.captions << TableShapes::Letter{over, Qt::AlignHCenter | Qt::AlignBottom,
+                                          style.acrossCaptions[c - 1]};
+    }
+    for (int r = 1; r < ys.size() - 1 && r - 1 < style.downCaptions.size(); ++r) {
+        const QRectF beside(left - kCaptionGap - box.width(), (ys[r] + ys[r + 1] - box.height()) / 2,
+                            box.width(), box.height());
+        s.captions << TableShapes::Letter{beside, Qt::AlignRight | Qt::AlignVCenter,
+                                          style.downCaptions[r - 1]};
+    }
+
     for (int i = 0; i < style.titleUnderlines && title.isValid(); ++i) {
         const qreal y = title.bottom() + kUnderlineGap * (i + 1);
         s.accents << QLineF(title.left(), y, title.right(), y);
@@ -74,8 +88,9 @@ TableShapes RuledTable::shapes() const {
     QRectF title;
     if (title_) {
         // The underlines span the title's text, not the whole width of its label.
+        // The text stands centred in the label's contents.
         const int w = title_->fontMetrics().horizontalAdvance(title_->text());
-        const QRect g = title_->geometry();
+        const QRect g = title_->contentsRect().translated(title_->pos());
         title = QRectF(g.center().x() - w / 2.0, g.top(), w, g.height());
         title.setBottom(g.top() + (g.height() + title_->fontMetrics().height()) / 2.0);
     }
@@ -93,6 +108,7 @@ void RuledTable::paintEvent(QPaintEvent*) {
     p.drawLines(s.accents);
     p.setPen(kRuleColor);
     for (const auto& l : s.letters) p.drawText(l.box, static_cast<int>(l.align), l.text);
+    for (const auto& l : s.captions) p.drawText(l.box, static_cast<int>(l.align), l.text);
     p.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +23,12 @@ struct TableStyle {
     QString cornerDown;       // letter of the entries down the first column
     int titleUnderlines = 0;  // accent lines under the title text
     bool paper = false;       // the ruled picture sits on white paper
+    // Names of the columns after the first, written over them above the
+    // table, and of the ruled rows after the first, written left of them;
+    // each name in a box of captionBox's size.
+    QStringList acrossCaptions;
+    QStringList downCaptions;
+    QSizeF captionBox;
 };
 
 struct TableShapes {
@@ -30,14 +37,18 @@ struct TableShapes {
         Qt::Alignment align;
         QString text;
     };
-    QList<QLineF> rules;    // frame and cell lines of the table
-    QList<QLineF> accents;  // lines under the title
-    QList<Letter> letters;  // the entries' letters in the split corner cell
+    QList<QLineF> rules;     // frame and cell lines of the table
+    QList<QLineF> accents;   // lines under the title
+    QList<Letter> letters;   // the entries' letters in the split corner cell
+    QList<Letter> captions;  // the names of the columns and rows, outside the table
 };
 
 // xs: the column edges from left to right (n + 1 for n columns); ys: the row
 // edges of the ruled rows from top to bottom; title: the title text's
-// rectangle (ignored when the style asks for no underlines).
+// rectangle (ignored when the style asks for no underlines). The captions
+// stand kCaptionGap clear of the table's frame.
+constexpr qreal kCaptionGap = 4;
+
 TableShapes tableShapes(const QList<qreal>& xs, const QList<qreal>& ys, const QRectF& title,
                         const TableStyle& style);
 
@@ -47,6 +58,7 @@ public:
     explicit RuledTable(QWidget* parent = nullptr);
 
     void setTableStyle(const TableStyle& style, QLabel* title = nullptr);
+    const TableStyle& tableStyle() const { return style_; }
 
     // The shapes for the current geometry of the layout's cells.
     TableShapes shapes() const;

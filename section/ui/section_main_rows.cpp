@@ -177,9 +177,9 @@ QLabel* valueLabel(QWidget* parent, const Row& row) {
     auto* l = new QLabel(QString::fromUtf8(row.initial), parent);
     l->setObjectName(QString::fromUtf8(row.value));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setMinimumWidth(78);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackground(l, QColor(224, 224, 224));
+    shapeValueBox(l);
     if (row.tip) l->setToolTip(QString::fromUtf8(row.tip));
     return l;
 }

@@ -8,24 +8,29 @@ namespace vardel::section {
 
 namespace {
 
-constexpr int kPad = 10;      // left and right padding of a cell (px, both sides together)
+// Lengths at scale 1, in pixels.
+constexpr int kPad = 10;      // left and right padding of a cell (both sides together)
 constexpr int kBandGap = 14;  // space between side-by-side bands
 constexpr int kMargin = 12;   // page margin
-constexpr int kBodyPoints = 9;
+constexpr double kBodyPoints = 9;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QFont bodyFont(const QFont& base) {
+int scaled(int px, double scale) {
+    return std::max(1, qRound(px * scale));
+}
+
+QFont bodyFont(const QFont& base, double scale) {
     QFont f = base;
-    f.setPointSize(kBodyPoints);
+    f.setPointSizeF(kBodyPoints * scale);
     return f;
 }
 
-QFont titleFont(const QFont& base) {
+QFont titleFont(const QFont& base, double scale) {
     QFont f = base;
-    f.setPointSize(kBodyPoints + 4);
+    f.setPointSizeF((kBodyPoints + 4) * scale);
     f.setBold(true);
     return f;
 }
@@ -33,6 +38,7 @@ QFont titleFont(const QFont& base) {
 }  // namespace
 
 struct TablePicture::Geometry {
+    int pad = kPad, bandGap = kBandGap, margin = kMargin;
     std::vector<int> widths;  // per column
     int rowHeight = 0;
     int headHeight = 0;
@@ -56,61 +62,76 @@ void TablePicture::setPage(const SizeTable& page, int bands, const QString& name
     update();
 }
 
-TablePicture::Geometry TablePicture::measure() const {
+void TablePicture::setScale(double scale) {
+    scale_ = scale > 0 ? scale : 1;
+    updateGeometry();
+    update();
+}
+
+TablePicture::Geometry TablePicture::measure(const SizeTable& page, int bands) const {
     Geometry g;
-    const QFontMetrics body(bodyFont(font()));
-    const QFontMetrics title(titleFont(font()));
-    const std::size_t n = page_.columns.size();
+    g.pad = scaled(kPad, scale_);
+    g.bandGap = scaled(kBandGap, scale_);
+    g.margin = scaled(kMargin, scale_);
+    const QFontMetrics body(bodyFont(font(), scale_));
+    const QFontMetrics title(titleFont(font(), scale_));
+    const std::size_t n = page.columns.size();
     g.widths.assign(n, 0);
     for (std::size_t c = 0; c < n; ++c) {
-        g.widths[c] = std::max(body.horizontalAdvance(qs(page_.columns[c].caption)),
-                               body.horizontalAdvance(qs(page_.columns[c].unit)));
-        for (const auto& row : page_.rows)
+        g.widths[c] = std::max(body.horizontalAdvance(qs(page.columns[c].caption)),
+                               body.horizontalAdvance(qs(page.columns[c].unit)));
+        for (const auto& row : page.rows)
             if (c < row.size()) g.widths[c] = std::max(g.widths[c], body.horizontalAdvance(qs(row[c])));
-        g.widths[c] += kPad;
+        g.widths[c] += g.pad;
     }
-    g.rowHeight = body.height() + 4;
-    g.headHeight = 2 * body.height() + 6;
-    g.titleHeight = title.height() + 10;
+    g.rowHeight = body.height() + scaled(4, scale_);
+    g.headHeight = 2 * body.height() + scaled(6, scale_);
+    g.titleHeight = title.height() + scaled(10, scale_);
     for (int w : g.widths) g.bandWidth += w;
-    const int rows = static_cast<int>(page_.rows.size());
-    g.rowsPerBand = (rows + bands_ - 1) / bands_;
-    const int tableWidth = bands_ * g.bandWidth + (bands_ - 1) * kBandGap;
-    const int tableTop = kMargin + g.titleHeight;
+    const int rows = static_cast<int>(page.rows.size());
+    g.rowsPerBand = (rows + bands - 1) / bands;
+    const int tableWidth = bands * g.bandWidth + (bands - 1) * g.bandGap;
+    const int tableTop = g.margin + g.titleHeight;
     const int tableBottom = tableTop + g.headHeight + g.rowsPerBand * g.rowHeight;
-    const QRect noteBox = body.boundingRect(QRect(0, 0, tableWidth, 10000), Qt::TextWordWrap, qs(page_.note));
-    g.noteRect = QRect(kMargin, tableBottom + 8, tableWidth, noteBox.height());
-    g.size = QSize(tableWidth + 2 * kMargin, g.noteRect.bottom() + kMargin);
+    const QRect noteBox = body.boundingRect(QRect(0, 0, tableWidth, 10000), Qt::TextWordWrap, qs(page.note));
+    g.noteRect = QRect(g.margin, tableBottom + scaled(8, scale_), tableWidth, noteBox.height());
+    g.size = QSize(tableWidth + 2 * g.margin, g.noteRect.bottom() + g.margin);
     return g;
 }
 
-QSize TablePicture::sizeHint() const {
+QSize TablePicture::sizeFor(const SizeTable& page, int bands) const {
     const int f = 2 * frameWidth();
-    return measure().size + QSize(f, f);
+    return measure(page, std::max(1, bands)).size + QSize(f, f);
+}
+
+QSize TablePicture::sizeHint() const {
+    return pageSize();
 }
 
 void TablePicture::paintEvent(QPaintEvent* e) {
     QFrame::paintEvent(e);
-    const Geometry g = measure();
+    const Geometry g = measure(page_, bands_);
     QPainter p(this);
     const QRect area = contentsRect();
     p.fillRect(area, Qt::white);
     p.save();
-    p.translate(area.topLeft());
+    // A page narrower than the box (a fixed box fits the widest page)
+    // stands centred across it, at the top.
+    p.translate(area.topLeft() + QPoint(std::max(0, (area.width() - g.size.width()) / 2), 0));
 
-    p.setFont(titleFont(font()));
+    p.setFont(titleFont(font(), scale_));
     p.setPen(Qt::black);
     const int width = g.size.width();
-    p.drawText(QRect(0, kMargin, width, g.titleHeight), Qt::AlignHCenter | Qt::AlignTop, qs(page_.title));
-    p.setFont(bodyFont(font()));
+    p.drawText(QRect(0, g.margin, width, g.titleHeight), Qt::AlignHCenter | Qt::AlignTop, qs(page_.title));
+    p.setFont(bodyFont(font(), scale_));
     if (!pageText_.isEmpty())
-        p.drawText(QRect(0, kMargin, width - kMargin, g.titleHeight), Qt::AlignRight | Qt::AlignTop,
+        p.drawText(QRect(0, g.margin, width - g.margin, g.titleHeight), Qt::AlignRight | Qt::AlignTop,
                    pageText_);
 
-    const int top = kMargin + g.titleHeight;
+    const int top = g.margin + g.titleHeight;
     const int rows = static_cast<int>(page_.rows.size());
     for (int band = 0; band < bands_; ++band) {
-        const int left = kMargin + band * (g.bandWidth + kBandGap);
+        const int left = g.margin + band * (g.bandWidth + g.bandGap);
         const int first = band * g.rowsPerBand;
         const int count = std::clamp(rows - first, 0, g.rowsPerBand);
         const int bottom = top + g.headHeight + count * g.rowHeight;
@@ -135,7 +156,7 @@ void TablePicture::paintEvent(QPaintEvent* e) {
                     const QString text = qs(row[c]);
                     const bool number =
                         !text.isEmpty() && (text[0].isDigit() || text[0] == '-' || text[0] == '.');
-                    p.drawText(QRect(x + kPad / 2, y, g.widths[c] - kPad, g.rowHeight),
+                    p.drawText(QRect(x + g.pad / 2, y, g.widths[c] - g.pad, g.rowHeight),
                                (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
                 }
                 x += g.widths[c];

@@ -1,8 +1,10 @@
 // A painted page of a printed size table: title, column heads with units,
 // rows, and the note that says how the values were obtained. Long pages run
-// down several side-by-side bands so the page stays readable at its natural
-// size, which is also its size hint (the window shows it unscaled, so the
-// printed window image is as legible as the screen).
+// down several side-by-side bands. The page is laid out at a scale (1 is its
+// natural, legible size): fonts, paddings and margins scale together while
+// rules stay one pixel, so a page shrunk to fit a small screen stays crisp.
+// The window may give the picture a fixed box (the largest of its pages), in
+// which each page stands centred at the top, so paging never resizes it.
 #pragma once
 
 #include "section/engine/size_tables.h"
@@ -21,6 +23,14 @@ public:
     void setPage(const SizeTable& page, int bands, const QString& name, const QString& pageText = {});
     const SizeTable& page() const { return page_; }
 
+    // The scale the page is laid out at; 1 by default.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+    // The size `page` in `bands` needs at the current scale, frame included.
+    QSize sizeFor(const SizeTable& page, int bands) const;
+    // The page's own size at the current scale, frame included.
+    QSize pageSize() const { return sizeFor(page_, bands_); }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -29,10 +39,11 @@ protected:
 
 private:
     struct Geometry;
-    Geometry measure() const;
+    Geometry measure(const SizeTable& page, int bands) const;
 
     SizeTable page_;
     int bands_ = 1;
+    double scale_ = 1;
     QString pageText_;
 };
 

@@ -3,13 +3,18 @@
 #include "section/ui/table_picture.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace vardel::section {
 
@@ -50,6 +55,12 @@ QString pageText(int index, int count) {
 QString pageName(const QString& prefix, int index, int count) {
     return count > 1 ? QStringLiteral("%1-page-%2").arg(prefix).arg(index + 1) : prefix;
 }
+
+// Room the window manager takes round a window (borders and title bar),
+// which is only known once the window is shown.
+const QSize kDecoration(16, 40);
+// Pages never shrink below this scale: smaller type no longer reads.
+constexpr double kSmallestScale = 0.4;
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
@@ -198,6 +209,49 @@ SizeTableWindow::SizeTableWindow(const SizeTableSetup& setup, QWidget* parent)
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
 
     showPage(0);
+    fitToScreen();
+}
+
+QSize SizeTableWindow::boxAtCurrentScale() const {
+    QSize box;
+    for (const SizeTable& page : pages_) box = box.expandedTo(display_->sizeFor(page, setup_.bands));
+    return box;
+}
+
+void SizeTableWindow::fitTo(const QSize& area) {
+    const QSize room = area - kDecoration;
+    double scale = 1;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        display_->setScale(scale);
+        display_->setFixedSize(boxAtCurrentScale());
+        layout()->activate();
+        const QSize need = sizeHint();
+        if ((need.width() <= room.width() && need.height() <= room.height()) || scale <= kSmallestScale)
+            break;
+        // Shrink by what the picture must give up; the notes and buttons
+        // keep their size, and fonts scale in steps, so check again.
+        const QSize box = display_->size();
+        const double sx = double(box.width() - (need.width() - room.width())) / box.width();
+        const double sy = double(box.height() - (need.height() - room.height())) / box.height();
+        scale = std::max(kSmallestScale, std::min(scale * std::min(sx, sy), scale * 0.98));
+    }
+    adjustSize();
+}
+
+void SizeTableWindow::fitToScreen() {
+    const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    fitTo(screen ? screen->availableGeometry().size() : QSize(800, 600));
+}
+
+// Once shown, the window follows the screen it stands on.
+void SizeTableWindow::showEvent(QShowEvent* e) {
+    if (!followsScreen_ && windowHandle()) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &SizeTableWindow::fitToScreen);
+        fitToScreen();
+    }
+    QDialog::showEvent(e);
 }
 
 void SizeTableWindow::showPage(int index) {

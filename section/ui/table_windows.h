@@ -20,6 +20,7 @@
 #include <vector>
 
 class QPushButton;
+class QSize;
 
 namespace vardel {
 struct Context;
@@ -52,10 +53,17 @@ SizeTableSetup roundTubeTableSetup();
 SizeTableSetup weldedHTableSetup();
 SizeTableSetup hotRolledHTableSetup();
 
+// A size-table window keeps one size whatever page it shows: its picture box
+// holds the largest page, and the whole window is fitted to the available
+// area of its screen, the pages scaled down together when they are too big.
 class SizeTableWindow : public QDialog {
     Q_OBJECT
 public:
     SizeTableWindow(const SizeTableSetup& setup, QWidget* parent = nullptr);
+
+    // Fits the window to `area` (a screen's available geometry): the pages at
+    // their natural size when they fit, else at the largest scale that fits.
+    void fitTo(const QSize& area);
 
     int page() const { return page_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -66,9 +74,12 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void showPage(int index);
+    void fitToScreen();
+    QSize boxAtCurrentScale() const;
 
     SizeTableSetup setup_;
     std::vector<SizeTable> pages_;
@@ -76,6 +87,7 @@ private:
     QPushButton* back_ = nullptr;
     QPushButton* next_ = nullptr;
     int page_ = 0;
+    bool followsScreen_ = false;
 };
 
 }  // namespace vardel::section

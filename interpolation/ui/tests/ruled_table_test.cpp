@@ -50,6 +50,30 @@ TEST(TableShapes, GridCornerAndUnderlines) {
     EXPECT_EQ(plain.rules.size(), 10);
     EXPECT_TRUE(plain.letters.isEmpty());
     EXPECT_TRUE(plain.accents.isEmpty());
+    EXPECT_TRUE(plain.captions.isEmpty());
+}
+
+// The entries' names stand over the columns after the corner and beside the
+// rows under it, outside the frame, in order.
+TEST(TableShapes, CaptionsNameColumnsAndRows) {
+    const QList<qreal> xs{40, 100, 200, 300, 400};
+    const QList<qreal> ys{50, 90, 130, 170, 210};
+    TableStyle style;
+    style.acrossCaptions = {"A1", "Ai", "A2"};
+    style.downCaptions = {"B1", "Bj", "B2"};
+    style.captionBox = QSizeF(20, 16);
+    const TableShapes s = tableShapes(xs, ys, QRectF(), style);
+    ASSERT_EQ(s.captions.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        const TableShapes::Letter& over = s.captions[i];
+        EXPECT_EQ(over.text, style.acrossCaptions[i]);
+        EXPECT_EQ(over.box.center().x(), (xs[i + 1] + xs[i + 2]) / 2);
+        EXPECT_EQ(over.box.bottom(), ys[0] - kCaptionGap);
+        const TableShapes::Letter& beside = s.captions[3 + i];
+        EXPECT_EQ(beside.text, style.downCaptions[i]);
+        EXPECT_EQ(beside.box.center().y(), (ys[i + 1] + ys[i + 2]) / 2);
+        EXPECT_EQ(beside.box.right(), xs[0] - kCaptionGap);
+    }
 }
 
 // On the real windows every box and result label stands inside one cell of
@@ -89,6 +113,19 @@ TEST(TableShapes, LinesRunBetweenTheControls) {
             EXPECT_TRUE(inOneSpan(ys, g.top(), g.bottom())) << c->objectName().toStdString();
         }
         EXPECT_EQ(controls, QString(name) == "Insert_Main" ? 9 : 15);
+        // The title's underlines and the captions stand clear of the frame
+        // and of each other, and inside the picture.
+        QList<QRectF> clear;
+        for (const QLineF& a : s.accents) {
+            EXPECT_LT(a.y1(), ys.front() - 2) << "underline on the frame";
+            clear << QRectF(a.p1(), a.p2()).adjusted(0, -0.5, 0, 0.5);
+        }
+        for (const auto& c : s.captions) {
+            EXPECT_TRUE(QRectF(table->rect()).contains(c.box)) << c.text.toStdString();
+            EXPECT_TRUE(c.box.bottom() < ys.front() || c.box.right() < xs.front()) << c.text.toStdString();
+            for (const QRectF& a : clear) EXPECT_FALSE(a.intersects(c.box)) << c.text.toStdString();
+        }
+        EXPECT_EQ(s.captions.size(), QString(name) == "Insert_Main" ? 0 : 6);
         w->close();
     }
 }
@@ -103,6 +140,14 @@ TEST(NoteLabel, BlankRunsBreakLines) {
               QStringList({"说明：A1、A2、B1、B2为输入的原值；", "X11、X12、X21、X22为对应值。",
                            "Ai、Bj分别为插入A、B之间的原值；", "X1i、Xj1、Xji、Xj2、X2i为求出的对应值。"}));
     EXPECT_EQ(NoteLabel::linesOf("one line, single blanks"), QStringList{"one line, single blanks"});
+
+    // The label is as tall as its lines are painted: a line holding Chinese
+    // is taller than the Latin face's line spacing, and the last line's
+    // descenders ("Xj1") must not be cut.
+    NoteLabel label(note);
+    const QRect painted = label.fontMetrics().boundingRect(
+        QRect(0, 0, 5000, 5000), Qt::AlignLeft | Qt::AlignTop, NoteLabel::linesOf(note).join('\n'));
+    EXPECT_GE(label.sizeHint().height(), painted.height());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The size-table windows: every page together shows the whole table once and
-// in order, each page names how its values were obtained, and each window at
-// its natural (legible, unscaled) size fits a 1600 x 1000 screen, so nothing
-// is clipped on screen or in the printed window image.
+// in order, each page names how its values were obtained, and each window
+// keeps one size on every page and fits its screen, so the paging buttons
+// stay put and nothing is clipped on screen or in the printed window image.
 #include "section/ui/table_windows.h"
 #include "section/engine/size_tables.h"
 #include "section/ui/table_picture.h"
@@ -52,21 +52,34 @@ TEST(SizeTableWindows, PagesShowTheWholeTableInOrder) {
     }
 }
 
-TEST(SizeTableWindows, EachFitsTheScreenAtItsNaturalSize) {
+// One size per window, whatever page it shows, fitted with its title bar to
+// the screen: the pages at their natural size where they fit, scaled down
+// together on a small screen, and every page whole in the picture box.
+TEST(SizeTableWindows, OneSizeThatFitsTheScreenOnEveryPage) {
+    const QSize screens[] = {{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}, {4000, 3000}};
     for (const WindowCase& c : kWindows) {
         const SizeTableSetup setup = c.setup();
         SizeTableWindow w(setup);
-        for (int i = 0; i < w.pageCount(); ++i) {
-            if (i > 0) w.nextPage();
+        auto* display = w.findChild<TablePicture*>(setup.display);
+        ASSERT_NE(display, nullptr) << c.name;
+        for (const QSize& screen : screens) {
+            w.fitTo(screen);
             w.show();
-            w.adjustSize();
-            const QSize size = w.sizeHint();
-            // Room for the title bar and the desktop's panels.
-            EXPECT_LE(size.width(), 1560) << c.name << " page " << i + 1;
-            EXPECT_LE(size.height(), 920) << c.name << " page " << i + 1;
-            auto* display = w.findChild<TablePicture*>(setup.display);
-            EXPECT_GE(display->width(), display->sizeHint().width()) << c.name;
-            EXPECT_GE(display->height(), display->sizeHint().height()) << c.name;
+            const QSize size = w.size();
+            // Room for the title bar and the borders.
+            EXPECT_LE(size.width(), screen.width() - 16) << c.name << " on " << screen.width();
+            EXPECT_LE(size.height(), screen.height() - 40) << c.name << " on " << screen.width();
+            if (screen.width() >= 4000) EXPECT_EQ(display->scale(), 1.0) << c.name;
+            for (int i = 0; i < w.pageCount(); ++i) {
+                if (i > 0) w.nextPage();
+                QApplication::processEvents();
+                EXPECT_EQ(w.size(), size) << c.name << " page " << i + 1;
+                const QSize page = display->pageSize();
+                EXPECT_LE(page.width(), display->width()) << c.name << " page " << i + 1;
+                EXPECT_LE(page.height(), display->height()) << c.name << " page " << i + 1;
+            }
+            for (int i = 0; i < w.pageCount(); ++i) w.previousPage();
+            w.hide();
         }
     }
 }
