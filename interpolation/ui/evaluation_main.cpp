@@ -16,6 +16,7 @@
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
+#include "shell/widgets.h"
 #include "ui_Evaluation_Main.h"
 
 #include <QDir>
@@ -111,6 +112,7 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
         QLabel* label = ui_.get()->*r.label;
         label->setFont(valueFont);
         setForeground(label, kResultText);
+        shapeValueBox(label);
     }
     ui_->Label6->setFont(kaiFont(kTitlePointSize));
     setForeground(ui_->Label6, kTitleText);

@@ -12,6 +12,7 @@
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
+#include "shell/widgets.h"
 #include "ui_Insert_Main.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
     auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
     for (int r = 1; r < grid->rowCount(); ++r) grid->setRowMinimumHeight(r, kRowHeight);
+    shapeValueBox(ui_->Label3);
     TableStyle style;
     style.ruledFromRow = 1;  // below the title
     ui_->Picture1->setTableStyle(style);

@@ -137,8 +137,10 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     ui_->Label32->setFont(bold);
     ui_->Label65->setRestBackground(kGrey);
     ui_->Label32->setRestBackground(kGrey);
-    for (QLabel* l : {ui_->Label29, ui_->Label45, ui_->Label27, ui_->Label46, ui_->Label60, ui_->Label55})
+    for (QLabel* l : {ui_->Label29, ui_->Label45, ui_->Label27, ui_->Label46, ui_->Label60, ui_->Label55}) {
         setBackground(l, kResultGrey);
+        shapeValueBox(l);
+    }
     ui_->Image1->setDrawing(supportDrawing());
     // A mirrored spacing is disabled but must stay readable on its grey.
     QList<QLineEdit*> greyable{ui_->Text27, ui_->Text28, ui_->Text29};

@@ -174,6 +174,9 @@ constexpr double kDim1 = 0.12;
 constexpr double kDim2 = 0.26;
 constexpr double kAxisPastDims = 0.42;
 constexpr double kAxisFree = 0.12;
+// The angles' first dimension under the long leg stands lower, leaving room
+// for the root radius's name between it and the leg.
+constexpr double kAngleDimUnder = 0.2;
 
 // Welded H from its plates, web centred on x = 0, bottom face on y = 0.
 Drawing weldedH(const HSizes& s, bool symmetric) {
@@ -388,22 +391,29 @@ Drawing angle(const AngleSizes& s, bool equal) {
     drawing::Axis& y0 = equal ? axis(d, c - minor * (0.3 * B), c + minor * (0.7 * B), "y0")
                               : axis(d, c - minor * (0.5 * B), c + minor * (0.3 * B), "y0");
     (equal ? y0.namedAtFrom : y0.namedAtTo) = false;
-    // R names the root fillet off its diagonal. On the equal angle the text
-    // stands between the leg and the x axis, so the leader crosses no axis
-    // but y-y; the unequal angle's centroid lies too close to the leg for
-    // that, and the text stands in the free quarter above.
-    const double fillet = 250 * pi / 180;
+    // R names the root fillet from under the long leg, between the heel and
+    // the centre lines: every centre line passes through the centroid, and
+    // a point of the fillet near the leg and the text there lie on the same
+    // side of each, so the leader crosses none of them (only the leg it
+    // points through). The text stays left of y-y and of x0 where x0 runs
+    // under the leg, midway between the leg and the dimensions.
+    const double fillet = 262 * pi / 180;
     const QPointF onFillet(t + s.r + s.r * std::cos(fillet), t + s.r + s.r * std::sin(fillet));
-    leader(d, onFillet,
-           equal ? QPointF(t + 0.38 * B, (t + c.y()) / 2) : QPointF(0.5 * B, c.y() + 0.5 * (b - c.y())), "R");
+    const double textY = -kAngleDimUnder * B / 2;
+    double right = c.x();
+    if (const QPointF dir(std::cos(major), std::sin(major)); std::abs(dir.y()) > 1e-9) {
+        const double x0Under = c.x() + (textY - c.y()) * dir.x() / dir.y();
+        if (x0Under > 0) right = std::min(right, x0Under);
+    }
+    leader(d, onFillet, {right / 2, textY}, "R");
     leader(d, {B * 0.8, t / 2}, {B * 0.85, t + 0.12 * B}, "d");
-    dimension(d, {B, 0}, {0, 0}, kDim1 * B, equal ? "b" : "B", 0.2);
+    dimension(d, {B, 0}, {0, 0}, kAngleDimUnder * B, equal ? "b" : "B", 0.2);
     dimension(d, {0, 0}, {0, b}, kDim1 * B, "b", equal ? 0.42 : 0.45);
     if (equal) {
-        dimension(d, {c.x(), 0}, {0, 0}, kDim2 * B, "z0");
+        dimension(d, {c.x(), 0}, {0, 0}, (kAngleDimUnder + kDim2 - kDim1) * B, "z0");
     } else {
         dimension(d, {0, c.y()}, {0, 0}, -kDim2 * B, "zx");
-        dimension(d, {c.x(), 0}, {0, 0}, kDim2 * B, "zy");
+        dimension(d, {c.x(), 0}, {0, 0}, (kAngleDimUnder + kDim2 - kDim1) * B, "zy");
     }
     return d;
 }

@@ -210,8 +210,12 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
     link.setItalic(true);
     ui_->Label65->setFont(link);
     ui_->Label65->setRestBackground(QColor(192, 192, 192));
-    for (const ResultRow& row : kResults) setBackground(ui_.get()->*row.label, kLightGrey);
-    ui_->Label29->setMinimumWidth(64);
+    for (const ResultRow& row : kResults) {
+        setBackground(ui_.get()->*row.label, kLightGrey);
+        shapeValueBox(ui_.get()->*row.label);
+    }
+    // The deflection ratio shows as "1/" and a number.
+    shapeValueBox(ui_->Label29, QStringLiteral("1/") + kLongestNumberText);
     ui_->Label27->hide();
     ui_->Label34->hide();
     ui_->Label35->hide();

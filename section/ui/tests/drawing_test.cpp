@@ -242,3 +242,19 @@ TEST(SectionDrawing, TextsClearOfLinesAndEachOther) {
             arc |= offLine(*x1, s.points.front()) < 1e-9 && offLine(*x, s.points.back()) < 1e-9;
     EXPECT_TRUE(arc);
 }
+
+// The angles' root radius is named off the fillet by a leader that crosses
+// none of the centre lines, which all pass through the fillet's corner of
+// the section. Checked in model units, over the whole line from the text's
+// centre to the fillet (the leader is part of it).
+TEST(SectionDrawing, AngleRootRadiusLeaderCrossesNoCentreLine) {
+    for (const Drawing& d : {equalAngle(), unequalAngle()}) {
+        const vardel::drawing::Label* r = d.label("R");
+        ASSERT_NE(r, nullptr) << d.name.toStdString();
+        ASSERT_TRUE(r->leader);
+        const QLineF leader(r->at, r->pointsTo);
+        for (const Axis& a : d.axes)
+            EXPECT_NE(leader.intersects(QLineF(a.from, a.to), nullptr), QLineF::BoundedIntersection)
+                << d.name.toStdString() << ": R leader crosses " << a.name.toStdString();
+    }
+}
