@@ -7,6 +7,7 @@
 #include "report/builder.h"
 #include "report/tools.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace vardel::joint {
@@ -53,26 +54,70 @@ report::Row note(const QString& text) {
     return r;
 }
 
+// What the symbols of the report stand for, as its own explanations say.
+QString nameOf(const QString& symbol) {
+    static const QRegularExpression spacing(QStringLiteral("^ef\\d+$"));
+    if (spacing.match(symbol).hasMatch()) return QStringLiteral("螺栓位置");
+    static const QHash<QString, QString> names{
+        {QStringLiteral("b"), QStringLiteral("端板宽度")},
+        {QStringLiteral("bs"), QStringLiteral("加劲肋板宽度")},
+        {QStringLiteral("ew"), QStringLiteral("螺栓中心至腹板表面的距离")},
+        {QStringLiteral("ef"), QStringLiteral("螺栓中心至翼缘板表面的距离")},
+        {QStringLiteral("a"), QStringLiteral("螺栓的间距")},
+        {QStringLiteral("db"), QStringLiteral("斜梁端部高度或节点域高度")},
+        {QStringLiteral("dc"), QStringLiteral("节点域柱腹板宽度")},
+        {QStringLiteral("tc"), QStringLiteral("节点域柱腹板厚度")},
+        {QStringLiteral("Nt"), QStringLiteral("一个高强螺栓的拉力设计值")},
+        {QStringLiteral("Nv"), QStringLiteral("单个螺栓承受的剪力")},
+        {QStringLiteral("Nvb"), QStringLiteral("单个螺栓的抗剪承载力设计值")},
+        {QStringLiteral("τ"), QStringLiteral("节点域剪应力")},
+        {QStringLiteral("t"), QStringLiteral("端板所需厚度")},
+    };
+    return names.value(symbol);
+}
+
+// A row the report prints as a bare symbol ("ef3:  50", "Nt: 79.28  KN")
+// takes the symbol's name as its caption; the layout's lengths are in mm.
+report::Row named(report::Row r, bool calculation) {
+    if (!r.label.isEmpty()) return r;
+    r.label = nameOf(r.formula);
+    if (!calculation && r.unit.isEmpty() && !r.value.isEmpty() && !nameOf(r.formula).isEmpty())
+        r.unit = QStringLiteral("mm");
+    return r;
+}
+
 QList<report::Row> rowsOf(const QString& line, bool calculation) {
     // "Nt = M*efh/(2*Σy²)" and the like: a formula without a value.
     static const QRegularExpression formula(QStringLiteral("^(\\S+) = (.*)$"));
     const QRegularExpressionMatch f = formula.match(line);
     if (calculation && f.hasMatch() && !hasColon(line)) {
         report::Row r;
-        r.label = f.captured(1);
+        r.label = nameOf(f.captured(1));
+        if (r.label.isEmpty()) r.label = f.captured(1);
         r.formula = line;
+        return {r};
+    }
+    // "t≥ 16.5  mm", "端板所需厚度 t≥ 16.5  mm": a least value.
+    static const QRegularExpression least(QStringLiteral("^(\\p{Han}*)\\s*(\\S+)≥\\s*(\\S+)\\s*(\\S*)$"));
+    if (const QRegularExpressionMatch m = least.match(line.trimmed()); m.hasMatch()) {
+        report::Row r;
+        r.label = m.captured(1).isEmpty() ? nameOf(m.captured(2)) : m.captured(1);
+        r.formula = m.captured(2) + QStringLiteral("≥");
+        r.value = m.captured(3);
+        r.unit = m.captured(4);
         return {r};
     }
     QList<report::Row> rows;
     for (const QString& piece : items(line)) {
-        const bool valued = hasColon(piece) || piece.contains(QStringLiteral("≥"));
-        const bool explanation = piece.contains(QLatin1Char('-')) && !piece.contains(QLatin1Char('=')) &&
-                                 !piece.contains(QStringLiteral("≥"));
+        const bool valued = hasColon(piece);
+        const bool explanation = piece.contains(QLatin1Char('-')) && !piece.contains(QLatin1Char('='));
         if (valued && !explanation) {
             report::Row r = report::parseRow(piece);
             static const QRegularExpression numbered(QStringLiteral("^\\d+\\."));
             r.label.remove(numbered);
-            rows << r;
+            // "螺栓位置（mm）：" heads the spacings after it.
+            if (r.value.isEmpty() && r.formula.isEmpty()) r.group = true;
+            rows << named(r, calculation);
         } else {
             rows << note(piece);
         }

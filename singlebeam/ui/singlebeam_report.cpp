@@ -6,6 +6,9 @@
 #include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 namespace vardel::singlebeam {
 namespace {
 
@@ -18,13 +21,92 @@ const report::ReportKind& kind() {
     return k;
 }
 
-// "计算模型基本参数：长  L =7 M a=2.5 M" -> caption and value.
-report::Row captioned(const QString& text) {
+bool isChinese(QChar c) {
+    return c.unicode() >= 0x3000;
+}
+
+// A caption ending in its symbol ("x轴塑性发展系数γx", "梁的挠度控制  ［v］")
+// parted into the two.
+report::Row withSymbol(const QString& caption) {
     report::Row r;
-    const int colon = text.indexOf(QStringLiteral("："));
-    r.label = text.left(colon).simplified();
-    r.value = colon < 0 ? QString() : text.mid(colon + 1).simplified();
+    QString t = caption.simplified();
+    int i = int(t.size());
+    while (i > 0 && !isChinese(t[i - 1])) --i;
+    // "［v］" is a symbol in full-width brackets.
+    if (t.endsWith(QStringLiteral("］"))) i = int(t.lastIndexOf(QStringLiteral("［")));
+    r.label = t.left(i).trimmed();
+    r.formula = t.mid(i).trimmed();
+    if (r.label.isEmpty()) std::swap(r.label, r.formula);
     return r;
+}
+
+// "Ix=11221.81cm4", "L =6 M", "tf= 8mm": symbol, value and unit.
+report::Row symbolRow(const QString& name, const QString& symbol, const QString& value, const QString& unit) {
+    report::Row r;
+    r.label = name;
+    r.formula = symbol;
+    r.value = value;
+    r.unit = unit;
+    return r;
+}
+
+// The names of the symbols the report prints without a caption.
+QString nameOf(const QString& symbol) {
+    static const QHash<QString, QString> names{
+        {QStringLiteral("L"), QStringLiteral("梁长")},
+        {QStringLiteral("a"), QStringLiteral("计算模型参数")},
+        {QStringLiteral("b"), QStringLiteral("计算模型参数")},
+        {QStringLiteral("c"), QStringLiteral("计算模型参数")},
+        {QStringLiteral("Ix"), QStringLiteral("截面惯性矩")},
+        {QStringLiteral("Wx"), QStringLiteral("截面抵抗矩")},
+        {QStringLiteral("Sx"), QStringLiteral("截面面积矩")},
+        {QStringLiteral("G"), QStringLiteral("单位长度重量")},
+    };
+    return names.value(symbol, symbol);
+}
+
+// A line of the inputs. `load` is the load group of the line before
+// ("集中力"), whose design value follows on a line of its own.
+QList<report::Row> inputRows(const QString& line, QString& load) {
+    const int colon = line.indexOf(QStringLiteral("："));
+    const QString caption = line.left(colon).simplified();
+    const QString rest = colon < 0 ? QString() : line.mid(colon + 1);
+    // "计算模型基本参数：长  L =6 M a=2.5 M", "截面特性：  Ix=11221.81cm4  Wx=..."
+    // and "翼缘厚度 tf= 8mm  腹板厚度 tw= 6mm": one row per symbol.
+    static const QRegularExpression assignment(QStringLiteral(
+        "(?:(\\p{Han}+)\\s*)?([A-Za-z]+)\\s*=\\s*(-?\\d*\\.?\\d+(?:E[-+]?\\d+)?)\\s*([A-Za-z/]*\\d?)"));
+    const bool listed = caption == QStringLiteral("计算模型基本参数") ||
+                        caption == QStringLiteral("截面特性") ||
+                        (colon < 0 && line.contains(QStringLiteral("tf=")));
+    if (listed) {
+        QList<report::Row> rows;
+        for (auto it = assignment.globalMatch(colon < 0 ? line : rest); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString name = m.captured(1).isEmpty() || m.captured(1) == QStringLiteral("长")
+                                     ? nameOf(m.captured(2))
+                                     : m.captured(1);
+            rows << symbolRow(name, m.captured(2), m.captured(3), m.captured(4));
+        }
+        if (!rows.isEmpty()) return rows;
+    }
+    // "集中力：标准值Pk=Pg+Pq =36+36=72  KN", then "设计值Pd=... =93.6  KN":
+    // the load and the kind of value make the caption.
+    if (line.contains(QLatin1Char('=')) && !line.contains(QStringLiteral("tf="))) {
+        report::Row r = report::parseRow(line);
+        if (colon >= 0) {
+            load = r.label;
+            int i = 0;
+            while (i < r.formula.size() && isChinese(r.formula[i])) ++i;
+            r.label += r.formula.left(i);
+            r.formula = r.formula.mid(i);
+        } else {
+            r.label = load + r.label;
+        }
+        return {r};
+    }
+    report::Row r = withSymbol(caption);
+    r.value = rest.simplified();
+    return {r};
 }
 
 // "支座反力      RA = qd * c ... =19.32 KN": caption, formula, value and
@@ -45,8 +127,8 @@ report::Document reportDocument(const QStringList& lines) {
                           return heading.startsWith(QStringLiteral("四、")) ||
                                  heading.startsWith(QStringLiteral("五、"));
                       },
-                      [](const QString& line, bool calculation) {
-                          return QList<report::Row>{calculation ? step(line) : captioned(line)};
+                      [load = QString()](const QString& line, bool calculation) mutable {
+                          return calculation ? QList<report::Row>{step(line)} : inputRows(line, load);
                       }});
     // The diagram of the load case the report names.
     const LoadCase* loadCase = &kCases[0];

@@ -113,6 +113,20 @@ for tool in "${tools[@]}"; do
     content=$(unzip -p "$file" content.xml)
     for k in "${!keys}"; do grep -qF -- "$k" <<< "$content" || fail "$file lacks $k"; done
     grep -q "Pictures/" <<< "$(unzip -l "$file")" || fail "$file holds no drawing"
+    # The mimetype entry first and stored; well-formed XML; the faces named
+    # (the CJK sans face for text, the Kai face for the title) and the
+    # document's own page styles listed in the manifest.
+    [ "$(unzip -Z1 "$file" | head -1)" = mimetype ] && unzip -Zv "$file" mimetype | grep -q "compression method: *none" ||
+        fail "$file: mimetype is not the first, stored entry"
+    for part in content.xml styles.xml; do
+        unzip -p "$file" $part | python3 -c 'import sys, xml.dom.minidom as m; m.parseString(sys.stdin.buffer.read())' ||
+            fail "$file: $part is not well-formed"
+    done
+    grep -q 'style:font-name-asian="Noto Sans CJK SC"' <<< "$content" || fail "$file names no CJK sans face"
+    grep -q 'style:font-name-asian="AR PL UKai CN"' <<< "$content" || fail "$file names no Kai face for the title"
+    grep -q 'font-family="Sans"' <<< "$content" && fail "$file still names the generic Sans"
+    grep -q 'full-path="styles.xml"' <<< "$(unzip -p "$file" META-INF/manifest.xml)" || fail "$file: styles not in the manifest"
+    grep -q '<text:page-count' <<< "$(unzip -p "$file" styles.xml)" || fail "$file: no page count in the footer"
 done
 
 [ "$failures" -eq 0 ] && echo "all passed"
