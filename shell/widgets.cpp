@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -153,6 +154,16 @@ int widthToShow(const QLabel* label, const QString& text) {
     const QMargins m = label->contentsMargins();
     return fm.horizontalAdvance(text) + m.left() + m.right() + 2 * label->margin() +
            2 * labelIndent(label, fm) + 2;
+}
+
+void fitEditToText(QLineEdit* edit, const QString& longest) {
+    // The edit's own frame and text margins, and the two pixels of room
+    // QLineEdit keeps each side of its text.
+    const QMargins m = edit->textMargins() + edit->contentsMargins();
+    const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int width =
+        edit->fontMetrics().horizontalAdvance(longest) + m.left() + m.right() + frame + 2 * 2 + 2;
+    edit->setMinimumWidth(std::max(edit->minimumWidth(), width));
 }
 
 void shapeValueBox(QLabel* box, const QString& longest) {

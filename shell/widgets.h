@@ -100,6 +100,10 @@ inline const QString kLongestSingleText = QStringLiteral("-3.402823E+38");
 void shapeValueBox(QLabel* box, const QString& longest = kLongestNumberText);
 inline constexpr char kValueBoxProperty[] = "longestText";
 
+// Makes a text box wide enough to show `longest` whole, for boxes that show
+// numbers the program wrote (a restored state, a computed entry).
+void fitEditToText(QLineEdit* edit, const QString& longest = kLongestNumberText);
+
 // The width a label needs to show `text` on one line inside its frame,
 // margins and indent.
 int widthToShow(const QLabel* label, const QString& text);

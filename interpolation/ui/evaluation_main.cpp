@@ -104,6 +104,7 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     for (const Box& b : kBoxes) {
         NumEdit* edit = ui_.get()->*b.edit;
         edit->setFont(valueFont);
+        fitEditToText(edit);
         if (b.inserted) setBackground(edit, kInsertedBackground);
         const Field f = b.field;
         connect(edit, &NumEdit::valueChanged, this, [this, f](double v) { assign(inputs_, f, v); });
