@@ -27,6 +27,7 @@
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
+#include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 #include "singlebeam/ui/singlebeam_report.h"
 
@@ -590,58 +591,9 @@ void SingleBeamMain::showResults(const Results& r) {
 
 QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
-    const Results& r = *last_;
-    const Form& f = *ui_;
-    ReportInput in;
-    in.project = s(f.Text24->text());
-    in.beam = s(f.Text25->text());
-    in.dateTime = s(dateTime_);
-    in.typeText = s(f.Combo11->currentText());
-    in.code = s(f.Text1->text());
-    in.L = s(f.Text2->text());
-    in.a = s(f.Text3->text());
-    in.b = s(f.Text4->text());
-    in.c = s(f.Text5->text());
-    in.aUsed = f.Text3->isEnabled();
-    in.bUsed = f.Text4->isEnabled();
-    in.cUsed = f.Text5->isEnabled();
-    in.kind = case_->kind;
-    struct Group {
-        QLineEdit *dead, *live, *k, *d;
-        QComboBox *gG, *gQ;
-    };
-    const Group groups[] = {{f.Text6, f.Text7, f.Text16, f.Text8, f.Combo1, f.Combo2},
-                            {f.Text9, f.Text10, f.Text17, f.Text11, f.Combo3, f.Combo4},
-                            {f.Text12, f.Text13, f.Text18, f.Text14, f.Combo5, f.Combo6}};
-    const Group& g = groups[static_cast<int>(case_->kind)];
-    in.loads = {s(g.dead->text()),      s(g.gG->currentText()), s(g.live->text()),
-                s(g.gQ->currentText()), s(g.k->text()),         s(g.d->text())};
-    in.section = s(sectionCaption_);
-    in.Ix = s(f.Text19->text());
-    in.Wx = s(f.Text20->text());
-    in.Sx = s(f.Text21->text());
-    in.G = s(f.Text22->text());
-    in.tf = s(f.Text23->text());
-    in.tw = s(f.Text15->text());
-    in.grade = s(f.Combo10->currentText());
-    in.gammaX = s(f.Combo8->currentText());
-    in.limit = s(f.Combo9->currentText());
-    in.RAText = r.RAText;
-    in.RBText = r.RBText;
-    in.MmaxText = r.MmaxText;
-    in.deflectionText = r.deflectionText;
-    in.RA = r.RAShown().plain;
-    in.RB = r.RBShown().plain;
-    in.Mmax = r.MmaxShown().plain;
-    in.sigma = r.sigmaShown().plain;
-    in.tauA = r.tauAShown().plain;
-    in.tauB = r.tauBShown().plain;
-    in.fmax = r.fmaxShown().plain;
-    in.ratio = r.ratioText;
-    in.summaryLines = r.summaryLines;
-    for (int i = 0; i < 4; ++i) in.marks[i] = r.verdicts[kMarks[i].verdict].mark;
+    const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(in)) lines << q(l);
+    for (const std::string& l : reportLines(reportInput(texts, *case_, *last_, s(dateTime_)))) lines << q(l);
     return files::joinReport(lines);
 }
 
@@ -669,16 +621,20 @@ QList<QWidget*> SingleBeamMain::recordControls() const {
             f.Text23, f.Text15, f.Combo10, f.Combo8,  f.Combo9};
 }
 
-void SingleBeamMain::saveRecord() {
+// The record's texts in slot order: the controls' texts, and the section's
+// kind and caption as the window holds them.
+RecordTexts SingleBeamMain::recordTexts() const {
     RecordTexts texts;
     const QList<QWidget*> controls = recordControls();
-    for (int i = 0; i < kRecordTexts; ++i) texts[i] = s(textOf(controls[i]));
-    // The section's kind and caption from what the window holds, not from
-    // their labels.
+    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = s(textOf(controls[i]));
     texts[SlotKind - 1] = s(sectionKind_);
     texts[SlotSection - 1] = s(sectionCaption_);
+    return texts;
+}
+
+void SingleBeamMain::saveRecord() {
     QStringList fields;
-    for (const std::string& f : recordFields(texts)) fields << q(f);
+    for (const std::string& f : recordFields(recordTexts())) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);
 }
 

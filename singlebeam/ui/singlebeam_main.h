@@ -77,6 +77,7 @@ private:
     void saveRecord();
     void openRecord();
     QList<QWidget*> recordControls() const;
+    RecordTexts recordTexts() const;
     void exitWindow();
 
     Context& ctx_;
