@@ -11,6 +11,8 @@ constexpr uint32_t kLocalHeader = 0x04034b50;
 constexpr uint32_t kCentralHeader = 0x02014b50;
 constexpr uint32_t kEndOfDirectory = 0x06054b50;
 constexpr uint16_t kStored = 0, kDeflated = 8;
+// An entry is unpacked into memory whole: none of a report comes near this.
+constexpr qsizetype kLargestEntry = qsizetype(1) << 28;
 
 uint32_t le(const QByteArray& b, qsizetype at, int bytes) {
     uint32_t v = 0;
@@ -89,7 +91,7 @@ std::optional<QList<ZipEntry>> readZip(const QByteArray& b) {
         const QByteArray raw = b.mid(data, packed);
         if (method == kStored && packed == size) {
             e.data = raw;
-        } else if (method == kDeflated) {
+        } else if (method == kDeflated && size <= kLargestEntry) {
             const std::optional<QByteArray> out = inflated(raw, size);
             if (!out) return std::nullopt;
             e.data = *out;

@@ -54,11 +54,6 @@ LinkLabel::LinkLabel(QWidget* parent) : ClickLabel(parent) {
     setHovered(false);
 }
 
-void LinkLabel::setRestBackground(const QColor& bg) {
-    rest_ = bg;
-    setHovered(false);
-}
-
 void LinkLabel::enterEvent(QEnterEvent* e) {
     ClickLabel::enterEvent(e);
     setHovered(true);
@@ -71,9 +66,9 @@ void LinkLabel::leaveEvent(QEvent* e) {
 
 void LinkLabel::setHovered(bool on) {
     if (on)
-        setColors(this, QColor(0, 0, 255), QColor(0xE0, 0xE0, 0xE0));
+        setColors(this, QColor(0, 0, 255), kLightGrey);
     else
-        setColors(this, QApplication::palette().color(QPalette::ButtonText), rest_);
+        setColors(this, QApplication::palette().color(QPalette::ButtonText), kMidGrey);
 }
 
 void setForeground(QWidget* w, const QColor& fg) {
@@ -174,6 +169,11 @@ void shapeValueBox(QLabel* box, const QString& longest) {
     box->setMinimumWidth(std::max(box->minimumWidth(), widthToShow(box, longest)));
     // Tests find the value boxes, and the text each must show, by these.
     box->setProperty(kValueBoxProperty, longest);
+}
+
+void setTitleLook(QLabel* title, int pointSize) {
+    title->setFont(kaiFont(pointSize));
+    setForeground(title, QColor(0, 0, 255));
 }
 
 void applyDefaultLook() {

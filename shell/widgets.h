@@ -71,13 +71,11 @@ private:
 };
 
 // An "about" link: italic; blue on light grey while the mouse is over it,
-// button-text colour on its rest background (mid grey unless a window sets
-// another) otherwise; clicking emits clicked().
+// button-text colour on mid grey otherwise; clicking emits clicked().
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
-    void setRestBackground(const QColor& bg);
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -85,7 +83,6 @@ protected:
 
 private:
     void setHovered(bool on);
-    QColor rest_{0x80, 0x80, 0x80};
 };
 
 // The longest texts a value box may have to show: a double's (15 significant
@@ -112,11 +109,22 @@ int widthToShow(const QLabel* label, const QString& text);
 inline const QColor kPassColour{0, 0, 255};
 inline const QColor kFailColour{255, 0, 0};
 
+// The two greys of the tool windows. Light grey is the background of a
+// result label and of an about link under the mouse. Mid grey is the
+// background of a value box that takes no typing (a locked or mirrored box,
+// an inserted value), of the beam's section-property labels and of an about
+// link at rest.
+inline const QColor kLightGrey{224, 224, 224};
+inline const QColor kMidGrey{192, 192, 192};
+
 // Sets a widget's text and background colours through its palette, in the
 // roles vardel-drive reads back (`fg`, `bg`).
 void setColors(QWidget* w, const QColor& fg, const QColor& bg);
 void setForeground(QWidget* w, const QColor& fg);
 void setBackground(QWidget* w, const QColor& bg);
+
+// A window's title: large Kai script in blue.
+void setTitleLook(QLabel* title, int pointSize);
 
 // Makes the CJK sans face the program's default, so Chinese captions never
 // fall back to whatever face the system happens to list first, and keeps

@@ -178,7 +178,7 @@ QLabel* valueLabel(QWidget* parent, const Row& row) {
     l->setObjectName(QString::fromUtf8(row.value));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setBackground(l, QColor(224, 224, 224));
+    setBackground(l, kLightGrey);
     shapeValueBox(l);
     if (row.tip) l->setToolTip(QString::fromUtf8(row.tip));
     return l;

@@ -12,7 +12,9 @@
 # 3. Its text reports equal the windows' byte for byte, apart from the date
 #    and time; its PDF and OpenDocument reports hold the key results.
 set -uo pipefail
-report=$1 drive=$2 source=$3 work=$4 built=";${5:-beam;anchor};"
+report=$1 drive=$2 source=$3 work=$4 tools=${5:-beam;anchor}
+# CMake hands the list over with its separators escaped ("beam\;anchor").
+built=";${tools//\\/};"
 rm -rf "$work" && mkdir -p "$work/records" "$work/window" && cd "$work" || exit 1
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -63,6 +65,13 @@ for bad in foreign overfull; do
 done
 grep -q "records/empty.vdl: 文件为空" txt.err || fail "no error for the empty file"
 grep -q "records/missing.vdl: 无法读取" txt.err || fail "no error for the missing file"
+# A record its tool refuses to check gives the refusal and no report.
+if [[ $built == *";singlebeam;"* ]]; then
+    LC_ALL=C sed 's#L/250#L/0#' records/singlebeam-default.vdl > refused.vdl
+    "$report" --format txt -o refused refused.vdl > /dev/null 2> refused.err
+    [ $? -eq 1 ] && grep -q "refused.vdl: 单跨梁设计无法验算该记录：挠度控制值无效" refused.err && [ ! -e refused/refused.txt ] ||
+        fail "a refused check was not told: $(cat refused.err)"
+fi
 # A folder that cannot be written gives an error per file and no report.
 mkdir -p locked && chmod a-w locked
 if [ "$(id -u)" -ne 0 ]; then
@@ -116,7 +125,7 @@ for tool in "${tools[@]}"; do
     # The mimetype entry first and stored; well-formed XML; the faces named
     # (the CJK sans face for text, the Kai face for the title) and the
     # document's own page styles listed in the manifest.
-    [ "$(unzip -Z1 "$file" | head -1)" = mimetype ] && unzip -Zv "$file" mimetype | grep -q "compression method: *none" ||
+    [ "$(unzip -Z1 "$file" | head -1)" = mimetype ] && unzip -Zv "$file" mimetype | grep "compression method: *none" > /dev/null ||
         fail "$file: mimetype is not the first, stored entry"
     for part in content.xml styles.xml; do
         unzip -p "$file" $part | python3 -c 'import sys, xml.dom.minidom as m; m.parseString(sys.stdin.buffer.read())' ||
