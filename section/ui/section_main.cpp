@@ -631,8 +631,12 @@ void SectionMain::handBack() {
             const Rolled& r = rolledOf(family);
             auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
             if (list->selectedItems().isEmpty()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
+            // The row's name from the table, not from the list's text.
             const QList<QListWidgetItem*> chosen = list->selectedItems();
-            const QString row = chosen.isEmpty() ? QString() : chosen.first()->text();
+            const std::vector<std::string> names = r.names();
+            const int index = chosen.isEmpty() ? -1 : list->row(chosen.first());
+            const QString row =
+                index >= 0 && index < static_cast<int>(names.size()) ? qs(names[size_t(index)]) : QString();
             s = {QString::fromUtf8(r.prefix) + row,
                  r.picture,
                  QString::fromUtf8(r.kind),
