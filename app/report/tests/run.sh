@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 {
     echo "clock 2026-12-13 09:05:07"
     for name in beam-default beam-failing; do
-        echo "click collect_Form1.Command1"; echo "wait 50"
+        echo "click collect_Form1.Command1"; echo "advance 1"
         echo "file records/$name.vdl"; echo "click beam_Form1.Command7"
         echo "click beam_Form1.Command1"
         echo "file window/$name.txt"; echo "click beam_Form1.Command4"
@@ -28,7 +28,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
         echo "close beam_Form1"
     done
     for name in anchor-default anchor-failing; do
-        echo "click collect_Form1.Command4"; echo "wait 1100"
+        echo "click collect_Form1.Command4"; echo "advance 1000"
         echo "file records/$name.vdl"; echo "click Anchor_Main.Command7"
         echo "click Anchor_Main.Command1"; echo "click Anchor_Main.Command2"
         echo "file window/$name.txt"; echo "click Anchor_Main.Command5"
@@ -36,7 +36,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
     done
     # The splice joint from its window only: its opening check as a PDF.
     if [ "$with_joint" = 1 ]; then
-        echo "click collect_Form1.Command3"; echo "wait 1100"; echo "click Joint_Main.Command2"
+        echo "click collect_Form1.Command3"; echo "advance 1"; echo "click Joint_Main.Command2"
         echo "file window/joint-default.pdf"; echo "click Joint_Main.Command4"
     fi
 } > window.scn
