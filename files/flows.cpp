@@ -104,13 +104,13 @@ void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path) {
     seam.message(parent, kMismatchText, kOpenErrorTitle, Icon::Exclamation, Buttons::Ok, Answer::Ok);
 }
 
-void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
+bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
                 const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
                 const Typeset& typeset) {
     if (!checked) {
         seam.message(parent, missingCheckText, QStringLiteral("注意"), Icon::Exclamation, Buttons::Ok,
                      Answer::Ok);
-        return;
+        return false;
     }
     const QString text = compose();
     int chosen = 0;
@@ -123,21 +123,26 @@ void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
         const Answer a = seam.message(
             parent, path + QStringLiteral(" 已经存在。") + QLatin1Char('\r') + QStringLiteral("是否覆盖?"),
             QStringLiteral("覆盖提示"), Icon::Information, Buttons::YesNo, Answer::Yes);
-        if (a == Answer::No) return;
+        if (a == Answer::No) return false;
     }
     const auto showPath = [&] {
         if (pathLabel) pathLabel->setText(path);
         if (pathCaption) pathCaption->setVisible(true);
     };
     // A cancelled dialog writes nothing and shows the empty name, as before.
-    if (path.isEmpty()) return showPath();
+    if (path.isEmpty()) {
+        showPath();
+        return false;
+    }
     const QByteArray bytes = format == ReportFormat::Text ? reportBytes(text) : typeset(format, text);
     if (bytes.isEmpty()) {
         // Nothing to write: told as a failed save, the old file kept.
         tellSaveFailure(seam, parent, path, QStringLiteral("计算书排版失败"));
-        return;
+        return false;
     }
-    if (saveFile(seam, parent, path, bytes)) showPath();
+    if (!saveFile(seam, parent, path, bytes)) return false;
+    showPath();
+    return true;
 }
 
 }  // namespace vardel::files

@@ -96,8 +96,9 @@ void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path);
 // were. A cancelled dialog empties `pathLabel` (nothing written). With
 // `typeset` the dialog also offers PDF and OpenDocument, and the chosen
 // filter decides the format; a typeset name without a suffix gets the
-// format's suffix.
-void saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
+// format's suffix. Returns whether a report was written, so a window that
+// shows the path only once there is one needs no look at the label.
+bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
                 const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
                 const Typeset& typeset = {});
 

@@ -70,8 +70,11 @@ Row parseRow(const QString& line) {
         splitCaption(caption, row);
         rest = t.mid(lastColon + 1);
     } else {
-        int i = 0;
-        while (i < t.size() && !isLatinOrGreek(t[i])) ++i;
+        // The caption runs to its last Chinese character before the first
+        // "=": "A处剪应力 τA = ..." keeps its leading letter.
+        const int eq = t.indexOf(QLatin1Char('='));
+        int i = eq < 0 ? int(t.size()) : eq;
+        while (i > 0 && isLatinOrGreek(t[i - 1])) --i;
         row.label = tidy(t.left(i));
         rest = t.mid(i);
     }

@@ -34,6 +34,18 @@ QStringList qStrings(const std::vector<std::string>& list) {
     return out;
 }
 
+Outcome outcome(const std::vector<std::string>& lines, Document (*document)(const QStringList& lines),
+                const std::string& refusal) {
+    Outcome out;
+    if (!refusal.empty()) {
+        out.refusal = QString::fromStdString(refusal);
+        return out;
+    }
+    out.lines = qStrings(lines);
+    out.document = document(out.lines);
+    return out;
+}
+
 Picture drawingPicture(const drawing::Drawing& d, QSizeF size, const QString& caption) {
     Picture p;
     p.size = size;

@@ -18,10 +18,18 @@ namespace vardel::report {
 
 // What a record gives: the lines of the text report and the document laid
 // out from them.
+// A record whose check refuses (inputs the tool cannot check) gives no
+// report, only the refusal's message, as its window would show it.
 struct Outcome {
     QStringList lines;
     Document document;
+    QString refusal;
 };
+
+// The outcome of report lines, with the document `document` lays out of them;
+// a non-empty `refusal` gives no report.
+Outcome outcome(const std::vector<std::string>& lines, Document (*document)(const QStringList& lines),
+                const std::string& refusal = {});
 
 struct Tool {
     QString name;     // "简支梁设计"

@@ -1,9 +1,11 @@
 #include "report/typeset.h"
 
+#include "report/zip.h"
 #include "shell/widgets.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
@@ -28,6 +30,15 @@ constexpr double kLeft = 25, kRight = 20, kTop = 25, kBottom = 22;
 // come out as 0.18 and 0.35 mm, the usual thin and thick drafting lines.
 constexpr int kResolution = 144;
 constexpr double kTextPt = 10.5;
+constexpr double kTitlePt = 22;
+constexpr double kBodyPt = (kPageWidth - kLeft - kRight) * 72 / 25.4;
+
+// The faces by name, for a word processor: Latin text in the Latin sans
+// face, Chinese in the CJK sans face; the title in a serif and the Kai face.
+const char* const kLatinSans = "DejaVu Sans";
+const char* const kCjkSans = "Noto Sans CJK SC";
+const char* const kLatinSerif = "DejaVu Serif";
+const char* const kKai = "AR PL UKai CN";
 constexpr double kCellLineMm = 5.2;
 
 const QColor kInk(0, 0, 0);
@@ -82,6 +93,23 @@ QStringList alignedOnPoint(const QStringList& values) {
     return out;
 }
 
+// A unit as an engineer writes it: "KN.M" as kN·m, "N/mm2" as N/mm².
+QString unitText(const QString& unit) {
+    static const QHash<QString, QString> units{
+        {QStringLiteral("KN"), QStringLiteral("kN")},
+        {QStringLiteral("KN.M"), QStringLiteral("kN·m")},
+        {QStringLiteral("KN/M"), QStringLiteral("kN/m")},
+        {QStringLiteral("KN/M2"), QStringLiteral("kN/m²")},
+        {QStringLiteral("N/mm2"), QStringLiteral("N/mm²")},
+        {QStringLiteral("mm2"), QStringLiteral("mm²")},
+        {QStringLiteral("M"), QStringLiteral("m")},
+        {QStringLiteral("cm4"), QStringLiteral("cm⁴")},
+        {QStringLiteral("cm3"), QStringLiteral("cm³")},
+        {QStringLiteral("Kg/M"), QStringLiteral("kg/m")},
+    };
+    return units.value(unit, unit);
+}
+
 // The drawing as a text object: painted by the tool's painter, as vectors,
 // wherever the layout places it.
 class PictureHandler : public QObject, public QTextObjectInterface {
@@ -122,6 +150,11 @@ public:
     void build() {
         doc_.setDefaultFont(sans(kTextPt));
         doc_.setDocumentMargin(0);
+        // A cell too narrow for a long formula or name breaks it anywhere
+        // rather than let it run into the next cell.
+        QTextOption wrap = doc_.defaultTextOption();
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        doc_.setDefaultTextOption(wrap);
         title();
         titleBlock();
         int section = 0;
@@ -139,12 +172,12 @@ public:
         next(QStringLiteral("设计资料"));
         rows(d_.inputs,
              {QStringLiteral("名称"), QStringLiteral("符号"), QStringLiteral("数值"), QStringLiteral("单位")},
-             {34, 16, 30, 20});
+             {30, 30, 24, 16});
         next(QStringLiteral("计算过程"));
         rows(d_.steps,
              {QStringLiteral("计算项目"), QStringLiteral("公式"), QStringLiteral("数值"),
               QStringLiteral("单位")},
-             {24, 46, 18, 12});
+             {28, 44, 16, 12});
         next(QStringLiteral("验算结论"));
         checks();
     }
@@ -160,7 +193,7 @@ private:
 
     void title() {
         QTextCharFormat f;
-        f.setFont(kaiFont(22));
+        f.setFont(kaiFont(int(kTitlePt)));
         f.setForeground(kInk);
         cursor_.setBlockFormat(blockFormat(Qt::AlignHCenter, 0, 4));
         cursor_.setCharFormat(f);
@@ -186,10 +219,17 @@ private:
         t.setBorderCollapse(true);
         t.setCellSpacing(0);
         t.setCellPadding(0.8 * dotsPerMm_);
-        t.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         t.setHeaderRowCount(headerRows);
         QList<QTextLength> widths;
-        for (double p : percents) widths << QTextLength(QTextLength::PercentageLength, p);
+        if (asImages_) {
+            // The OpenDocument writer takes every length as points, a
+            // percentage too: the widths are given in points of the body.
+            t.setWidth(QTextLength(QTextLength::FixedLength, kBodyPt));
+            for (double p : percents) widths << QTextLength(QTextLength::FixedLength, kBodyPt * p / 100);
+        } else {
+            t.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+            for (double p : percents) widths << QTextLength(QTextLength::PercentageLength, p);
+        }
         t.setColumnWidthConstraints(widths);
         QTextTable* table = cursor_.insertTable(rows, int(percents.size()), t);
         return table;
@@ -301,7 +341,7 @@ private:
             cell(t, i + 1, 0, r.label);
             cell(t, i + 1, 1, r.formula);
             cell(t, i + 1, 2, values[i], Qt::AlignRight);
-            cell(t, i + 1, 3, r.unit);
+            cell(t, i + 1, 3, unitText(r.unit));
         }
         endTable();
     }
@@ -393,6 +433,117 @@ QByteArray pdf(const Document& d) {
     return bytes;
 }
 
+namespace {
+
+QString faceDeclarations() {
+    QString out = QStringLiteral("<office:font-face-decls>");
+    for (const char* face : {kLatinSans, kCjkSans, kLatinSerif, kKai})
+        out += QStringLiteral("<style:font-face style:name=\"%1\" svg:font-family=\"&apos;%1&apos;\"/>")
+                   .arg(QString::fromUtf8(face));
+    return out + QStringLiteral("</office:font-face-decls>");
+}
+
+QString faces(const char* latin, const char* cjk) {
+    return QStringLiteral(
+               "style:font-name=\"%1\" fo:font-family=\"&apos;%1&apos;\" "
+               "style:font-name-asian=\"%2\" style:font-family-asian=\"&apos;%2&apos;\"")
+        .arg(QString::fromUtf8(latin), QString::fromUtf8(cjk));
+}
+
+// Qt's writer names one generic family for every text; each text style
+// takes the faces the PDF uses instead, the title's size the title's faces.
+QString namedFaces(QString content) {
+    static const QRegularExpression properties(QStringLiteral("<style:text-properties [^>]*>"));
+    static const QRegularExpression family(QStringLiteral("fo:font-family=\"[^\"]*\""));
+    const QString titleSize = QStringLiteral("fo:font-size=\"%1pt\"").arg(kTitlePt);
+    QString out;
+    qsizetype at = 0;
+    for (auto it = properties.globalMatch(content); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += content.mid(at, m.capturedStart() - at);
+        QString element = m.captured();
+        element.remove(family);
+        // Chinese text takes its size and weight from the Asian properties.
+        static const QRegularExpression western(
+            QStringLiteral("fo:(font-size|font-weight|font-style)=\"([^\"]*)\""));
+        QString asian;
+        for (auto w = western.globalMatch(element); w.hasNext();) {
+            const QRegularExpressionMatch a = w.next();
+            asian += QStringLiteral(" style:%1-asian=\"%2\"").arg(a.captured(1), a.captured(2));
+        }
+        element.insert(element.size() - (element.endsWith(QStringLiteral("/>")) ? 2 : 1), asian);
+        const bool title = element.contains(titleSize);
+        element.insert(int(QStringLiteral("<style:text-properties ").size()),
+                       (title ? faces(kLatinSerif, kKai) : faces(kLatinSans, kCjkSans)) + QLatin1Char(' '));
+        out += element;
+        at = m.capturedEnd();
+    }
+    out += content.mid(at);
+    // The declarations of the faces come before the styles.
+    const int styles = int(out.indexOf(QStringLiteral("<office:automatic-styles")));
+    if (styles >= 0) out.insert(styles, faceDeclarations());
+    return out;
+}
+
+// The document's own styles: the default faces and size, an A4 page with
+// the margins of the PDF, the running header (project, title) and the
+// footer with the page count.
+QString stylesXml(const Document& d) {
+    const QString header = (d.project.isEmpty() ? d.member : d.project).toHtmlEscaped();
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+               "<office:document-styles xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+               "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+               "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+               "xmlns:fo=\"urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0\" "
+               "xmlns:svg=\"urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0\" "
+               "office:version=\"1.2\">") +
+           faceDeclarations() +
+           QStringLiteral(
+               "<office:styles><style:default-style style:family=\"paragraph\">"
+               "<style:text-properties %1 fo:font-size=\"%2pt\" style:font-size-asian=\"%2pt\" "
+               "fo:language=\"en\" fo:country=\"US\" style:language-asian=\"zh\" "
+               "style:country-asian=\"CN\"/></style:default-style>"
+               "<style:style style:name=\"Running\" style:family=\"paragraph\">"
+               "<style:paragraph-properties><style:tab-stops>"
+               "<style:tab-stop style:position=\"%3mm\" style:type=\"right\"/>"
+               "</style:tab-stops></style:paragraph-properties>"
+               "<style:text-properties fo:font-size=\"9pt\" style:font-size-asian=\"9pt\"/></style:style>"
+               "<style:style style:name=\"PageCount\" style:family=\"paragraph\">"
+               "<style:paragraph-properties fo:text-align=\"center\"/>"
+               "<style:text-properties fo:font-size=\"9pt\" style:font-size-asian=\"9pt\"/></style:style>"
+               "</office:styles>")
+               .arg(faces(kLatinSans, kCjkSans))
+               .arg(kTextPt)
+               .arg(kPageWidth - kLeft - kRight) +
+           QStringLiteral(
+               "<office:automatic-styles><style:page-layout style:name=\"A4\">"
+               "<style:page-layout-properties fo:page-width=\"%1mm\" fo:page-height=\"%2mm\" "
+               "style:print-orientation=\"portrait\" fo:margin-left=\"%3mm\" fo:margin-right=\"%4mm\" "
+               "fo:margin-top=\"%5mm\" fo:margin-bottom=\"%6mm\"/>"
+               "<style:header-style><style:header-footer-properties fo:min-height=\"0mm\" "
+               "fo:margin-bottom=\"4mm\" fo:border-bottom=\"0.25mm solid #5a5a5a\"/></style:header-style>"
+               "<style:footer-style><style:header-footer-properties fo:min-height=\"0mm\" "
+               "fo:margin-top=\"4mm\"/></style:footer-style>"
+               "</style:page-layout></office:automatic-styles>")
+               .arg(kPageWidth)
+               .arg(kPageHeight)
+               .arg(kLeft - 0)
+               .arg(kRight)
+               .arg(kTop - 12)
+               .arg(kBottom - 10) +
+           QStringLiteral(
+               "<office:master-styles><style:master-page style:name=\"Standard\" "
+               "style:page-layout-name=\"A4\"><style:header><text:p text:style-name=\"Running\">%1"
+               "<text:tab/>%2</text:p></style:header><style:footer><text:p text:style-name=\"PageCount\">"
+               "第 <text:page-number text:select-page=\"current\">1</text:page-number> 页 共 "
+               "<text:page-count>1</text:page-count> 页</text:p></style:footer></style:master-page>"
+               "</office:master-styles></office:document-styles>")
+               .arg(header, d.title.toHtmlEscaped());
+}
+
+}  // namespace
+
 QByteArray odt(const Document& d) {
     QTextDocument doc;
     // Layout units of a document without a device: 96 to the inch.
@@ -403,7 +554,28 @@ QByteArray odt(const Document& d) {
     QTextDocumentWriter writer(&buffer, "odf");
     if (!writer.write(&doc)) return {};
     buffer.close();
-    return bytes;
+
+    // The package again, with the faces named and the document's styles.
+    std::optional<QList<ZipEntry>> entries = readZip(bytes);
+    if (!entries) return {};
+    bool content = false, manifest = false;
+    for (ZipEntry& e : *entries) {
+        if (e.name == QLatin1String("content.xml")) {
+            e.data = namedFaces(QString::fromUtf8(e.data)).toUtf8();
+            content = true;
+        } else if (e.name == QLatin1String("META-INF/manifest.xml")) {
+            const QByteArray end("</manifest:manifest>");
+            if (!e.data.contains(end)) return {};
+            e.data.replace(end,
+                           "<manifest:file-entry manifest:media-type=\"text/xml\" "
+                           "manifest:full-path=\"styles.xml\"/>\n" +
+                               end);
+            manifest = true;
+        }
+    }
+    if (!content || !manifest) return {};
+    *entries << ZipEntry{QStringLiteral("styles.xml"), stylesXml(d).toUtf8()};
+    return writeZip(*entries);
 }
 
 QByteArray typeset(const Document& d, files::ReportFormat format) {

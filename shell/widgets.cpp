@@ -100,11 +100,6 @@ LinkLabel::LinkLabel(QWidget* parent) : ClickLabel(parent) {
     setHovered(false);
 }
 
-void LinkLabel::setRestBackground(const QColor& bg) {
-    rest_ = bg;
-    setHovered(false);
-}
-
 void LinkLabel::enterEvent(QEnterEvent* e) {
     ClickLabel::enterEvent(e);
     setHovered(true);
@@ -117,9 +112,9 @@ void LinkLabel::leaveEvent(QEvent* e) {
 
 void LinkLabel::setHovered(bool on) {
     if (on)
-        setColors(this, QColor(0, 0, 255), QColor(0xE0, 0xE0, 0xE0));
+        setColors(this, QColor(0, 0, 255), kLightGrey);
     else
-        setColors(this, QApplication::palette().color(QPalette::ButtonText), rest_);
+        setColors(this, QApplication::palette().color(QPalette::ButtonText), kMidGrey);
 }
 
 void setForeground(QWidget* w, const QColor& fg) {
@@ -138,6 +133,11 @@ void setBackground(QWidget* w, const QColor& bg) {
 void setColors(QWidget* w, const QColor& fg, const QColor& bg) {
     setForeground(w, fg);
     setBackground(w, bg);
+}
+
+void setTitleLook(QLabel* title, int pointSize) {
+    title->setFont(kaiFont(pointSize));
+    setForeground(title, QColor(0, 0, 255));
 }
 
 QStyle* newProgramStyle() {

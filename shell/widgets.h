@@ -48,13 +48,11 @@ protected:
 };
 
 // An "about" link: italic; blue on light grey while the mouse is over it,
-// button-text colour on its rest background (mid grey unless a window sets
-// another) otherwise; clicking emits clicked().
+// button-text colour on mid grey otherwise; clicking emits clicked().
 class LinkLabel : public ClickLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
-    void setRestBackground(const QColor& bg);
 
 protected:
     void enterEvent(QEnterEvent* e) override;
@@ -62,18 +60,28 @@ protected:
 
 private:
     void setHovered(bool on);
-    QColor rest_{0x80, 0x80, 0x80};
 };
 
 // The colours of a passed and a failed check.
 inline const QColor kPassColour{0, 0, 255};
 inline const QColor kFailColour{255, 0, 0};
 
+// The two greys of the tool windows. Light grey is the background of a
+// result label and of an about link under the mouse. Mid grey is the
+// background of a value box that takes no typing (a locked or mirrored box,
+// an inserted value), of the beam's section-property labels and of an about
+// link at rest.
+inline const QColor kLightGrey{224, 224, 224};
+inline const QColor kMidGrey{192, 192, 192};
+
 // Sets a widget's text and background colours through its palette, in the
 // roles vardel-drive reads back (`fg`, `bg`).
 void setColors(QWidget* w, const QColor& fg, const QColor& bg);
 void setForeground(QWidget* w, const QColor& fg);
 void setBackground(QWidget* w, const QColor& bg);
+
+// A window's title: large Kai script in blue.
+void setTitleLook(QLabel* title, int pointSize);
 
 // The program's style: the platform's, drawn without ever reading an image
 // file the way that loads every image-format plugin (the toolbar and menu

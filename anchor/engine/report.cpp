@@ -1,13 +1,12 @@
 #include "anchor/engine/report.h"
 
 #include "common/number.h"
+#include "common/text.h"
 
 namespace vardel::anchor {
 namespace {
 
-std::string blanks(int n) {
-    return std::string(static_cast<size_t>(n), ' ');
-}
+using text::blanks;
 
 std::string repeat(const std::string& piece, int n) {
     std::string out;

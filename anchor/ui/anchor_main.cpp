@@ -34,9 +34,6 @@
 namespace vardel::anchor {
 namespace {
 
-const QColor kResultGrey(224, 224, 224);
-const QColor kLinkRestGrey(192, 192, 192);
-
 using Form = Ui::Anchor_Main;
 
 struct NumberBox {
@@ -97,12 +94,12 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     addStatusBar(this, QStringLiteral("03-12-03 Edition    "));
-    clock_ = new ClockLabel(ctx_.seam, 1000, ui_->centralwidget);
-    clock_->setObjectName(QStringLiteral("Label33"));
+    auto* clock = new ClockLabel(ctx_.seam, 1000, ui_->centralwidget);
+    clock->setObjectName(QStringLiteral("Label33"));
+    connect(clock, &ClockLabel::ticked, this, [this](const QString& t) { dateTime_ = t; });
 
-    ui_->Label32->setFont(kaiFont(22));
-    setForeground(ui_->Label32, kPassColour);
-    for (const ResultLabel& r : kResultLabels) setBackground(ui_.get()->*r.label, kResultGrey);
+    setTitleLook(ui_->Label32, 22);
+    for (const ResultLabel& r : kResultLabels) setBackground(ui_.get()->*r.label, kLightGrey);
     ui_->Picture2->setBoltsPerSide(2);
     ui_->Picture3->setBoltsPerSide(3);
     ui_->Picture4->setBoltsPerSide(4);
@@ -154,7 +151,6 @@ void AnchorMain::wire() {
     connect(ui_->Command3, &QPushButton::clicked, this, &QWidget::close);
     connect(ui_->Label15, &LinkLabel::clicked, this,
             [this] { ctx_.registry.show(QStringLiteral("Anchor_frmAbout")); });
-    ui_->Label15->setRestBackground(kLinkRestGrey);
 }
 
 void AnchorMain::loadDefaults() {
@@ -207,16 +203,15 @@ void AnchorMain::showVerdict(const std::string& text, bool pass) {
 void AnchorMain::saveReport() {
     const auto compose = [this] {
         QStringList lines;
-        for (const std::string& line : reportLines(in_, u(clock_->text()), state_)) lines << q(line);
+        for (const std::string& line : reportLines(in_, u(dateTime_), state_)) lines << q(line);
         return files::joinReport(lines);
     };
     const auto typeset = [](files::ReportFormat format, const QString& text) {
         return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
     };
-    files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
-                      ui_->Label34, nullptr, typeset);
-    // The path and its caption appear once a path has been chosen.
-    if (!ui_->Label34->text().isEmpty()) {
+    // The path and its caption appear once a report has been written.
+    if (files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
+                          ui_->Label34, nullptr, typeset)) {
         ui_->Label35->show();
         ui_->Label34->show();
     }

@@ -15,7 +15,6 @@ class Anchor_Main;
 
 namespace vardel {
 struct Context;
-class ClockLabel;
 }  // namespace vardel
 
 namespace vardel::anchor {
@@ -45,7 +44,7 @@ private:
 
     vardel::Context& ctx_;
     std::unique_ptr<Ui::Anchor_Main> ui_;
-    vardel::ClockLabel* clock_ = nullptr;  // Label33
+    QString dateTime_;  // the hidden date-and-time label's (Label33) last tick
     Inputs in_;
     State state_;
 };

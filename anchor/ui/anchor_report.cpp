@@ -2,6 +2,7 @@
 
 #include "anchor/engine/report.h"
 #include "anchor/ui/column_base_drawing.h"
+#include "report/builder.h"
 #include "report/tools.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,6 @@ namespace vardel::anchor {
 namespace {
 
 // Where the text report keeps what (line numbers from 0; see reportLines).
-constexpr int kNameLine = 2;
 struct Group {
     int heading;
     int from, to;
@@ -19,31 +19,22 @@ constexpr Group kInputGroups[] = {{4, 5, 10}, {12, 13, 15}};
 constexpr int kStepsFrom = 18, kStepsTo = 23;
 constexpr int kBoltCheck = 25, kConcreteCheck = 26;
 constexpr int kCountLine = 14;
-constexpr int kConclusionLine = 28;
 
-// "工程名称：PROJECT" + 5 blanks + "锚栓编号：BOLT" + 5 blanks + date and time.
-void titleFields(const QString& text, report::Document& d) {
-    QString rest = text.trimmed().startsWith(QStringLiteral("工程名称："))
-                       ? text.mid(text.indexOf(QStringLiteral("：")) + 1)
-                       : text;
-    d.dateTime = report::takeDateTime(rest);
-    if (rest.endsWith(QString(5, QLatin1Char(' ')))) rest.chop(5);
-    const QString bolt = QStringLiteral("     锚栓编号：");
-    const int at = rest.lastIndexOf(bolt);
-    d.project = at < 0 ? rest : rest.left(at);
-    d.member = at < 0 ? QString() : rest.mid(at + bolt.size());
+const report::ReportKind& kind() {
+    static const report::ReportKind k{
+        QStringLiteral("柱脚锚栓计算书"),
+        QStringLiteral("柱脚锚栓设计"),
+        QStringLiteral("锚栓编号"),
+        {QStringLiteral("《钢结构设计规范》GB 50017-2003（锚栓抗拉强度设计值）"),
+         QStringLiteral("《混凝土结构设计规范》GBJ 10-89（混凝土轴心抗压强度设计值）")},
+        QStringLiteral("满足要求！")};
+    return k;
 }
 
 }  // namespace
 
 report::Document reportDocument(const QStringList& lines) {
-    report::Document d;
-    d.title = QStringLiteral("柱脚锚栓计算书");
-    d.tool = QStringLiteral("柱脚锚栓设计");
-    d.memberCaption = QStringLiteral("锚栓编号");
-    titleFields(report::lineAt(lines, kNameLine), d);
-    d.basis << QStringLiteral("《钢结构设计规范》GB 50017-2003（锚栓抗拉强度设计值）")
-            << QStringLiteral("《混凝土结构设计规范》GBJ 10-89（混凝土轴心抗压强度设计值）");
+    report::Document d = report::beginDocument(kind(), lines);
     // The drawing of the window for the bolts a side the report names.
     const QString countLine = report::lineAt(lines, kCountLine);
     const int bolts = boltsPerSide(countLine.mid(countLine.indexOf(QStringLiteral("：")) + 1).toStdString());
@@ -55,9 +46,6 @@ report::Document reportDocument(const QStringList& lines) {
     for (int i : {kBoltCheck, kConcreteCheck})
         if (!report::lineAt(lines, i).trimmed().isEmpty())
             d.checks << report::parseCheck(report::lineAt(lines, i));
-
-    d.conclusion = report::lineAt(lines, kConclusionLine).trimmed();
-    d.passed = d.conclusion == QStringLiteral("满足要求！");
     return d;
 }
 
@@ -73,10 +61,8 @@ void registerAnchorReport() {
         [](const QStringList& fields) { return anchor::isAnchorRecord(report::stdStrings(fields)); },
         [](const QStringList& fields, const QString& dateTime) {
             anchor::RecordCheck r = anchor::checkRecord(report::stdStrings(fields));
-            report::Outcome out;
-            out.lines = report::qStrings(anchor::reportLines(r.in, dateTime.toStdString(), r.state));
-            out.document = anchor::reportDocument(out.lines);
-            return out;
+            return report::outcome(anchor::reportLines(r.in, dateTime.toStdString(), r.state),
+                                   anchor::reportDocument);
         },
     });
 }

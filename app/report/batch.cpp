@@ -77,6 +77,10 @@ int writeReports(const QStringList& records, const BatchOptions& options,
             continue;
         }
         const Outcome outcome = found->tool->run(found->fields, options.dateTime);
+        if (!outcome.refusal.isEmpty()) {
+            fail(found->tool->name + QStringLiteral("无法验算该记录：") + outcome.refusal);
+            continue;
+        }
 
         const QFileInfo record(path);
         const QString folder = options.folder.isEmpty() ? record.absolutePath() : options.folder;

@@ -1,19 +1,15 @@
 #include "beam/engine/documents.h"
 
 #include "common/number.h"
+#include "common/text.h"
 
 namespace vardel::beam {
 
 using num::signedText;
+using text::blanks;
+using text::dashes;
 
 namespace {
-
-std::string blanks(int n) {
-    return std::string(static_cast<size_t>(n), ' ');
-}
-std::string dashes(int n) {
-    return std::string(static_cast<size_t>(n), '-');
-}
 
 // An indented report line: ten blanks, then the caption and its value.
 std::string item(const std::string& text) {

@@ -59,9 +59,6 @@ constexpr VerdictLabels kVerdictLabels[] = {
     {Deflection, &Form::Label52, &Form::Label27},
 };
 
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -92,12 +89,11 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
     clock->setObjectName(QStringLiteral("Label48"));
     connect(clock, &ClockLabel::ticked, this, [this](const QString& t) { dateTime_ = t; });
 
-    ui_->Label28->setFont(kaiFont(18));
-    setForeground(ui_->Label28, kPassColour);
+    setTitleLook(ui_->Label28, 18);
     for (QLabel* l : {ui_->Label13, ui_->Label15, ui_->Label58, ui_->Label17, ui_->Label19, ui_->Label21,
                       ui_->Label23, ui_->Label25, ui_->Label27, ui_->Label29})
         setBackground(l, kLightGrey);
-    for (QLabel* l : {ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33}) setBackground(l, kGrey);
+    for (QLabel* l : {ui_->Label30, ui_->Label31, ui_->Label32, ui_->Label33}) setBackground(l, kMidGrey);
     ui_->Picture1->setPreferredSize({360, 260});
     ui_->Picture1->setDrawing(beamLayoutDrawing());
     placeSizeBoxes();
@@ -284,15 +280,15 @@ QString BeamForm1::composeReport() const {
 }
 
 void BeamForm1::saveReport() {
-    files::saveReport(
+    const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QStringLiteral(" 次梁尚未进行验算！"),
         [this] { return composeReport(); }, ui_->Label54, nullptr,
         [](files::ReportFormat format, const QString& text) {
             return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
         });
-    // The caption shows once a path has been chosen; a cancelled first
+    // The caption shows once a report has been written; a cancelled first
     // dialog leaves it hidden.
-    if (!ui_->Label54->text().isEmpty()) ui_->Label55->setVisible(true);
+    if (written) ui_->Label55->setVisible(true);
 }
 
 // The controls a record keeps, in record order.

@@ -2,6 +2,7 @@
 
 #include "beam/engine/documents.h"
 #include "beam/ui/drawing.h"
+#include "report/builder.h"
 #include "report/tools.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,6 @@ namespace vardel::beam {
 namespace {
 
 // Where the text report keeps what (line numbers from 0; see reportLines).
-constexpr int kNameLine = 2;
 struct Group {
     int heading;  // the line of the group's caption, -1 for none
     int from, to;
@@ -21,16 +21,14 @@ constexpr int kLoadsFrom = 24, kLoadsTo = 29;
 constexpr int kStressFormulas = 30;
 constexpr int kChecksFrom = 31, kChecksTo = 33;
 constexpr int kDeflectionLine = 34;
-constexpr int kConclusionLine = 36;
 
-// "简支梁名称： NAME" + 10 blanks + date and time (the date may be missing
-// before the window's clock first ticked).
-void titleFields(const QString& text, report::Document& d) {
-    const QString prefix = QStringLiteral("简支梁名称： ");
-    QString rest = text.startsWith(prefix) ? text.mid(prefix.size()) : text;
-    d.dateTime = report::takeDateTime(rest);
-    if (rest.endsWith(QString(10, QLatin1Char(' ')))) rest.chop(10);
-    d.member = rest;
+const report::ReportKind& kind() {
+    static const report::ReportKind k{QStringLiteral("简支梁设计计算书"),
+                                      QStringLiteral("简支梁设计"),
+                                      QStringLiteral("简支梁名称"),
+                                      {QStringLiteral("《钢结构设计规范》GB 50017-2003")},
+                                      QStringLiteral("验算通过！")};
+    return k;
 }
 
 // "弯曲正应力:σ=Mmax/(1.05*Wx)" with the value of its check ("201.01N/mm2").
@@ -49,12 +47,7 @@ report::Row formulaRow(const QString& definition, const QString& checkValue) {
 }  // namespace
 
 report::Document reportDocument(const QStringList& lines) {
-    report::Document d;
-    d.title = QStringLiteral("简支梁设计计算书");
-    d.tool = QStringLiteral("简支梁设计");
-    d.memberCaption = QStringLiteral("简支梁名称");
-    titleFields(report::lineAt(lines, kNameLine), d);
-    d.basis << QStringLiteral("《钢结构设计规范》GB 50017-2003");
+    report::Document d = report::beginDocument(kind(), lines);
     d.pictures << report::drawingPicture(beamLayoutDrawing(), QSizeF(360, 260),
                                          QStringLiteral("次梁布置及计算简图（简支梁，均布荷载）"));
 
@@ -73,9 +66,6 @@ report::Document reportDocument(const QStringList& lines) {
     for (int i = 0; i < formulas.size() && i < 2 && i < d.checks.size(); ++i)
         d.steps << formulaRow(formulas[i], d.checks[i].value);
     d.steps << report::parseRow(report::lineAt(lines, kDeflectionLine));
-
-    d.conclusion = report::lineAt(lines, kConclusionLine).trimmed();
-    d.passed = d.conclusion == QStringLiteral("验算通过！");
     return d;
 }
 
@@ -90,11 +80,9 @@ void registerBeamReport() {
         [](const QStringList& fields) { return beam::isBeamRecord(report::stdStrings(fields)); },
         [](const QStringList& fields, const QString& dateTime) {
             const beam::RecordCheck r = beam::checkRecord(report::stdStrings(fields));
-            report::Outcome out;
-            out.lines = report::qStrings(
-                beam::reportLines({r.check, r.section, r.grade, r.beamName, dateTime.toStdString()}));
-            out.document = beam::reportDocument(out.lines);
-            return out;
+            return report::outcome(
+                beam::reportLines({r.check, r.section, r.grade, r.beamName, dateTime.toStdString()}),
+                beam::reportDocument);
         },
     });
 }

@@ -120,9 +120,8 @@ FoundationMain::FoundationMain(Context& ctx, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    ui_->Label2->setFont(kaiFont(20));
-    setForeground(ui_->Label2, QColor(0, 0, 255));
-    for (const ResultRow& row : kRows) setBackground(ui_.get()->*row.label, QColor(0xE0, 0xE0, 0xE0));
+    setTitleLook(ui_->Label2, 20);
+    for (const ResultRow& row : kRows) setBackground(ui_.get()->*row.label, kLightGrey);
 
     for (const List& list : kLists) {
         QComboBox* combo = ui_.get()->*list.combo;

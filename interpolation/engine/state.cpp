@@ -13,60 +13,6 @@ constexpr double kEntryGap = 0.0001;
 
 }  // namespace
 
-void assign(TwoWayInputs& in, Field f, double parsed) {
-    switch (f) {
-        case Field::A1:
-            in.A1 = parsed;
-            break;
-        case Field::A2:
-            in.A2 = parsed;
-            break;
-        case Field::Ai:
-            in.Ai = parsed;
-            break;
-        case Field::B1:
-            in.B1 = parsed;
-            break;
-        case Field::B2:
-            in.B2 = parsed;
-            break;
-        case Field::Bj:
-            in.Bj = parsed;
-            break;
-        case Field::V11:
-            in.V11 = parsed;
-            break;
-        case Field::V21:
-            in.V21 = parsed;
-            break;
-        case Field::V12:
-            in.V12 = parsed;
-            break;
-        case Field::V22:
-            in.V22 = num::single(parsed);
-            break;
-        default:
-            break;  // results are not inputs
-    }
-}
-
-std::string resultText(const TwoWayValues& v, Field f) {
-    switch (f) {
-        case Field::Vi1:
-            return num::plain(v.Vi1);
-        case Field::V1j:
-            return num::plain(v.V1j);
-        case Field::Vij:
-            return num::plain(v.Vij);
-        case Field::V2j:
-            return num::plain(v.V2j);
-        case Field::Vi2:
-            return num::plain(v.Vi2);
-        default:
-            return {};  // inputs are not results
-    }
-}
-
 std::string composeState(const EvaluationState& s) {
     const TwoWayInputs& in = s.inputs;
     const TwoWayValues& out = s.results;

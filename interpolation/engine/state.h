@@ -25,12 +25,6 @@ struct EvaluationState {
     TwoWayValues results;  // of the last computation, 0 when there was none
 };
 
-// Field access for windows that keep one box or label per field.
-// Sets the input of field f (A1 to Bj) from its parsed box; V22 becomes a single.
-void assign(TwoWayInputs& in, Field f, double parsed);
-// The plain number text of result field f (Vi1 to Vi2); Vi2 with 7 digits.
-std::string resultText(const TwoWayValues& v, Field f);
-
 // The record bytes.
 std::string composeState(const EvaluationState& state);
 

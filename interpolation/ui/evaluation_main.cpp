@@ -11,11 +11,13 @@
 #include "interpolation/ui/evaluation_main.h"
 
 #include "common/number.h"
+#include "common/range.h"
 #include "files/record.h"
 #include "interpolation/engine/state.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
+#include "shell/widgets.h"
 #include "ui_Evaluation_Main.h"
 
 #include <QDir>
@@ -24,42 +26,70 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include <type_traits>
+
 namespace vardel::interpolation {
 
 namespace {
 
 using Form = Ui::Evaluation_Main;
 
-// Which box holds which input, in record order.
+// An input from its parsed box; a single-precision input (V22) is held as
+// a single.
+template <auto Member>
+void take(TwoWayInputs& in, double parsed) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(in.*Member)>, float>)
+        in.*Member = num::single(parsed);
+    else
+        in.*Member = parsed;
+}
+
+// A result as its label shows it: plain number text, 7 digits for the
+// single-precision Vi2.
+template <auto Member>
+std::string shown(const TwoWayValues& v) {
+    return num::plain(v.*Member);
+}
+
+// Which box holds which input, with its field of the state record.
 struct Box {
     vardel::NumEdit* Form::*edit;
+    void (*set)(TwoWayInputs&, double);
     Field field;
     bool inserted;  // Ai and Bj stand out in grey
 };
 constexpr Box kBoxes[] = {
-    {&Form::Text1, Field::A1, false},  {&Form::Text2, Field::A2, false},  {&Form::Text9, Field::Ai, true},
-    {&Form::Text3, Field::B1, false},  {&Form::Text6, Field::B2, false},  {&Form::Text10, Field::Bj, true},
-    {&Form::Text4, Field::V11, false}, {&Form::Text5, Field::V21, false}, {&Form::Text7, Field::V12, false},
-    {&Form::Text8, Field::V22, false},
+    {&Form::Text1, take<&TwoWayInputs::A1>, Field::A1, false},
+    {&Form::Text2, take<&TwoWayInputs::A2>, Field::A2, false},
+    {&Form::Text9, take<&TwoWayInputs::Ai>, Field::Ai, true},
+    {&Form::Text3, take<&TwoWayInputs::B1>, Field::B1, false},
+    {&Form::Text6, take<&TwoWayInputs::B2>, Field::B2, false},
+    {&Form::Text10, take<&TwoWayInputs::Bj>, Field::Bj, true},
+    {&Form::Text4, take<&TwoWayInputs::V11>, Field::V11, false},
+    {&Form::Text5, take<&TwoWayInputs::V21>, Field::V21, false},
+    {&Form::Text7, take<&TwoWayInputs::V12>, Field::V12, false},
+    {&Form::Text8, take<&TwoWayInputs::V22>, Field::V22, false},
 };
 
-// Which label shows which result, in record order.
+// Which label shows which result, with its field of the state record.
 struct Result {
     QLabel* Form::*label;
+    std::string (*text)(const TwoWayValues&);
     Field field;
 };
 constexpr Result kResults[] = {
-    {&Form::Label1, Field::Vi1}, {&Form::Label2, Field::V1j}, {&Form::Label5, Field::Vij},
-    {&Form::Label4, Field::V2j}, {&Form::Label3, Field::Vi2},
+    {&Form::Label1, shown<&TwoWayValues::Vi1>, Field::Vi1},
+    {&Form::Label2, shown<&TwoWayValues::V1j>, Field::V1j},
+    {&Form::Label5, shown<&TwoWayValues::Vij>, Field::Vij},
+    {&Form::Label4, shown<&TwoWayValues::V2j>, Field::V2j},
+    {&Form::Label3, shown<&TwoWayValues::Vi2>, Field::Vi2},
 };
 
 const QString kEdition = QStringLiteral("03-09-16 Edition    ");
 const QString kStateFileName = QStringLiteral("evaluation.txt");
 const QString kMessageTitle = QStringLiteral("注意");
 
-const QColor kInsertedBackground(192, 192, 192);
 const QColor kResultText(0, 0, 255);
-const QColor kTitleText(0, 0, 255);
 constexpr int kValuePointSize = 12;
 constexpr int kTitlePointSize = 20;
 constexpr int kColumnWidth = 120;
@@ -103,17 +133,16 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     for (const Box& b : kBoxes) {
         NumEdit* edit = ui_.get()->*b.edit;
         edit->setFont(valueFont);
-        setBackground(edit, b.inserted ? kInsertedBackground : frameColour);
-        const Field f = b.field;
-        connect(edit, &NumEdit::valueChanged, this, [this, f](double v) { assign(inputs_, f, v); });
+        setBackground(edit, b.inserted ? kMidGrey : frameColour);
+        const auto set = b.set;
+        connect(edit, &NumEdit::valueChanged, this, [this, set](double v) { set(inputs_, v); });
     }
     for (const Result& r : kResults) {
         QLabel* label = ui_.get()->*r.label;
         label->setFont(valueFont);
         setForeground(label, kResultText);
     }
-    ui_->Label6->setFont(kaiFont(kTitlePointSize));
-    setForeground(ui_->Label6, kTitleText);
+    setTitleLook(ui_->Label6, kTitlePointSize);
 
     auto* grid = static_cast<QGridLayout*>(ui_->Picture1->layout());
     for (int c = 0; c < grid->columnCount(); ++c) grid->setColumnMinimumWidth(c, kColumnWidth);
@@ -163,7 +192,7 @@ void EvaluationMain::compute() {
 }
 
 void EvaluationMain::showResults() {
-    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(resultText(results_, r.field)));
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(r.text(results_)));
 }
 
 void EvaluationMain::clear() {

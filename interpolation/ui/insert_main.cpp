@@ -12,6 +12,7 @@
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
+#include "shell/widgets.h"
 #include "ui_Insert_Main.h"
 
 #include <QApplication>
@@ -23,16 +24,24 @@ namespace vardel::interpolation {
 
 namespace {
 
+using Form = Ui::Insert_Main;
+
 // Which box holds which input.
 struct Box {
-    vardel::NumEdit* Ui::Insert_Main::*edit;
+    vardel::NumEdit* Form::*edit;
     double OneWayInputs::*value;
 };
 constexpr Box kBoxes[] = {
-    {&Ui::Insert_Main::Text1, &OneWayInputs::x1}, {&Ui::Insert_Main::Text2, &OneWayInputs::y1},
-    {&Ui::Insert_Main::Text3, &OneWayInputs::x2}, {&Ui::Insert_Main::Text4, &OneWayInputs::y2},
-    {&Ui::Insert_Main::Text5, &OneWayInputs::x},
+    {&Form::Text1, &OneWayInputs::x1}, {&Form::Text2, &OneWayInputs::y1}, {&Form::Text3, &OneWayInputs::x2},
+    {&Form::Text4, &OneWayInputs::y2}, {&Form::Text5, &OneWayInputs::x},
 };
+
+// The label that shows the result, and the value it shows.
+struct ResultLabel {
+    QLabel* Form::*label;
+    double OneWayResult::*value;
+};
+constexpr ResultLabel kResult = {&Form::Label3, &OneWayResult::y};
 
 constexpr int kColumnWidth = 96;
 constexpr int kRowHeight = 30;
@@ -40,7 +49,7 @@ constexpr int kRowHeight = 30;
 }  // namespace
 
 InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::Insert_Main>()), ctx_(ctx) {
+    : QDialog(parent), ui_(std::make_unique<Form>()), ctx_(ctx) {
     ui_->setupUi(this);
     // A small fixed dialog that stays off the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -67,6 +76,11 @@ InsertMain::InsertMain(vardel::Context& ctx, QWidget* parent)
     bar->addWidget(panel, 1);
     layout()->addWidget(bar);
 
+    for (const Box& b : kBoxes) {
+        const auto value = b.value;
+        connect(ui_.get()->*b.edit, &NumEdit::valueChanged, this,
+                [this, value](double v) { in_.*value = v; });
+    }
     connect(ui_->Command1, &QPushButton::clicked, this, &InsertMain::compute);
     connect(ui_->Command3, &QPushButton::clicked, this, &InsertMain::clear);
     connect(ui_->Command2, &QPushButton::clicked, this, &QDialog::close);
@@ -84,19 +98,18 @@ InsertMain::~InsertMain() = default;
 
 void InsertMain::clear() {
     for (const Box& b : kBoxes) (ui_.get()->*b.edit)->clear();
-    ui_->Label3->clear();
+    (ui_.get()->*kResult.label)->clear();
 }
 
 void InsertMain::compute() {
-    OneWayInputs in;
-    for (const Box& b : kBoxes) in.*b.value = (ui_.get()->*b.edit)->value();
-    const OneWayResult r = interpolateOneWay(in);
+    const OneWayResult r = interpolateOneWay(in_);
+    QLabel* result = ui_.get()->*kResult.label;
     switch (r.outcome) {
         case OneWayResult::Outcome::Value:
-            ui_->Label3->setText(QString::fromStdString(num::plain(r.y)));
+            result->setText(QString::fromStdString(num::plain(r.*kResult.value)));
             return;
         case OneWayResult::Outcome::Outside:
-            ui_->Label3->clear();
+            result->clear();
             break;
         case OneWayResult::Outcome::NoRange:
             break;  // the result keeps its text

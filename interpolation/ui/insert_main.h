@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interpolation/engine/interpolation.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -26,6 +28,7 @@ private:
 
     std::unique_ptr<Ui::Insert_Main> ui_;
     vardel::Context& ctx_;
+    OneWayInputs in_;  // parsed from the boxes on every change
 };
 
 }  // namespace vardel::interpolation

@@ -1,7 +1,7 @@
 #include "joint/engine/check.h"
 
 #include "common/number.h"
-#include "joint/engine/single.h"
+#include "common/range.h"
 
 #include <cmath>
 
@@ -34,8 +34,9 @@ float panelShearStrength(Grade grade, float tc) {
 
 // Relation and mark of a demand against its capacity.
 void judge(Verdict& v, double demand, double capacity) {
-    v.relation = demand > capacity ? " > " : (demand == capacity ? " = " : " < ");
-    if (demand > capacity) v.mark = " False！";
+    const bool ok = num::atMost(demand, capacity);
+    v.relation = !ok ? " > " : (demand == capacity ? " = " : " < ");
+    if (!ok) v.mark = " False！";
 }
 
 CheckResult refused(const CheckInput& in, Outcome outcome, const char* text) {
@@ -45,12 +46,6 @@ CheckResult refused(const CheckInput& in, Outcome outcome, const char* text) {
     r.zeroWidthWarning = in.b == 0;
     r.inputs = in;
     return r;
-}
-
-bool allFinite(std::initializer_list<double> values) {
-    for (const double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
 }
 
 }  // namespace
@@ -86,10 +81,10 @@ CheckResult Joint_Check(const CheckInput& input) {
 
     // The single-precision inputs; a typed value beyond the single range
     // cannot be held, so the check refuses rather than carry an infinity.
-    const float M = toSingle(in.M);
-    const float mu = toSingle(in.mu);
-    const float bs = toSingle(in.bs);
-    if (!allFinite({M, mu, bs, toSingle(in.tc), toSingle(in.tw), in.layout.ef13()}))
+    const float M = num::single(in.M);
+    const float mu = num::single(in.mu);
+    const float bs = num::single(in.bs);
+    if (num::overflowed({M, mu, bs, num::single(in.tc), num::single(in.tw), in.layout.ef13()}))
         return refused(input, Outcome::OutOfRange, kOutOfRangeText);
 
     CheckResult r;
@@ -104,11 +99,11 @@ CheckResult Joint_Check(const CheckInput& input) {
 
     // Σy² over the existing rows, accumulated in single precision.
     float sum = 0;
-    for (int k = 0; k < n; ++k) sum = toSingle(sum + static_cast<double>(y[k]) * y[k]);
+    for (int k = 0; k < n; ++k) sum = num::single(sum + static_cast<double>(y[k]) * y[k]);
     r.sumY2 = sum == 0 ? static_cast<float>(kGuard) : sum;
 
-    r.Nt = cutF(toSingle(static_cast<double>(M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
-    r.Nvb = cutF(toSingle(0.9 * mu * (r.P - 1.25 * r.Nt)), 2);
+    r.Nt = cutF(num::single(static_cast<double>(M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
+    r.Nvb = cutF(num::single(0.9 * mu * (r.P - 1.25 * r.Nt)), 2);
     r.Nv = cut(0.5 * in.V / n, 2);
     r.f = in.grade == Grade::Q235 ? 215.0f : 315.0f;
 
@@ -118,7 +113,7 @@ CheckResult Joint_Check(const CheckInput& input) {
     const double divU = (ew + 0.5 * a) * f;
     const double div2 = (ew * b + 2 * ef * (ef + ew)) * f;
     const double div3 = (ew * (b + 2 * static_cast<double>(bs)) + 4 * ef * ef) * f;
-    if (!allFinite({Nt, divU, div2, div3})) return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+    if (num::overflowed({Nt, divU, div2, div3})) return refused(input, Outcome::OutOfRange, kOutOfRangeText);
     if (divU == 0 || div2 == 0 || div3 == 0) return refused(input, Outcome::ZeroDivisor, kZeroDivisorText);
     const double argU = 3000 * ew * Nt / divU;
     const double arg2 = 6000 * ef * ew * Nt / div2;
@@ -128,7 +123,7 @@ CheckResult Joint_Check(const CheckInput& input) {
 
     r.tu = Joint_ThicknessCorrection(std::pow(argU, 0.5), in.grade);
     r.t2 = Joint_ThicknessCorrection(std::pow(arg2, 0.5), in.grade);
-    r.t3 = toSingle(Joint_ThicknessCorrection(toSingle(std::pow(arg3, 0.5)), in.grade));
+    r.t3 = num::single(Joint_ThicknessCorrection(num::single(std::pow(arg3, 0.5)), in.grade));
     if (a == 0) r.tu = kMinPlate;
 
     // The plate without stiffener governs when it is the thicker; only
@@ -142,14 +137,14 @@ CheckResult Joint_Check(const CheckInput& input) {
     r.t = cut(r.t, 1);
     if (r.t < kMinPlate) r.t = kMinPlate;
 
-    const float tcIn = toSingle(in.tc);
+    const float tcIn = num::single(in.tc);
     r.fv = panelShearStrength(in.grade, tcIn);
 
     if (in.connection == Connection::BeamToColumn) {
         in.db = guarded(in.db);
         in.dc = guarded(in.dc);
         if (tcIn == 0) in.tc = static_cast<float>(kGuard);
-        r.tau = cutF(toSingle(1.2e6 * M / (in.db * in.dc * toSingle(in.tc))), 1);
+        r.tau = cutF(num::single(1.2e6 * M / (in.db * in.dc * num::single(in.tc))), 1);
     } else {
         r.tau = 0;
     }
@@ -157,24 +152,24 @@ CheckResult Joint_Check(const CheckInput& input) {
     // The beam web at the second row inside the flange carries that row's
     // share of the moment, and never less than 0.4·P of bolt tension.
     const float y4 = std::max(y[4], y[5]);
-    r.Nt2 = toSingle(static_cast<double>(r.Nt) * (static_cast<double>(y4) / efh));
-    const float leastNt2 = toSingle(0.4 * r.P);
+    r.Nt2 = num::single(static_cast<double>(r.Nt) * (static_cast<double>(y4) / efh));
+    const float leastNt2 = num::single(0.4 * r.P);
     if (leastNt2 > r.Nt2) r.Nt2 = leastNt2;
     in.ew = guarded(in.ew);
-    if (toSingle(in.tw) == 0) in.tw = static_cast<float>(kGuard);
-    r.sigma = toSingle(1000 * static_cast<double>(r.Nt2) / (in.ew * toSingle(in.tw)));
+    if (num::single(in.tw) == 0) in.tw = static_cast<float>(kGuard);
+    r.sigma = num::single(1000 * static_cast<double>(r.Nt2) / (in.ew * num::single(in.tw)));
 
-    if (!allFinite({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
+    if (num::overflowed({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
         return refused(input, Outcome::OutOfRange, kOutOfRangeText);
 
     Verdict& vt = r.verdicts[VerdictTau];
-    if (r.tau > r.fv) {
+    if (!num::atMost(r.tau, r.fv)) {
         judge(vt, r.tau, r.fv);
         r.panelZoneAdvice = kPanelZoneAdvice;
     } else if (r.tau == r.fv) {
         vt.relation = " = ";
     }
-    if (r.sigma > r.f) r.webAdvice = kWebAdvice;
+    if (!num::atMost(r.sigma, r.f)) r.webAdvice = kWebAdvice;
     judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
     judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);
     r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() ||

@@ -1,29 +1,25 @@
 #include "joint/engine/documents.h"
 
 #include "common/number.h"
-#include "joint/engine/single.h"
+#include "common/range.h"
+#include "common/text.h"
 
 #include <cmath>
 
 namespace vardel::joint {
 
 using num::signedText;
+using text::blanks;
+using text::dashes;
 
 namespace {
-
-std::string blanks(int n) {
-    return std::string(static_cast<size_t>(n), ' ');
-}
-std::string dashes(int n) {
-    return std::string(static_cast<size_t>(n), '-');
-}
 
 // A single-precision input as signed number text. A typed value beyond the
 // single range (refused by the check, yet still in its box) is written from
 // the double it was parsed into, never as an infinity.
 std::string singleText(double v) {
-    const float f = toSingle(v);
-    return std::isfinite(f) ? signedText(f) : signedText(v);
+    const float f = num::single(v);
+    return num::overflowed({f}) ? signedText(v) : signedText(f);
 }
 
 std::string spacingLabel(int k) {

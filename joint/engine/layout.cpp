@@ -1,7 +1,7 @@
 #include "joint/engine/layout.h"
 
 #include "common/number.h"
-#include "joint/engine/single.h"
+#include "common/range.h"
 
 namespace vardel::joint {
 
@@ -39,7 +39,7 @@ double Joint_Layout::spacing(int k) const {
 }
 
 float Joint_Layout::ef13() const {
-    return toSingle(num::leading(box(13).text));
+    return num::single(num::leading(box(13).text));
 }
 
 Joint_Layout Joint_OpeningLayout() {
@@ -119,17 +119,17 @@ RowDistances Joint_RowDistances(const Joint_Layout& layout) {
     RowDistances d;
     double sum = 0;
     for (int k = 3; k <= kSpacings; ++k) sum += ef[static_cast<size_t>(k)];
-    d.efh = toSingle(sum / 2);
+    d.efh = num::single(sum / 2);
     if (d.efh == 0) d.efh = static_cast<float>(kGuard);
 
     auto& y = d.y;
     y[0] = d.efh;
     y[1] = d.efh;
-    y[2] = toSingle(static_cast<double>(y[0]) - ef[3] - ef[5]);
-    y[3] = toSingle(static_cast<double>(y[1]) - ef[4] - ef[6]);
+    y[2] = num::single(static_cast<double>(y[0]) - ef[3] - ef[5]);
+    y[3] = num::single(static_cast<double>(y[1]) - ef[4] - ef[6]);
     // Each further row on a side lies one more gap inward: ef7, ef9, ef11 on
     // the top side, ef8, ef10, ef12 on the bottom side.
-    for (size_t i = 4; i < y.size(); ++i) y[i] = toSingle(static_cast<double>(y[i - 2]) - ef[i + 3]);
+    for (size_t i = 4; i < y.size(); ++i) y[i] = num::single(static_cast<double>(y[i - 2]) - ef[i + 3]);
     return d;
 }
 

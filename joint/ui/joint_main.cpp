@@ -43,8 +43,6 @@ namespace {
 using Form = Ui::Joint_Main;
 
 const QColor kWhite(255, 255, 255);
-const QColor kGrey(192, 192, 192);
-const QColor kResultGrey(224, 224, 224);
 const QColor kDisabledText(64, 64, 64);
 
 QString q(const std::string& s) {
@@ -125,20 +123,18 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     addStatusBar(this, QStringLiteral("03-12-03 Edition    "), QStringLiteral("拼接节点设计"));
-    clock_ = new ClockLabel(ctx_.seam, 1, ui_->centralwidget);
-    clock_->setObjectName(QStringLiteral("Label4"));
-    clock_->hide();
+    auto* clock = new ClockLabel(ctx_.seam, 1, ui_->centralwidget);
+    clock->setObjectName(QStringLiteral("Label4"));
+    clock->hide();
+    connect(clock, &ClockLabel::ticked, this, [this](const QString& t) { dateTime_ = t; });
 
-    ui_->Label3->setFont(kaiFont(22));
-    setForeground(ui_->Label3, QColor(0, 0, 255));
+    setTitleLook(ui_->Label3, 22);
     QFont bold = ui_->Label32->font();
     bold.setItalic(false);
     bold.setBold(true);
     ui_->Label32->setFont(bold);
-    ui_->Label65->setRestBackground(kGrey);
-    ui_->Label32->setRestBackground(kGrey);
     for (QLabel* l : {ui_->Label29, ui_->Label45, ui_->Label27, ui_->Label46, ui_->Label60, ui_->Label55})
-        setBackground(l, kResultGrey);
+        setBackground(l, kLightGrey);
     ui_->Image1->setDrawing(supportDrawing());
     // A mirrored spacing is disabled but must stay readable on its grey.
     QList<QLineEdit*> greyable{ui_->Text27, ui_->Text28, ui_->Text29};
@@ -273,7 +269,7 @@ void JointMain::showLayout() {
         if (edit->text() != text) edit->setText(text);
         edit->setEnabled(box.enabled);
         (ui_.get()->*kSpacingLabels[k - 1])->setEnabled(box.enabled);
-        setBackground(edit, box.white ? kWhite : kGrey);
+        setBackground(edit, box.white ? kWhite : kMidGrey);
     }
     showingLayout_ = false;
 }
@@ -285,7 +281,7 @@ void JointMain::chooseConnection(Connection c) {
     for (NumEdit* box : {ui_->Text27, ui_->Text28, ui_->Text29}) {
         if (!panelZone) box->clear();  // db, dc and tc become 0
         box->setEnabled(panelZone);
-        setBackground(box, panelZone ? kWhite : kGrey);
+        setBackground(box, panelZone ? kWhite : kMidGrey);
     }
 }
 
@@ -331,24 +327,23 @@ void JointMain::showResults(const CheckResult& r) {
 void JointMain::saveReport() {
     const auto compose = [this] {
         const ReportInput input{in_,
-                                last_,
+                                *last_,
                                 u(ui_->Combo1->currentText()),
                                 u(ui_->Combo2->currentText()),
                                 u(ui_->Combo3->currentText()),
                                 u(ui_->Text1->text()),
                                 u(ui_->Text2->text()),
-                                u(clock_->text())};
+                                u(dateTime_)};
         QStringList lines;
         for (const std::string& line : reportLines(input)) lines << q(line);
         return files::joinReport(lines);
     };
-    // A non-empty Nt label marks the window as checked.
     const auto typeset = [](files::ReportFormat format, const QString& text) {
         return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
     };
-    files::saveReport(ctx_.seam, this, !ui_->Label29->text().isEmpty(), QString::fromUtf8(kMissingCheckText),
-                      compose, ui_->Label37, nullptr, typeset);
-    if (!ui_->Label37->text().isEmpty()) {
+    // The path and its caption show once a report has been written.
+    if (files::saveReport(ctx_.seam, this, last_.has_value(), QString::fromUtf8(kMissingCheckText), compose,
+                          ui_->Label37, nullptr, typeset)) {
         ui_->Label35->show();
         ui_->Label37->show();
     }

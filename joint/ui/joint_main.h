@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class Joint_Main;
@@ -18,7 +19,6 @@ class QLineEdit;
 
 namespace vardel {
 struct Context;
-class ClockLabel;
 }  // namespace vardel
 
 namespace vardel::joint {
@@ -63,11 +63,11 @@ private:
 
     Context& ctx_;
     std::unique_ptr<Ui::Joint_Main> ui_;
-    ClockLabel* clock_ = nullptr;  // Label4
-    CheckInput in_;                // inputs as the boxes and lists last set them
+    QString dateTime_;  // the hidden date-and-time label's (Label4) last tick
+    CheckInput in_;     // inputs as the boxes and lists last set them
     Joint_Layout& layout_ = in_.layout;
-    CheckResult last_;            // the last computed check
-    bool showingLayout_ = false;  // the layout is being copied into the boxes
+    std::optional<CheckResult> last_;  // the last computed check, none before the first
+    bool showingLayout_ = false;       // the layout is being copied into the boxes
 };
 
 }  // namespace vardel::joint

@@ -36,6 +36,9 @@ TEST(ReportRows, CaptionSymbolFormulaValueUnit) {
          "σmin=N/(B*L)-6*M/(B*L^2)", "-1.57", "N/mm2"},
         {"          压应力分布长度e=σmax/(σmax+|σmin|)*L= 430.63   mm", "压应力分布长度",
          "e=σmax/(σmax+|σmin|)*L", "430.63", "mm"},
+        // A caption that starts with a letter keeps it.
+        {"     2、A处剪应力 τA = RA * Sx / (Ix * tw)=24.83  N/mm2   ", "2、A处剪应力",
+         "τA = RA * Sx / (Ix * tw)", "24.83", "N/mm2"},
         {"          单侧锚栓颗数   ： 2 颗", "单侧锚栓颗数", "", "2 颗", ""},
         {"          弯矩          M： 50   KN.M", "弯矩", "M", "50", "KN.M"},
         // A caption that is only a symbol.

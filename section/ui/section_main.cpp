@@ -110,7 +110,6 @@ const Page* pageOf(const QString& key) {
 }
 
 constexpr const char* kTubeTable = "Section_Tabel";
-const QColor kLinkHover(192, 192, 192);
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -363,7 +362,7 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     const QColor face = QApplication::palette().color(QPalette::Button);
     if (watched == link117_ || watched == link118_) {
         auto* link = static_cast<QWidget*>(watched);
-        if (e->type() == QEvent::Enter) setBackground(link, kLinkHover);
+        if (e->type() == QEvent::Enter) setBackground(link, kMidGrey);
         if (e->type() == QEvent::Leave) setBackground(link, face);
     } else if (watched == ui_->Frame4) {
         if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
@@ -472,7 +471,7 @@ void SectionMain::setTube(bool tube, bool recompute) {
     ui_->Picture6->setDrawing(tube ? ui_->Picture10->drawing() : ui_->Picture11->drawing());
     ui_->Label163->setText(tube ? QStringLiteral("壁厚 t：") : QStringLiteral("   ---："));
     ui_->Text6->setEnabled(tube);
-    setBackground(ui_->Text6, tube ? QColor(Qt::white) : QColor(192, 192, 192));
+    setBackground(ui_->Text6, tube ? QColor(Qt::white) : kMidGrey);
     const QString wall = ui_->Text6->text();
     {
         // The wall box is rewritten without its change handling; the page is

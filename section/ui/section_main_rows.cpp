@@ -179,7 +179,7 @@ QLabel* valueLabel(QWidget* parent, const Row& row) {
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setMinimumWidth(78);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setBackground(l, QColor(224, 224, 224));
+    setBackground(l, kLightGrey);
     if (row.tip) l->setToolTip(QString::fromUtf8(row.tip));
     return l;
 }

@@ -123,7 +123,7 @@ TEST(LinkLabel, HoverColours) {
     QCoreApplication::sendEvent(&link, &leave);
     EXPECT_EQ(link.palette().color(link.foregroundRole()),
               QApplication::palette().color(QPalette::ButtonText));
-    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(192, 192, 192));
 }
 
 // The hidden date label is empty until its first tick, one interval after

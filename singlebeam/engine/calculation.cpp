@@ -1,6 +1,7 @@
 #include "singlebeam/engine/calculation.h"
 
 #include "common/number.h"
+#include "common/range.h"
 #include "singlebeam/engine/elastic.h"
 
 #include <cmath>
@@ -13,15 +14,6 @@ namespace {
 
 using std::pow;
 using std::sqrt;
-
-// A double taken to single precision; beyond the single range it becomes an
-// infinity of the same sign (refused later) rather than an undefined conversion.
-float single(double v) {
-    constexpr double top = std::numeric_limits<float>::max();
-    if (v > top) return std::numeric_limits<float>::infinity();
-    if (v < -top) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
 
 int caseId(const LoadCase& lc) {
     return lc.type * 100 + lc.number;
@@ -55,13 +47,13 @@ std::string withMmax(const std::string& name, const std::string& formula) {
 }  // namespace
 
 float forceN(double L, double c) {
-    const float r = single(L / c);
+    const float r = num::single(L / c);
     const float whole = std::trunc(r);
     return r - whole < 0.9f ? whole : whole + 1;
 }
 
 float deflectionN(double L, double c) {
-    return single(L / c);
+    return num::single(L / c);
 }
 
 bool isOddN(float N) {
@@ -340,7 +332,7 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
             RA = Pd * b * b / pow(L, 2) * (1 + 2 * alpha);
             f.RAText = std::string("RA = Pd * b * b / L ^ 2 * (1 + 2 * α)") + kAlphaText;
             // (1 + 2β) is formed in single precision from a single β.
-            const float beta = single(b / L);
+            const float beta = num::single(b / L);
             const float factor = 1 + 2 * beta;
             RB = Pd * a * a / pow(L, 2) * factor;
             f.RBText = "RB = Pd * a * a / L ^ 2 * (1 + 2 * β)(其中β = b / L)";
@@ -410,8 +402,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
                "RA = qd * c / (4 * L ^ 3) * (12 * b ^ 2 * L - 8 * b ^ 3 + c ^ 2 * L - 2 * b * c ^ 2)");
             rb(qd * c - RA, "RB = qd * c - RA");
             // The first term is held in single precision before the second is added.
-            const float first =
-                single(-qd * c / (12 * pow(L, 2)) * (12 * a * pow(b, 2) - 3 * b * pow(c, 2) + pow(c, 2) * L));
+            const float first = num::single(-qd * c / (12 * pow(L, 2)) *
+                                            (12 * a * pow(b, 2) - 3 * b * pow(c, 2) + pow(c, 2) * L));
             mmax(first + RA * (a - 0.5 * c + RA / (2 * qd)),
                  "Mmax = -qd * c / (12 * L ^ 2) * (12 * a * b ^ 2 - 3 * b * c ^ 2 + c ^ 2 * L) + RA * (a - "
                  "0.5 * c + RA / "
@@ -572,7 +564,7 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
     // places (the value moved into b held in single precision).
     auto orderAB = [&] {
         if (a < b) {
-            const float moved = single(a);
+            const float moved = num::single(a);
             a = b;
             b = moved;
         }
@@ -756,16 +748,16 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
             break;
     }
     // A zero deflection is +0 (a product with a negative factor may give −0).
-    const float held = D == 0 ? 0.0f : single(D);
+    const float held = D == 0 ? 0.0f : num::single(D);
     return {held, text};
 }
 
 float limitDenominator(std::string_view text) {
     // A number alone is the denominator itself.
-    if (const auto whole = num::strict(text)) return single(*whole);
+    if (const auto whole = num::strict(text)) return num::single(*whole);
     // Otherwise the number after the two-character prefix "L/".
     if (text.size() < 2) return 0;
-    return single(num::leading(text.substr(2)));
+    return num::single(num::leading(text.substr(2)));
 }
 
 namespace {
@@ -824,7 +816,7 @@ Results calculate(const Inputs& in) {
 
     // A limit that gives no denominator above 0 would pass every deflection.
     r.n = limitDenominator(in.limit);
-    if (!(r.n > 0) || !std::isfinite(r.n)) return refuse(Refusal::NoLimit, kNoLimitText);
+    if (!(r.n > 0) || num::overflowed({r.n})) return refuse(Refusal::NoLimit, kNoLimitText);
     // A spacing that leaves no force on the beam (or a formula dividing by a
     // force count of 0) computes nothing meaningful.
     if (lc.rule == GeometryRule::N) {
@@ -860,7 +852,7 @@ Results calculate(const Inputs& in) {
         r.ratioText = "1/∞";
     } else {
         const double Lr = r.cantilever ? 2 * in.dims.L : in.dims.L;
-        r.ratio = round1F(single(1000 * Lr / fmax));
+        r.ratio = round1F(num::single(1000 * Lr / fmax));
         r.ratioText = "1/" + num::signedText(r.ratio);
     }
 
@@ -875,13 +867,12 @@ Results calculate(const Inputs& in) {
 
     // Nothing shown may be infinite or undefined, and no check may pass on
     // such a value: inputs that overflow the arithmetic are refused.
-    for (double v : {r.RA, r.RB, r.Mmax, static_cast<double>(r.D), r.sigma, r.tauA, r.tauB, r.fmax,
-                     static_cast<double>(r.ratio)})
-        if (!std::isfinite(v)) return refuse(Refusal::Overflow, kOverflowText);
+    if (num::overflowed({r.RA, r.RB, r.Mmax, r.D, r.sigma, r.tauA, r.tauB, r.fmax, r.ratio}))
+        return refuse(Refusal::Overflow, kOverflowText);
 
-    const bool bendingFails = r.sigma > r.f;
-    const bool shearFails = r.tauMax > r.fv;
-    const bool stiffnessFails = !(r.ratio >= r.n);
+    const bool bendingFails = !num::atMost(r.sigma, r.f);
+    const bool shearFails = !num::atMost(r.tauMax, r.fv);
+    const bool stiffnessFails = !num::atLeast(r.ratio, r.n);
     r.passed = !(bendingFails || shearFails || stiffnessFails);
     const bool fails[3] = {bendingFails, shearFails, stiffnessFails};
     const bool equal[3] = {r.sigma == r.f, r.tauMax == r.fv, r.ratio == r.n};

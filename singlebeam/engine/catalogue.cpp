@@ -1,5 +1,7 @@
 #include "singlebeam/engine/catalogue.h"
 
+#include "common/range.h"
+
 #include <cmath>
 
 namespace vardel::singlebeam {
@@ -23,7 +25,7 @@ namespace {
 // Whether l is close to a whole multiple of c: the fraction of l / c, both in
 // single precision, lies within 0.1 of a whole number.
 bool nearWholeMultiple(double L, double c) {
-    const float r = static_cast<float>(L / c);
+    const float r = num::single(L / c);
     const float frac = r - std::trunc(r);
     return !(frac > 0.1f && frac < 0.9f);
 }

@@ -1,15 +1,13 @@
 #include "singlebeam/engine/documents.h"
 
+#include "common/text.h"
+
 namespace vardel::singlebeam {
 
-namespace {
+using text::blanks;
+using text::dashes;
 
-std::string blanks(int n) {
-    return std::string(static_cast<size_t>(n), ' ');
-}
-std::string dashes(int n) {
-    return std::string(static_cast<size_t>(n), '-');
-}
+namespace {
 
 // The two lines of the load group shown.
 std::array<std::string, 2> loadLines(LoadKind kind, const LoadTexts& t) {

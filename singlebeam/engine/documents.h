@@ -54,6 +54,7 @@ enum RecordSlot {
     SlotType = 3,
     SlotCode = 4,
     SlotKind = 27,
+    SlotSection = 28,
     SlotTw = 34,
 };
 

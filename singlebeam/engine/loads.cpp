@@ -1,5 +1,7 @@
 #include "singlebeam/engine/loads.h"
 
+#include "common/range.h"
+
 #include <array>
 #include <cmath>
 
@@ -24,8 +26,7 @@ bool Total_Load(const LoadComponents& in, LoadTotals& totals) {
     t.Mk = round2(in.Mq + in.Mg);
     const float liveMoment = in.gammaQM * in.Mq;  // formed in single precision
     t.Md = round2(in.gammaGM * in.Mg + liveMoment);
-    for (double v : {t.Pk, t.Pd, t.qk, t.qd, t.Mk, t.Md})
-        if (!std::isfinite(v)) return false;
+    if (num::overflowed({t.Pk, t.Pd, t.qk, t.qd, t.Mk, t.Md})) return false;
     totals = t;
     return true;
 }

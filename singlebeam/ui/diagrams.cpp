@@ -92,37 +92,23 @@ void drawBeamAndLoads(Drawing& d, const LoadCase& lc, bool named) {
 }  // namespace
 
 Dimensions diagramDimensions(const LoadCase& lc) {
-    Dimensions d;
-    d.L = kL;
-    switch (lc.rule) {
-        case GeometryRule::AB:
-            d.a = 2.4;
-            d.b = 3.6;
-            break;
-        case GeometryRule::ABPatch:
-            d.a = 2.6;
-            d.b = 3.4;
-            d.c = 2;
-            break;
-        case GeometryRule::Half:
-            d.a = 1.8;
-            break;
-        case GeometryRule::ABC:
-            d.a = 1.5;
-            d.b = 2.5;
-            d.c = 2;
-            break;
-        case GeometryRule::N:
-            d.c = 1.5;
-            break;
-        case GeometryRule::TwoPatch:
-            d.a = 0.6;
-            d.c = 1.6;
-            break;
-        case GeometryRule::None:
-            break;
-    }
-    return d;
+    // The dimensions each geometry rule is drawn with (m); a dimension the
+    // rule leaves open keeps its stored default.
+    struct Drawn {
+        GeometryRule rule;
+        Dimensions d;
+    };
+    static constexpr Drawn kDrawn[] = {
+        {GeometryRule::AB, {.L = kL, .a = 2.4, .b = 3.6}},
+        {GeometryRule::ABPatch, {.L = kL, .a = 2.6, .b = 3.4, .c = 2}},
+        {GeometryRule::Half, {.L = kL, .a = 1.8}},
+        {GeometryRule::ABC, {.L = kL, .a = 1.5, .b = 2.5, .c = 2}},
+        {GeometryRule::N, {.L = kL, .c = 1.5}},
+        {GeometryRule::TwoPatch, {.L = kL, .a = 0.6, .c = 1.6}},
+    };
+    for (const Drawn& drawn : kDrawn)
+        if (drawn.rule == lc.rule) return drawn.d;
+    return {.L = kL};
 }
 
 int diagramForceCount(const LoadCase& lc) {

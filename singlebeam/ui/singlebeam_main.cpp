@@ -19,6 +19,7 @@
 #include "ui_SingleBeam_main.h"
 
 #include "common/number.h"
+#include "common/range.h"
 #include "files/flows.h"
 #include "files/record.h"
 #include "report/typeset.h"
@@ -26,6 +27,7 @@
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
+#include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 #include "singlebeam/ui/singlebeam_report.h"
 
@@ -39,7 +41,6 @@ namespace {
 
 using Form = Ui::SingleBeam_main;
 
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 const QColor kWindowBackground(Qt::white);
 // The system colour of inactive borders, the background of a locked box.
 const QColor kInactiveBorder(0xD4, 0xD0, 0xC8);
@@ -61,11 +62,11 @@ struct Component {
 };
 const Component kComponents[] = {
     {&Form::Text6, [](LoadComponents& l, double v) { l.Pg = v; }},
-    {&Form::Text7, [](LoadComponents& l, double v) { l.Pq = static_cast<float>(v); }},
+    {&Form::Text7, [](LoadComponents& l, double v) { l.Pq = num::single(v); }},
     {&Form::Text9, [](LoadComponents& l, double v) { l.qg = v; }},
-    {&Form::Text10, [](LoadComponents& l, double v) { l.qq = static_cast<float>(v); }},
+    {&Form::Text10, [](LoadComponents& l, double v) { l.qq = num::single(v); }},
     {&Form::Text12, [](LoadComponents& l, double v) { l.Mg = v; }},
-    {&Form::Text13, [](LoadComponents& l, double v) { l.Mq = static_cast<float>(v); }},
+    {&Form::Text13, [](LoadComponents& l, double v) { l.Mq = num::single(v); }},
 };
 
 // A factor list: its entries and the factor it sets.
@@ -82,7 +83,7 @@ const Factor kFactors[] = {
     {&Form::Combo3, true, [](LoadComponents& l, double v) { l.gammaGq = v; }},
     {&Form::Combo4, false, [](LoadComponents& l, double v) { l.gammaQq = v; }},
     {&Form::Combo5, true, [](LoadComponents& l, double v) { l.gammaGM = v; }},
-    {&Form::Combo6, false, [](LoadComponents& l, double v) { l.gammaQM = static_cast<float>(v); }},
+    {&Form::Combo6, false, [](LoadComponents& l, double v) { l.gammaQM = num::single(v); }},
 };
 
 // The six total boxes, in the order Total_Load fills them.
@@ -203,13 +204,11 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     nameControlArrays();
 
-    ui_->Label1->setFont(kaiFont(16));
-    setForeground(ui_->Label1, kPassColour);
+    setTitleLook(ui_->Label1, 16);
     QFont link(QStringLiteral("宋体"));
     link.setPointSizeF(10.5);
     link.setItalic(true);
     ui_->Label65->setFont(link);
-    ui_->Label65->setRestBackground(QColor(192, 192, 192));
     for (const ResultRow& row : kResults) setBackground(ui_.get()->*row.label, kLightGrey);
     ui_->Label29->setMinimumWidth(64);
     ui_->Label27->hide();
@@ -322,19 +321,19 @@ void SingleBeamMain::wire() {
     connect(ui_->Text19, &NumEdit::valueChanged, this, [this](double v) { Ix_ = storedIx(v); });
     connect(ui_->Text20, &NumEdit::valueChanged, this, [this](double v) { Wx_ = v; });
     connect(ui_->Text21, &NumEdit::valueChanged, this, [this](double v) { Sx_ = v; });
-    connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = static_cast<float>(v); });
+    connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = num::single(v); });
     connect(ui_->Text23, &NumEdit::valueChanged, this, [this](double v) {
-        tf_ = static_cast<float>(v);
+        tf_ = num::single(v);
         lookUpBending();
     });
     connect(ui_->Text15, &NumEdit::valueChanged, this, [this](double v) {
-        tw_ = storedWebThickness(v, s(ui_->Label34->text()));
+        tw_ = storedWebThickness(v, s(sectionKind_));
         lookUpShear();
     });
     connect(ui_->Combo7, &QComboBox::activated, this,
             [this](int i) { chooseFamily(ui_->Combo7->itemText(i)); });
     connect(ui_->Combo8, &QComboBox::editTextChanged, this,
-            [this](const QString& t) { gammaX_ = static_cast<float>(parsed(t)); });
+            [this](const QString& t) { gammaX_ = num::single(parsed(t)); });
     connect(ui_->Combo10, &QComboBox::activated, this, [this](int i) {
         grade_ = gradeOf(s(ui_->Combo10->itemText(i)));
         lookUpBending();
@@ -377,8 +376,8 @@ void SingleBeamMain::loadDefaults() {
     for (const ResultRow& row : kResults) (ui_.get()->*row.label)->clear();
     for (const MarkRow& m : kMarks) (ui_.get()->*m.mark)->clear();
     ui_->Combo7->setCurrentIndex(0);
-    ui_->Label34->setText(QStringLiteral("H型钢"));
-    ui_->Label25->setText(QStringLiteral("H型钢：350*200*6*8"));
+    setSectionKindText(QStringLiteral("H型钢"));
+    setSectionCaption(QStringLiteral("H型钢：350*200*6*8"));
     setSectionLocked(true);
     ui_->Picture1->setDrawing(sectionPicture(1));
     // 5. Loads.
@@ -479,16 +478,26 @@ void SingleBeamMain::setSectionLocked(bool locked) {
     }
 }
 
-void SingleBeamMain::setSectionKind(const QString& kind) {
+void SingleBeamMain::setSectionKindText(const QString& kind) {
+    sectionKind_ = kind;
     ui_->Label34->setText(kind);
+}
+
+void SingleBeamMain::setSectionCaption(const QString& caption) {
+    sectionCaption_ = caption;
+    ui_->Label25->setText(caption);
+}
+
+void SingleBeamMain::setSectionKind(const QString& kind) {
+    setSectionKindText(kind);
     if (const int picture = pictureOfKind(s(kind))) ui_->Picture1->setDrawing(sectionPicture(picture));
 }
 
 void SingleBeamMain::chooseFamily(const QString& family) {
     if (family == QString::fromUtf8(kDirectInput)) {
         ui_->Picture1->setDrawing(sectionPicture(7));
-        ui_->Label25->setText(QStringLiteral("自定义截面"));
-        ui_->Label34->setText(QStringLiteral("自定义截面"));
+        setSectionCaption(QStringLiteral("自定义截面"));
+        setSectionKindText(QStringLiteral("自定义截面"));
         ui_->Combo10->setEnabled(true);
         ui_->Combo10->setToolTip(QString());
         setSectionLocked(false);
@@ -514,9 +523,9 @@ void SingleBeamMain::chooseFamily(const QString& family) {
 }
 
 void SingleBeamMain::receiveSection(const section::ChosenSection& sec) {
-    ui_->Label25->setText(sec.description);
+    setSectionCaption(sec.description);
     ui_->Picture1->setDrawing(sectionPicture(static_cast<int>(sec.picture)));
-    ui_->Label34->setText(sec.kind);
+    setSectionKindText(sec.kind);
     ui_->Text15->setText(sec.web);
     ui_->Text23->setText(sec.flange);
     ui_->Text19->setText(sec.ix);
@@ -582,70 +591,21 @@ void SingleBeamMain::showResults(const Results& r) {
 
 QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
-    const Results& r = *last_;
-    const Form& f = *ui_;
-    ReportInput in;
-    in.project = s(f.Text24->text());
-    in.beam = s(f.Text25->text());
-    in.dateTime = s(dateTime_);
-    in.typeText = s(f.Combo11->currentText());
-    in.code = s(f.Text1->text());
-    in.L = s(f.Text2->text());
-    in.a = s(f.Text3->text());
-    in.b = s(f.Text4->text());
-    in.c = s(f.Text5->text());
-    in.aUsed = f.Text3->isEnabled();
-    in.bUsed = f.Text4->isEnabled();
-    in.cUsed = f.Text5->isEnabled();
-    in.kind = case_->kind;
-    struct Group {
-        QLineEdit *dead, *live, *k, *d;
-        QComboBox *gG, *gQ;
-    };
-    const Group groups[] = {{f.Text6, f.Text7, f.Text16, f.Text8, f.Combo1, f.Combo2},
-                            {f.Text9, f.Text10, f.Text17, f.Text11, f.Combo3, f.Combo4},
-                            {f.Text12, f.Text13, f.Text18, f.Text14, f.Combo5, f.Combo6}};
-    const Group& g = groups[static_cast<int>(case_->kind)];
-    in.loads = {s(g.dead->text()),      s(g.gG->currentText()), s(g.live->text()),
-                s(g.gQ->currentText()), s(g.k->text()),         s(g.d->text())};
-    in.section = s(f.Label25->text());
-    in.Ix = s(f.Text19->text());
-    in.Wx = s(f.Text20->text());
-    in.Sx = s(f.Text21->text());
-    in.G = s(f.Text22->text());
-    in.tf = s(f.Text23->text());
-    in.tw = s(f.Text15->text());
-    in.grade = s(f.Combo10->currentText());
-    in.gammaX = s(f.Combo8->currentText());
-    in.limit = s(f.Combo9->currentText());
-    in.RAText = r.RAText;
-    in.RBText = r.RBText;
-    in.MmaxText = r.MmaxText;
-    in.deflectionText = r.deflectionText;
-    in.RA = r.RAShown().plain;
-    in.RB = r.RBShown().plain;
-    in.Mmax = r.MmaxShown().plain;
-    in.sigma = r.sigmaShown().plain;
-    in.tauA = r.tauAShown().plain;
-    in.tauB = r.tauBShown().plain;
-    in.fmax = r.fmaxShown().plain;
-    in.ratio = r.ratioText;
-    in.summaryLines = r.summaryLines;
-    for (int i = 0; i < 4; ++i) in.marks[i] = r.verdicts[kMarks[i].verdict].mark;
+    const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(in)) lines << q(l);
+    for (const std::string& l : reportLines(reportInput(texts, *case_, *last_, s(dateTime_)))) lines << q(l);
     return files::joinReport(lines);
 }
 
 void SingleBeamMain::saveReport() {
-    files::saveReport(
-        ctx_.seam, this, !ui_->Label15->text().isEmpty(), QString::fromUtf8(kReportMissingText),
+    const bool written = files::saveReport(
+        ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
         [this] { return composeReport(); }, ui_->Label36, nullptr,
         [](files::ReportFormat format, const QString& text) {
             return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
         });
-    // The path and its caption show once a path has been chosen.
-    if (!ui_->Label36->text().isEmpty()) {
+    // The path and its caption show once a report has been written.
+    if (written) {
         ui_->Label35->show();
         ui_->Label36->show();
     }
@@ -661,12 +621,20 @@ QList<QWidget*> SingleBeamMain::recordControls() const {
             f.Text23, f.Text15, f.Combo10, f.Combo8,  f.Combo9};
 }
 
-void SingleBeamMain::saveRecord() {
+// The record's texts in slot order: the controls' texts, and the section's
+// kind and caption as the window holds them.
+RecordTexts SingleBeamMain::recordTexts() const {
     RecordTexts texts;
     const QList<QWidget*> controls = recordControls();
-    for (int i = 0; i < kRecordTexts; ++i) texts[i] = s(textOf(controls[i]));
+    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = s(textOf(controls[i]));
+    texts[SlotKind - 1] = s(sectionKind_);
+    texts[SlotSection - 1] = s(sectionCaption_);
+    return texts;
+}
+
+void SingleBeamMain::saveRecord() {
     QStringList fields;
-    for (const std::string& f : recordFields(texts)) fields << q(f);
+    for (const std::string& f : recordFields(recordTexts())) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);
 }
 
@@ -689,6 +657,8 @@ void SingleBeamMain::openRecordFile(const QString& path) {
         const QString& text = fields->at(i);
         if (i + 1 == SlotKind) {
             setSectionKind(text);
+        } else if (i + 1 == SlotSection) {
+            setSectionCaption(text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             // A locked box takes the record's text as the write-back does.
             e->setText(text);

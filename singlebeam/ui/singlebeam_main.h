@@ -63,7 +63,9 @@ private:
     void totalLoad();
     void chooseFamily(const QString& family);
     void setSectionLocked(bool locked);
-    void setSectionKind(const QString& kind);
+    void setSectionKind(const QString& kind);  // the kind and its picture
+    void setSectionKindText(const QString& kind);
+    void setSectionCaption(const QString& caption);
     void lookUpBending();
     void lookUpShear();
 
@@ -75,6 +77,7 @@ private:
     void saveRecord();
     void openRecord();
     QList<QWidget*> recordControls() const;
+    RecordTexts recordTexts() const;
     void exitWindow();
 
     Context& ctx_;
@@ -90,6 +93,9 @@ private:
     Grade grade_ = Grade::Q235;
     int f_ = 215, fv_ = 125;
     QString dateTime_;
+    // The section as the window shows it: its caption (Label25) and its
+    // kind (the hidden Label34), which also tells how tw is held.
+    QString sectionCaption_, sectionKind_;
 
     // The last calculation: its results and the case it was made for.
     std::optional<Results> last_;

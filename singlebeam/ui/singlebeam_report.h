@@ -1,5 +1,6 @@
 // The single-span beam's typeset report: laid out from the lines of its text
-// report, with the window's diagram of the load case.
+// report, with the window's diagram of the load case. The same file declares
+// the tool to vardel-report.
 #pragma once
 
 #include "report/document.h"

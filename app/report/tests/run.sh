@@ -1,44 +1,54 @@
 #!/usr/bin/env bash
 # vardel-report end to end, against the windows themselves.
-#   run.sh REPORT DRIVE SOURCE WORK WITH_JOINT
+#   run.sh REPORT DRIVE SOURCE WORK TOOLS
+# TOOLS lists the tools built ("beam;anchor;joint;singlebeam"); the records
+# of the others are left out.
 # 1. The windows open each record of records/, check it and save their text
-#    report (and one PDF through the save dialog's filter).
+#    report (and for each tool's default record a PDF, through the save
+#    dialog's filter).
 # 2. vardel-report over those records plus a foreign, an empty, an
-#    overfull and a missing file: reports for the four records, one error
-#    line for each other file, exit status 1.
+#    overfull and a missing file: a report for each record, one error line
+#    for each other file, exit status 1.
 # 3. Its text reports equal the windows' byte for byte, apart from the date
 #    and time; its PDF and OpenDocument reports hold the key results.
 set -uo pipefail
-report=$1 drive=$2 source=$3 work=$4 with_joint=${5:-0}
+report=$1 drive=$2 source=$3 work=$4 tools=${5:-beam;anchor}
+# CMake hands the list over with its separators escaped ("beam\;anchor").
+built=";${tools//\\/};"
 rm -rf "$work" && mkdir -p "$work/records" "$work/window" && cd "$work" || exit 1
-cp "$source"/records/*.vdl records/
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# How each tool's window is driven: its launcher button, the window, its
+# open-record button, the buttons of the check it runs after opening, its
+# report button, and how far the clock moves on (at once) before its hidden
+# clock label first reads it.
+declare -A launcher=([beam]=Command1 [anchor]=Command4 [joint]=Command3 [singlebeam]=Command7)
+declare -A window=([beam]=beam_Form1 [anchor]=Anchor_Main [joint]=Joint_Main [singlebeam]=SingleBeam_main)
+declare -A opens=([beam]=Command7 [anchor]=Command7 [joint]=Command6 [singlebeam]=Command6)
+declare -A checks=([beam]="Command1" [anchor]="Command1 Command2" [joint]=Command2 [singlebeam]=Command1)
+declare -A reports=([beam]=Command4 [anchor]=Command5 [joint]=Command4 [singlebeam]=Command4)
+declare -A settle=([beam]=1 [anchor]=1000 [joint]=1 [singlebeam]=1)
+tools=()
+for tool in beam anchor joint singlebeam; do
+    [[ $built == *";$tool;"* ]] && tools+=("$tool") && cp "$source"/records/$tool-*.vdl records/
+done
+names=()
+for f in records/*-*.vdl; do names+=("$(basename "$f" .vdl)"); done
 
 # 1. The windows. Each record opens in a fresh window, as vardel-report
 # assumes: the window is closed after each record and shown again.
 {
     echo "clock 2026-12-13 09:05:07"
-    for name in beam-default beam-failing; do
-        echo "click collect_Form1.Command1"; echo "advance 1"
-        echo "file records/$name.vdl"; echo "click beam_Form1.Command7"
-        echo "click beam_Form1.Command1"
-        echo "file window/$name.txt"; echo "click beam_Form1.Command4"
-        if [ $name = beam-default ]; then echo "file window/$name.pdf"; echo "click beam_Form1.Command4"; fi
-        echo "close beam_Form1"
+    for name in "${names[@]}"; do
+        tool=${name%%-*} w=${window[${name%%-*}]}
+        echo "click collect_Form1.${launcher[$tool]}"; echo "advance ${settle[$tool]}"
+        echo "file records/$name.vdl"; echo "click $w.${opens[$tool]}"
+        for c in ${checks[$tool]}; do echo "click $w.$c"; done
+        echo "file window/$name.txt"; echo "click $w.${reports[$tool]}"
+        if [ "$name" = "$tool-default" ]; then echo "file window/$name.pdf"; echo "click $w.${reports[$tool]}"; fi
+        echo "close $w"
     done
-    for name in anchor-default anchor-failing; do
-        echo "click collect_Form1.Command4"; echo "advance 1000"
-        echo "file records/$name.vdl"; echo "click Anchor_Main.Command7"
-        echo "click Anchor_Main.Command1"; echo "click Anchor_Main.Command2"
-        echo "file window/$name.txt"; echo "click Anchor_Main.Command5"
-        echo "close Anchor_Main"
-    done
-    # The splice joint from its window only: its opening check as a PDF.
-    if [ "$with_joint" = 1 ]; then
-        echo "click collect_Form1.Command3"; echo "advance 1"; echo "click Joint_Main.Command2"
-        echo "file window/joint-default.pdf"; echo "click Joint_Main.Command4"
-    fi
 } > window.scn
 "$drive" window.scn > window.out 2> window.err || fail "the window session failed: $(tail -1 window.out)"
 
@@ -50,33 +60,46 @@ printf 'x\001%.0s' $(seq 40) > records/overfull.vdl
     records/missing.vdl > txt.out 2> txt.err
 status=$?
 [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
-[ "$(grep -c ' -> ' txt.out)" -eq 4 ] || fail "expected four reports: $(cat txt.out)"
+[ "$(grep -c ' -> ' txt.out)" -eq "${#names[@]}" ] || fail "expected ${#names[@]} reports: $(cat txt.out)"
 for bad in foreign overfull; do
     grep -q "records/$bad.vdl: 不是已知工具的工程记录" txt.err || fail "no error for $bad: $(cat txt.err)"
 done
 grep -q "records/empty.vdl: 文件为空" txt.err || fail "no error for the empty file"
 grep -q "records/missing.vdl: 无法读取" txt.err || fail "no error for the missing file"
+# A record its tool refuses to check gives the refusal and no report.
+if [[ $built == *";singlebeam;"* ]]; then
+    LC_ALL=C sed 's#L/250#L/0#' records/singlebeam-default.vdl > refused.vdl
+    "$report" --format txt -o refused refused.vdl > /dev/null 2> refused.err
+    [ $? -eq 1 ] && grep -q "refused.vdl: 单跨梁设计无法验算该记录：挠度控制值无效" refused.err && [ ! -e refused/refused.txt ] ||
+        fail "a refused check was not told: $(cat refused.err)"
+fi
 # A folder that cannot be written gives an error per file and no report.
 mkdir -p locked && chmod a-w locked
 if [ "$(id -u)" -ne 0 ]; then
     "$report" --format txt -o locked records/beam-default.vdl > /dev/null 2> locked.err
     [ $? -eq 1 ] && grep -q "无法写入" locked.err || fail "a write failure was not reported"
 fi
-"$report" records/beam-default.vdl records/anchor-default.vdl -o out > /dev/null 2>&1 || fail "pdf run failed"
-"$report" --format odt records/beam-default.vdl records/anchor-default.vdl -o out > /dev/null 2>&1 || fail "odt run failed"
+defaults=()
+for tool in "${tools[@]}"; do defaults+=("records/$tool-default.vdl"); done
+"$report" "${defaults[@]}" -o out > /dev/null 2>&1 || fail "pdf run failed"
+"$report" --format odt "${defaults[@]}" -o out > /dev/null 2>&1 || fail "odt run failed"
 "$report" --format doc records/beam-default.vdl > /dev/null 2>&1; [ $? -eq 2 ] || fail "an unknown format is not refused"
 
 # 3. Byte for byte against the windows, the date and time masked.
 mask() { LC_ALL=C sed -E 's#[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} [0-9]{1,2}:[0-9]{2}:[0-9]{2}#DATE#' "$1"; }
-for name in beam-default beam-failing anchor-default anchor-failing; do
+for name in "${names[@]}"; do
     [ -s "window/$name.txt" ] || { fail "the window wrote no report for $name"; continue; }
     cmp -s <(mask "window/$name.txt") <(mask "out/$name.txt") || fail "$name: text report differs from the window's"
 done
 
-# Key results of each tool's default check, in the PDF text and in the
-# OpenDocument content.
+# Key results of each tool's default check, in the PDF text (of the window's
+# PDF and of vardel-report's) and in the OpenDocument content, and the pages
+# each PDF takes.
+declare -A pages=([beam]=2 [anchor]=2 [joint]=3 [singlebeam]=2)
 beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01N/mm2" "36.85N/mm2" "20.03" "验算通过" "满足" "GB 50017-2003")
 anchor_keys=("柱脚锚栓计算书" "工程一" "M1" "2.51" "-1.57" "430.63" "57.96" "98.8" "满足要求")
+joint_keys=("拼接节点计算书" "节点1" "79.28KN" "124KN" "1.87KN" "17.6KN" "112.5N/mm2" "16.5" "验算通过" "满足" "CECS 102")
+singlebeam_keys=("单跨梁设计计算书" "工程一" "LL1" "46.8" "140.4" "208.52" "24.83" "14.02" "1/ 428.1" "验算通过" "满足" "GB 50017-2003")
 check_pdf() {
     local expected=$1 pdf=$2; shift 2
     local pages
@@ -90,18 +113,30 @@ check_pdf() {
     for k in "$@"; do grep -qF -- "$k" <<< "$text" || fail "$pdf lacks $k"; done
     grep -qE "第 ?1 ?. ?共 ?$expected" <<< "$text" || fail "$pdf: no page numbers"
 }
-check_pdf 2 out/beam-default.pdf "${beam_keys[@]}"
-check_pdf 2 out/anchor-default.pdf "${anchor_keys[@]}"
-check_pdf 2 window/beam-default.pdf "${beam_keys[@]}"
-[ "$with_joint" = 1 ] && check_pdf 3 window/joint-default.pdf "拼接节点计算书" "节点1" "79.28KN" "124KN" "1.87KN" "验算通过" "满足" "CECS 102"
-for odt in beam anchor; do
-    file=out/$odt-default.odt
+for tool in "${tools[@]}"; do
+    keys="${tool}_keys[@]"
+    check_pdf "${pages[$tool]}" out/$tool-default.pdf "${!keys}"
+    check_pdf "${pages[$tool]}" window/$tool-default.pdf "${!keys}"
+    file=out/$tool-default.odt
     unzip -tq "$file" > /dev/null || { fail "$file is not a valid zip"; continue; }
     [ "$(unzip -p "$file" mimetype)" = "application/vnd.oasis.opendocument.text" ] || fail "$file: wrong mimetype"
     content=$(unzip -p "$file" content.xml)
-    keys="${odt}_keys[@]"
     for k in "${!keys}"; do grep -qF -- "$k" <<< "$content" || fail "$file lacks $k"; done
     grep -q "Pictures/" <<< "$(unzip -l "$file")" || fail "$file holds no drawing"
+    # The mimetype entry first and stored; well-formed XML; the faces named
+    # (the CJK sans face for text, the Kai face for the title) and the
+    # document's own page styles listed in the manifest.
+    [ "$(unzip -Z1 "$file" | head -1)" = mimetype ] && unzip -Zv "$file" mimetype | grep "compression method: *none" > /dev/null ||
+        fail "$file: mimetype is not the first, stored entry"
+    for part in content.xml styles.xml; do
+        unzip -p "$file" $part | python3 -c 'import sys, xml.dom.minidom as m; m.parseString(sys.stdin.buffer.read())' ||
+            fail "$file: $part is not well-formed"
+    done
+    grep -q 'style:font-name-asian="Noto Sans CJK SC"' <<< "$content" || fail "$file names no CJK sans face"
+    grep -q 'style:font-name-asian="AR PL UKai CN"' <<< "$content" || fail "$file names no Kai face for the title"
+    grep -q 'font-family="Sans"' <<< "$content" && fail "$file still names the generic Sans"
+    grep -q 'full-path="styles.xml"' <<< "$(unzip -p "$file" META-INF/manifest.xml)" || fail "$file: styles not in the manifest"
+    grep -q '<text:page-count' <<< "$(unzip -p "$file" styles.xml)" || fail "$file: no page count in the footer"
 done
 
 [ "$failures" -eq 0 ] && echo "all passed"

@@ -217,7 +217,7 @@ TEST(TwoWayRange, OverflowIsRefused) {
     EXPECT_EQ(interpolateTwoWay(single).outcome, TwoWayResult::Outcome::OutOfRange);
 
     TwoWayInputs typed{0, 1, 0, 1, 0, 0, 0, 0, 0.5, 0.5};
-    assign(typed, Field::V22, 1e39);
+    typed.V22 = vardel::num::single(1e39);  // as the window holds the typed V22
     EXPECT_EQ(interpolateTwoWay(typed).outcome, TwoWayResult::Outcome::OutOfRange);
     // The state record keeps numbers only.
     EXPECT_EQ(composeState({typed, {}}).find("Inf"), std::string::npos);

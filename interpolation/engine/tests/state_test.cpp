@@ -133,25 +133,3 @@ TEST(StateRecord, RandomBytesParse) {
 }
 
 }  // namespace
-
-namespace {
-
-// V22 is the one input held as a single; Vi2 the one result shown with 7 digits.
-TEST(StateFields, SingleFieldsKeepSinglePrecision) {
-    TwoWayInputs in;
-    assign(in, Field::V12, 0.1);
-    assign(in, Field::V22, 0.1);
-    assign(in, Field::A2, 16777217);
-    EXPECT_EQ(in.V12, 0.1);
-    EXPECT_EQ(in.V22, 0.1f);
-    EXPECT_EQ(in.A2, 16777217);
-
-    TwoWayValues v;
-    v.Vi1 = 1.0 / 3.0;
-    v.Vi2 = 1.0f / 3.0f;
-    EXPECT_EQ(resultText(v, Field::Vi1), "0.333333333333333");
-    EXPECT_EQ(resultText(v, Field::Vi2), "0.3333333");
-    EXPECT_EQ(resultText(v, Field::A1), "");
-}
-
-}  // namespace

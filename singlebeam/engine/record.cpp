@@ -1,0 +1,304 @@
+#include "singlebeam/engine/record.h"
+
+#include "common/number.h"
+#include "common/range.h"
+
+#include <algorithm>
+
+namespace vardel::singlebeam {
+namespace {
+
+// Slot numbers (from 1) of the record, by the control each one restores.
+enum Slot {
+    Project = 1,
+    Beam,
+    Type,
+    Code,
+    L,
+    A,
+    B,
+    C,
+    Mg,
+    Mq,
+    Mk,
+    Md,
+    GammaGM,
+    GammaQM,
+    Qg,
+    Qq,
+    Qk,
+    Qd,
+    GammaGq,
+    GammaQq,
+    Pg,
+    Pq,
+    Pk,
+    Pd,
+    GammaGP,
+    GammaQP,
+    Kind,
+    Description,
+    Ix,
+    Wx,
+    Sx,
+    G,
+    Tf,
+    Tw,
+    GradeSlot,
+    GammaX,
+    Limit,
+};
+
+// The texts of a fresh window, slot by slot.
+RecordTexts freshTexts() {
+    return {"工程一",   "LL1",    "简支梁", "1-1",   "6",     "",      "",
+            "",         "108",    "108",    "216",   "280.8", "1.2",   "1.4",
+            "6",        "6",      "12",     "15.6",  "1.2",   "1.4",   "36",
+            "36",       "72",     "93.6",   "1.2",   "1.4",   "H型钢", "H型钢：350*200*6*8",
+            "11221.81", "641.24", "357.26", "40.85", "8",     "6",     "Q235",
+            "1.05",     "L/250"};
+}
+
+const char* const kTypeTexts[] = {"简支梁", "一端简支一端固定梁", "两端固定梁", "悬臂梁"};
+
+// A load component or factor slot and the field it sets, as its box does.
+struct LoadSlot {
+    int slot;
+    void (*set)(LoadComponents&, double);
+};
+const LoadSlot kLoadSlots[] = {
+    {Pg, [](LoadComponents& l, double v) { l.Pg = v; }},
+    {Pq, [](LoadComponents& l, double v) { l.Pq = num::single(v); }},
+    {Qg, [](LoadComponents& l, double v) { l.qg = v; }},
+    {Qq, [](LoadComponents& l, double v) { l.qq = num::single(v); }},
+    {Mg, [](LoadComponents& l, double v) { l.Mg = v; }},
+    {Mq, [](LoadComponents& l, double v) { l.Mq = num::single(v); }},
+    {GammaGP, [](LoadComponents& l, double v) { l.gammaGP = v; }},
+    {GammaQP, [](LoadComponents& l, double v) { l.gammaQP = v; }},
+    {GammaGq, [](LoadComponents& l, double v) { l.gammaGq = v; }},
+    {GammaQq, [](LoadComponents& l, double v) { l.gammaQq = v; }},
+    {GammaGM, [](LoadComponents& l, double v) { l.gammaGM = v; }},
+    {GammaQM, [](LoadComponents& l, double v) { l.gammaQM = num::single(v); }},
+};
+
+// The six total boxes in the order the totalling fills them.
+struct TotalSlot {
+    int slot;
+    double LoadTotals::*value;
+};
+constexpr TotalSlot kTotalSlots[] = {
+    {Pk, &LoadTotals::Pk}, {Pd, &LoadTotals::Pd}, {Qk, &LoadTotals::qk},
+    {Qd, &LoadTotals::qd}, {Mk, &LoadTotals::Mk}, {Md, &LoadTotals::Md},
+};
+
+// The window while a record is written into it.
+class Replay {
+public:
+    Replay() {
+        s_.texts = freshTexts();
+        s_.loadCase = &kCases[0];
+        Inputs& in = s_.inputs;
+        in.dims.L = 6;
+        in.Ix = 11221.81;
+        in.Wx = 641.24;
+        in.Sx = 357.26;
+        in.tw = 6;
+        in.gammaX = 1.05f;
+        in.f = 215;
+        in.fv = 125;
+    }
+
+    void set(int slot, const std::string& text) {
+        if (slot == Type) {
+            // A list that takes only its entries: another text leaves it.
+            if (std::find(std::begin(kTypeTexts), std::end(kTypeTexts), text) != std::end(kTypeTexts))
+                at(slot) = text;
+            return;
+        }
+        if (slot == GradeSlot) {
+            // Only an entry is taken, and choosing it looks both strengths
+            // up again, even when it was already chosen.
+            if (std::find(std::begin(kGradeTexts), std::end(kGradeTexts), text) == std::end(kGradeTexts))
+                return;
+            at(slot) = text;
+            grade_ = gradeOf(text);
+            lookUpBending();
+            lookUpShear();
+            return;
+        }
+        if (slot == Kind || slot == Description || slot == Limit || slot == Project || slot == Beam) {
+            at(slot) = text;
+            return;
+        }
+        // Every other control acts only when its text changes.
+        if (at(slot) == text) return;
+        at(slot) = text;
+        changed(slot, text);
+    }
+
+    OpenedRecord result() {
+        s_.inputs.code = s_.loadCase->code;
+        s_.inputs.dims = dims_;
+        s_.inputs.loads = totals_;
+        s_.inputs.limit = at(Limit);
+        return s_;
+    }
+
+private:
+    std::string& at(int slot) { return s_.texts[size_t(slot - 1)]; }
+
+    void changed(int slot, const std::string& text) {
+        const double v = num::leading(text);
+        Inputs& in = s_.inputs;
+        switch (slot) {
+            case Code:
+                // A code of the catalogue selects its case (which writes the
+                // same code back); any other text leaves the case.
+                if (const LoadCase* lc = findCase(text)) s_.loadCase = lc;
+                return;
+            case L:
+                dims_.L = storedDimension(v);
+                return;
+            case A:
+                dims_.a = storedDimension(v);
+                return;
+            case B:
+                dims_.b = storedDimension(v);
+                return;
+            case C:
+                dims_.c = storedDimension(v);
+                return;
+            case Ix:
+                in.Ix = storedIx(v);
+                return;
+            case Wx:
+                in.Wx = v;
+                return;
+            case Sx:
+                in.Sx = v;
+                return;
+            case G:
+                return;  // the weight is shown and reported, never computed with
+            case Tf:
+                tf_ = num::single(v);
+                lookUpBending();
+                return;
+            case Tw:
+                in.tw = storedWebThickness(v, at(Kind));
+                lookUpShear();
+                return;
+            case GammaX:
+                in.gammaX = num::single(v);
+                return;
+            default:
+                break;
+        }
+        for (const TotalSlot& t : kTotalSlots)
+            if (t.slot == slot) {
+                totals_.*t.value = storedTotal(v);
+                return;
+            }
+        for (const LoadSlot& l : kLoadSlots)
+            if (l.slot == slot) {
+                l.set(loads_, v);
+                totalLoad();
+                return;
+            }
+    }
+
+    // The totals written into their boxes, each stored again as it changes;
+    // an overflow leaves them as they were.
+    void totalLoad() {
+        LoadTotals totals = totals_;
+        if (!Total_Load(loads_, totals)) return;
+        for (const TotalSlot& t : kTotalSlots) {
+            const std::string text = num::plain(totals.*t.value);
+            if (at(t.slot) == text) continue;
+            at(t.slot) = text;
+            totals_.*t.value = storedTotal(num::leading(text));
+        }
+    }
+
+    void lookUpBending() { s_.inputs.f = Material_PullStress(grade_, tf_, s_.inputs.f).value; }
+    void lookUpShear() { s_.inputs.fv = Material_ShearStress(grade_, s_.inputs.tw, s_.inputs.fv).value; }
+
+    OpenedRecord s_;
+    Dimensions dims_;
+    LoadComponents loads_;
+    LoadTotals totals_;
+    float tf_ = 8;
+    Grade grade_ = Grade::Q235;
+};
+
+}  // namespace
+
+OpenedRecord openRecord(const std::vector<std::string>& slots) {
+    Replay replay;
+    for (int slot = 1; slot <= kRecordTexts; ++slot)
+        replay.set(slot, size_t(slot) <= slots.size() ? slots[size_t(slot - 1)] : std::string());
+    return replay.result();
+}
+
+ReportInput reportInput(const RecordTexts& t, const LoadCase& lc, const Results& r,
+                        const std::string& dateTime) {
+    const auto text = [&t](int slot) { return t[size_t(slot - 1)]; };
+    ReportInput in;
+    in.project = text(Project);
+    in.beam = text(Beam);
+    in.dateTime = dateTime;
+    in.typeText = text(Type);
+    in.code = text(Code);
+    in.L = text(L);
+    in.a = text(A);
+    in.b = text(B);
+    in.c = text(C);
+    // The boxes of the dimensions the case takes are the enabled ones.
+    in.aUsed = lc.a;
+    in.bUsed = lc.b;
+    in.cUsed = lc.c;
+    in.kind = lc.kind;
+    struct Group {
+        int dead, gammaG, live, gammaQ, k, d;
+    };
+    constexpr Group kGroups[] = {{Pg, GammaGP, Pq, GammaQP, Pk, Pd},
+                                 {Qg, GammaGq, Qq, GammaQq, Qk, Qd},
+                                 {Mg, GammaGM, Mq, GammaQM, Mk, Md}};
+    const Group& g = kGroups[static_cast<int>(lc.kind)];
+    in.loads = {text(g.dead), text(g.gammaG), text(g.live), text(g.gammaQ), text(g.k), text(g.d)};
+    in.section = text(Description);
+    in.Ix = text(Ix);
+    in.Wx = text(Wx);
+    in.Sx = text(Sx);
+    in.G = text(G);
+    in.tf = text(Tf);
+    in.tw = text(Tw);
+    in.grade = text(GradeSlot);
+    in.gammaX = text(GammaX);
+    in.limit = text(Limit);
+    in.RAText = r.RAText;
+    in.RBText = r.RBText;
+    in.MmaxText = r.MmaxText;
+    in.deflectionText = r.deflectionText;
+    in.RA = r.RAShown().plain;
+    in.RB = r.RBShown().plain;
+    in.Mmax = r.MmaxShown().plain;
+    in.sigma = r.sigmaShown().plain;
+    in.tauA = r.tauAShown().plain;
+    in.tauB = r.tauBShown().plain;
+    in.fmax = r.fmaxShown().plain;
+    in.ratio = r.ratioText;
+    in.summaryLines = r.summaryLines;
+    // The four marks: bending, shear at A, shear at B, stiffness.
+    constexpr VerdictIndex kMarks[] = {Bending, Shear, Shear, Stiffness};
+    for (int i = 0; i < 4; ++i) in.marks[size_t(i)] = r.verdicts[kMarks[i]].mark;
+    return in;
+}
+
+RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime) {
+    const OpenedRecord opened = openRecord(slots);
+    const Results r = calculate(opened.inputs);
+    if (r.refusal != Refusal::None) return {{}, r.refusalText};
+    return {reportLines(reportInput(opened.texts, *opened.loadCase, r, dateTime)), {}};
+}
+
+}  // namespace vardel::singlebeam
