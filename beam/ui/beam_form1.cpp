@@ -25,7 +25,6 @@
 #include "shell/widgets.h"
 
 #include <QScreen>
-#include <QShortcut>
 #include <QTextLayout>
 
 namespace vardel::beam {
@@ -169,10 +168,9 @@ void BeamForm1::wire() {
     connect(ui_->Command5, &QPushButton::clicked, this, &BeamForm1::openConnection);
     connect(ui_->Command6, &QPushButton::clicked, this, &BeamForm1::saveRecord);
     connect(ui_->Command7, &QPushButton::clicked, this, &BeamForm1::openRecord);
-    // Command1 is the window's default button: Enter anywhere runs the check.
-    for (int key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, ui_->Command1,
-                &QPushButton::click);
+    // Command1 is the window's default button: Enter runs the check from any
+    // control but another command button, which Enter presses instead.
+    setDialogKeys(this, ui_->Command1);
 }
 
 void BeamForm1::loadDefaults() {

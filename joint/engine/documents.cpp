@@ -4,8 +4,6 @@
 #include "common/range.h"
 #include "common/text.h"
 
-#include <cmath>
-
 namespace vardel::joint {
 
 using num::signedText;

@@ -12,14 +12,16 @@
 namespace vardel::section {
 namespace {
 
-const char* const kCLabelNames[] = {"Label83",  "Label85",  "Label87",  "Label89",  "Label101",
-                                    "Label102", "Label103", "Label112", "Label113", "Label114",
-                                    "Label115", "Label122", "Label92",  "Label93"};
+const Shown kCLabelNames[] = {Shown::Label83,  Shown::Label85,  Shown::Label87,  Shown::Label89,
+                              Shown::Label101, Shown::Label102, Shown::Label103, Shown::Label112,
+                              Shown::Label113, Shown::Label114, Shown::Label115, Shown::Label122,
+                              Shown::Label92,  Shown::Label93};
 
-const char* const kZLabelNames[] = {"Label52",  "Label51", "Label50", "Label13", "Label2",  "Label11",
-                                    "Label88",  "Label53", "Label64", "Label54", "Label90", "Label96",
-                                    "Label91",  "Label70", "Label86", "Label82", "Label84", "Label97",
-                                    "Label105", "Label98", "Label100"};
+const Shown kZLabelNames[] = {Shown::Label52, Shown::Label51, Shown::Label50, Shown::Label13,  Shown::Label2,
+                              Shown::Label11, Shown::Label88, Shown::Label53, Shown::Label64,  Shown::Label54,
+                              Shown::Label90, Shown::Label96, Shown::Label91, Shown::Label70,  Shown::Label86,
+                              Shown::Label82, Shown::Label84, Shown::Label97, Shown::Label105, Shown::Label98,
+                              Shown::Label100};
 
 constexpr const char* kZeroSize = "截面尺寸 h、b、c、t 均须大于 0，请检查输入。";
 constexpr const char* kThinWeb = "截面高度 h 必须大于两倍壁厚 2t，请检查输入。";
@@ -45,23 +47,29 @@ std::string sgn(double x) {
 
 Labels detail::coldCLabels(const ColdCResult& r, const Format& value) {
     return {
-        {"Label83", sgn(r.h_mm)},         {"Label85", sgn(r.b_mm)},      {"Label87", sgn(r.c_mm)},
-        {"Label89", sgn(r.t_mm)},         {"Label101", value(r.Ix_cm4)}, {"Label102", value(r.Wx_cm3)},
-        {"Label103", value(r.ix_cm)},     {"Label112", value(r.Iy_cm4)}, {"Label113", value(r.Wymax_cm3)},
-        {"Label114", value(r.Wymin_cm3)}, {"Label115", value(r.iy_cm)},  {"Label122", value(r.x0_cm)},
-        {"Label92", value(r.A_cm2)},      {"Label93", value(r.g_kg_m)},
+        {Shown::Label83, sgn(r.h_mm)},         {Shown::Label85, sgn(r.b_mm)},
+        {Shown::Label87, sgn(r.c_mm)},         {Shown::Label89, sgn(r.t_mm)},
+        {Shown::Label101, value(r.Ix_cm4)},    {Shown::Label102, value(r.Wx_cm3)},
+        {Shown::Label103, value(r.ix_cm)},     {Shown::Label112, value(r.Iy_cm4)},
+        {Shown::Label113, value(r.Wymax_cm3)}, {Shown::Label114, value(r.Wymin_cm3)},
+        {Shown::Label115, value(r.iy_cm)},     {Shown::Label122, value(r.x0_cm)},
+        {Shown::Label92, value(r.A_cm2)},      {Shown::Label93, value(r.g_kg_m)},
     };
 }
 
 Labels detail::coldZLabels(const ColdZResult& r, const Format& value, const FormatSingle& single) {
     return {
-        {"Label52", sgn(r.h_mm)},        {"Label51", sgn(r.b_mm)},       {"Label50", sgn(r.c_mm)},
-        {"Label13", sgn(r.t_mm)},        {"Label2", value(r.A_cm2)},     {"Label11", value(r.g_kg_m)},
-        {"Label88", value(r.theta_deg)}, {"Label53", value(r.Ix1_cm4)},  {"Label64", value(r.ix1_cm)},
-        {"Label54", value(r.Wx1_cm3)},   {"Label90", value(r.Iy1_cm4)},  {"Label96", value(r.iy1_cm)},
-        {"Label91", value(r.Wy1_cm3)},   {"Label70", value(r.Ix_cm4)},   {"Label86", value(r.ix_cm)},
-        {"Label82", value(r.Wx1p_cm3)},  {"Label84", value(r.Wx2p_cm3)}, {"Label97", value(r.Iy_cm4)},
-        {"Label105", value(r.iy_cm)},    {"Label98", value(r.Wy1p_cm3)}, {"Label100", single(r.Wy2p_cm3)},
+        {Shown::Label52, sgn(r.h_mm)},         {Shown::Label51, sgn(r.b_mm)},
+        {Shown::Label50, sgn(r.c_mm)},         {Shown::Label13, sgn(r.t_mm)},
+        {Shown::Label2, value(r.A_cm2)},       {Shown::Label11, value(r.g_kg_m)},
+        {Shown::Label88, value(r.theta_deg)},  {Shown::Label53, value(r.Ix1_cm4)},
+        {Shown::Label64, value(r.ix1_cm)},     {Shown::Label54, value(r.Wx1_cm3)},
+        {Shown::Label90, value(r.Iy1_cm4)},    {Shown::Label96, value(r.iy1_cm)},
+        {Shown::Label91, value(r.Wy1_cm3)},    {Shown::Label70, value(r.Ix_cm4)},
+        {Shown::Label86, value(r.ix_cm)},      {Shown::Label82, value(r.Wx1p_cm3)},
+        {Shown::Label84, value(r.Wx2p_cm3)},   {Shown::Label97, value(r.Iy_cm4)},
+        {Shown::Label105, value(r.iy_cm)},     {Shown::Label98, value(r.Wy1p_cm3)},
+        {Shown::Label100, single(r.Wy2p_cm3)},
     };
 }
 

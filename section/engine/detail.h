@@ -18,9 +18,9 @@ inline constexpr const char* kNegativeRoot = "截面尺寸不合理，惯性矩�
 
 // Labels with empty texts: what a page shows when there are no results.
 template <std::size_t N>
-Labels emptyLabels(const char* const (&names)[N]) {
+Labels emptyLabels(const Shown (&names)[N]) {
     Labels out;
-    for (const char* n : names) out.push_back({n, std::string()});
+    for (Shown n : names) out.push_back({n, std::string()});
     return out;
 }
 
@@ -39,7 +39,7 @@ inline double p4(double x) {
 
 // Marks a result as failed: values back to zero, every label empty, message set.
 template <class Result, std::size_t N>
-Result failed(const char* message, const char* const (&labelNames)[N]) {
+Result failed(const char* message, const Shown (&labelNames)[N]) {
     Result r;
     r.ok = false;
     r.message = message;
@@ -52,7 +52,7 @@ Result failed(const char* message, const char* const (&labelNames)[N]) {
 // reach a label as "Infinity" or "NaN"; the result is refused instead, with
 // the range rule's refusal (num::outOfRangeText) as the other checks do.
 template <class Result, std::size_t N>
-Result checked(Result r, const char* const (&labelNames)[N]) {
+Result checked(Result r, const Shown (&labelNames)[N]) {
     for (const LabelText& l : r.labels)
         if (l.text.find("Infinity") != std::string::npos || l.text.find("NaN") != std::string::npos)
             return failed<Result>(num::kTooLargeText, labelNames);

@@ -2,9 +2,13 @@
 
 namespace vardel::section {
 
-const std::string* findLabel(const Labels& labels, const std::string& name) {
+std::string labelName(Shown label) {
+    return "Label" + std::to_string(static_cast<int>(label));
+}
+
+const std::string* findLabel(const Labels& labels, Shown label) {
     for (const LabelText& l : labels)
-        if (l.label == name) return &l.text;
+        if (l.label == label) return &l.text;
     return nullptr;
 }
 

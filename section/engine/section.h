@@ -30,15 +30,43 @@
 
 namespace vardel::section {
 
+// The result labels of the section window, each by the number of its name:
+// the label with the id Shown::Label5 is the control "Label5" (labelName).
+// The computations name the labels they fill by these ids, so a label that
+// is not one of them does not compile; the window checks at load that every
+// label a computation fills is on its form.
+// clang-format off
+enum class Shown : int {
+    Label2 = 2, Label3 = 3, Label4 = 4, Label5 = 5, Label6 = 6, Label7 = 7, Label8 = 8, Label9 = 9, Label10 = 10,
+    Label11 = 11, Label13 = 13, Label16 = 16, Label17 = 17, Label20 = 20, Label26 = 26, Label27 = 27, Label28 = 28,
+    Label30 = 30, Label31 = 31, Label32 = 32, Label33 = 33, Label34 = 34, Label35 = 35, Label37 = 37, Label43 = 43,
+    Label45 = 45, Label47 = 47, Label49 = 49, Label50 = 50, Label51 = 51, Label52 = 52, Label53 = 53, Label54 = 54,
+    Label61 = 61, Label62 = 62, Label64 = 64, Label65 = 65, Label66 = 66, Label70 = 70, Label74 = 74, Label75 = 75,
+    Label76 = 76, Label80 = 80, Label81 = 81, Label82 = 82, Label83 = 83, Label84 = 84, Label85 = 85, Label86 = 86,
+    Label87 = 87, Label88 = 88, Label89 = 89, Label90 = 90, Label91 = 91, Label92 = 92, Label93 = 93, Label94 = 94,
+    Label95 = 95, Label96 = 96, Label97 = 97, Label98 = 98, Label100 = 100, Label101 = 101, Label102 = 102,
+    Label103 = 103, Label105 = 105, Label107 = 107, Label108 = 108, Label109 = 109, Label110 = 110, Label111 = 111,
+    Label112 = 112, Label113 = 113, Label114 = 114, Label115 = 115, Label116 = 116, Label122 = 122, Label130 = 130,
+    Label131 = 131, Label137 = 137, Label138 = 138, Label139 = 139, Label140 = 140, Label141 = 141, Label142 = 142,
+    Label143 = 143, Label144 = 144, Label157 = 157, Label159 = 159, Label168 = 168, Label169 = 169, Label174 = 174,
+    Label175 = 175, Label179 = 179, Label182 = 182, Label183 = 183, Label184 = 184, Label185 = 185, Label186 = 186,
+    Label187 = 187, Label188 = 188, Label189 = 189, Label191 = 191, Label192 = 192, Label193 = 193, Label194 = 194,
+    Label195 = 195, Label198 = 198, Label200 = 200,
+};
+// clang-format on
+
+// The objectName of a result label, such as "Label5".
+std::string labelName(Shown label);
+
 // One result label of a page and the text it shows.
 struct LabelText {
-    std::string label;  // objectName of the label, e.g. "Label5"
-    std::string text;   // exact caption, e.g. "7968.14" or " .28"
+    Shown label;
+    std::string text;  // exact caption, e.g. "7968.14" or " .28"
 };
 using Labels = std::vector<LabelText>;
 
 // Text of a label in a list, or nullptr when the list does not carry it.
-const std::string* findLabel(const Labels& labels, const std::string& name);
+const std::string* findLabel(const Labels& labels, Shown label);
 
 // ---------------------------------------------------------------- welded H
 

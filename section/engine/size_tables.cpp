@@ -72,9 +72,9 @@ std::string text(float v) {
 }
 
 // The labels of one computation in the order of the given label names.
-std::vector<std::string> cells(const Labels& labels, std::initializer_list<const char*> order) {
+std::vector<std::string> cells(const Labels& labels, std::initializer_list<Shown> order) {
     std::vector<std::string> out;
-    for (const char* name : order) {
+    for (Shown name : order) {
         const std::string* t = findLabel(labels, name);
         out.push_back(t ? *t : std::string());
     }
@@ -100,8 +100,9 @@ SizeTable rectTubeSizeTable() {
         const RectTubeResult r = rectTube({s.b1_mm, s.b2_mm, s.t_mm});
         std::vector<std::string> row{text(s.b1_mm) + "×" + text(s.b2_mm) + "×" + text(s.t_mm)};
         for (std::string& c :
-             cells(r.labels, {"Label33", "Label34", "Label26", "Label27", "Label28", "Label109", "Label30",
-                              "Label31", "Label32", "Label110", "Label116"}))
+             cells(r.labels, {Shown::Label33, Shown::Label34, Shown::Label26, Shown::Label27, Shown::Label28,
+                              Shown::Label109, Shown::Label30, Shown::Label31, Shown::Label32,
+                              Shown::Label110, Shown::Label116}))
             row.push_back(std::move(c));
         t.rows.push_back(std::move(row));
     }
@@ -120,8 +121,8 @@ SizeTable weldedHSizeTable() {
         const WeldedHResult r = weldedH({s.h_mm, s.b_mm, s.b_mm, s.tw_mm, s.t_mm, s.t_mm, true});
         std::vector<std::string> row{"H" + text(s.h_mm) + "×" + text(s.b_mm) + "×" + text(s.tw_mm) + "×" +
                                      text(s.t_mm)};
-        for (std::string& c : cells(
-                 r.labels, {"Label3", "Label4", "Label5", "Label7", "Label9", "Label6", "Label8", "Label10"}))
+        for (std::string& c : cells(r.labels, {Shown::Label3, Shown::Label4, Shown::Label5, Shown::Label7,
+                                               Shown::Label9, Shown::Label6, Shown::Label8, Shown::Label10}))
             row.push_back(std::move(c));
         t.rows.push_back(std::move(row));
     }

@@ -148,11 +148,11 @@ Labels iBeamLabels(int index) {
     if (!has(iBeams(), index)) return {};
     const IBeamRow& s = kIBeams[index];
     return {
-        {"Label37", sgn(s.h_mm)},    {"Label80", sgn(s.b_mm)},   {"Label81", sgn(s.d_mm)},
-        {"Label43", sgn(s.t_mm)},    {"Label45", sgn(s.R_mm)},   {"Label61", sgn(s.Ix_cm4)},
-        {"Label62", sgn(s.Wx_cm3)},  {"Label65", sgn(s.ix_cm)},  {"Label66", sgn(s.IxSx_cm)},
-        {"Label107", sgn(s.Sx_cm3)}, {"Label74", sgn(s.Iy_cm4)}, {"Label75", sgn(s.Wy_cm3)},
-        {"Label76", sgn(s.iy_cm)},   {"Label47", sgn(s.A_cm2)},  {"Label49", sgn(s.g_kg_m)},
+        {Shown::Label37, sgn(s.h_mm)},    {Shown::Label80, sgn(s.b_mm)},   {Shown::Label81, sgn(s.d_mm)},
+        {Shown::Label43, sgn(s.t_mm)},    {Shown::Label45, sgn(s.R_mm)},   {Shown::Label61, sgn(s.Ix_cm4)},
+        {Shown::Label62, sgn(s.Wx_cm3)},  {Shown::Label65, sgn(s.ix_cm)},  {Shown::Label66, sgn(s.IxSx_cm)},
+        {Shown::Label107, sgn(s.Sx_cm3)}, {Shown::Label74, sgn(s.Iy_cm4)}, {Shown::Label75, sgn(s.Wy_cm3)},
+        {Shown::Label76, sgn(s.iy_cm)},   {Shown::Label47, sgn(s.A_cm2)},  {Shown::Label49, sgn(s.g_kg_m)},
     };
 }
 
@@ -160,12 +160,12 @@ Labels channelLabels(int index) {
     if (!has(channels(), index)) return {};
     const ChannelRow& s = kChannels[index];
     return {
-        {"Label182", pln(s.h_mm)},   {"Label184", pln(s.b_mm)},   {"Label186", pln(s.d_mm)},
-        {"Label183", pln(s.t_mm)},   {"Label185", pln(s.R_mm)},   {"Label187", pln(s.Ix_cm4)},
-        {"Label188", pln(s.Wx_cm3)}, {"Label189", pln(s.ix_cm)},  {"Label108", pln(s.Sx_cm3)},
-        {"Label191", pln(s.Iy_cm4)}, {"Label192", pln(s.Wy_cm3)}, {"Label193", pln(s.iy_cm)},
-        {"Label194", pln(s.A_cm2)},  {"Label195", pln(s.g_kg_m)}, {"Label198", pln(s.Iy1_cm4)},
-        {"Label200", pln(s.z0_cm)},
+        {Shown::Label182, pln(s.h_mm)},   {Shown::Label184, pln(s.b_mm)},   {Shown::Label186, pln(s.d_mm)},
+        {Shown::Label183, pln(s.t_mm)},   {Shown::Label185, pln(s.R_mm)},   {Shown::Label187, pln(s.Ix_cm4)},
+        {Shown::Label188, pln(s.Wx_cm3)}, {Shown::Label189, pln(s.ix_cm)},  {Shown::Label108, pln(s.Sx_cm3)},
+        {Shown::Label191, pln(s.Iy_cm4)}, {Shown::Label192, pln(s.Wy_cm3)}, {Shown::Label193, pln(s.iy_cm)},
+        {Shown::Label194, pln(s.A_cm2)},  {Shown::Label195, pln(s.g_kg_m)}, {Shown::Label198, pln(s.Iy1_cm4)},
+        {Shown::Label200, pln(s.z0_cm)},
     };
 }
 
@@ -173,10 +173,11 @@ Labels equalAngleLabels(int index) {
     if (!has(equalAngles(), index)) return {};
     const EqualAngleRow& s = kEqualAngles[index];
     return {
-        {"Label137", pln(s.R_mm)},      {"Label138", pln(s.z0_mm)},     {"Label140", pln(s.Ix_cm4)},
-        {"Label157", pln(s.Wxmax_cm3)}, {"Label159", pln(s.Wxmin_cm3)}, {"Label142", pln(s.ix_cm)},
-        {"Label179", pln(s.ix0_cm)},    {"Label144", pln(s.iy0_cm)},    {"Label130", pln(s.A_cm2)},
-        {"Label131", pln(s.g_kg_m)},
+        {Shown::Label137, pln(s.R_mm)},      {Shown::Label138, pln(s.z0_mm)},
+        {Shown::Label140, pln(s.Ix_cm4)},    {Shown::Label157, pln(s.Wxmax_cm3)},
+        {Shown::Label159, pln(s.Wxmin_cm3)}, {Shown::Label142, pln(s.ix_cm)},
+        {Shown::Label179, pln(s.ix0_cm)},    {Shown::Label144, pln(s.iy0_cm)},
+        {Shown::Label130, pln(s.A_cm2)},     {Shown::Label131, pln(s.g_kg_m)},
     };
 }
 
@@ -184,10 +185,10 @@ Labels unequalAngleLabels(int index) {
     if (!has(unequalAngles(), index)) return {};
     const UnequalAngleRow& s = kUnequalAngles[index];
     return {
-        {"Label137", pln(s.R_mm)},   {"Label138", pln(s.zx_mm)},  {"Label139", pln(s.zy_mm)},
-        {"Label140", pln(s.Ix_cm4)}, {"Label141", pln(s.Iy_cm4)}, {"Label142", pln(s.ix_cm)},
-        {"Label143", pln(s.iy_cm)},  {"Label144", pln(s.iy0_cm)}, {"Label130", pln(s.A_cm2)},
-        {"Label131", pln(s.g_kg_m)},
+        {Shown::Label137, pln(s.R_mm)},   {Shown::Label138, pln(s.zx_mm)},  {Shown::Label139, pln(s.zy_mm)},
+        {Shown::Label140, pln(s.Ix_cm4)}, {Shown::Label141, pln(s.Iy_cm4)}, {Shown::Label142, pln(s.ix_cm)},
+        {Shown::Label143, pln(s.iy_cm)},  {Shown::Label144, pln(s.iy0_cm)}, {Shown::Label130, pln(s.A_cm2)},
+        {Shown::Label131, pln(s.g_kg_m)},
     };
 }
 

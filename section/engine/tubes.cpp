@@ -11,10 +11,11 @@
 namespace vardel::section {
 namespace {
 
-const char* const kRoundLabelNames[] = {"Label174", "Label175", "Label94", "Label95",
-                                        "Label168", "Label169", "Label111"};
-const char* const kRectLabelNames[] = {"Label26", "Label27", "Label28",  "Label30",  "Label31", "Label32",
-                                       "Label33", "Label34", "Label109", "Label110", "Label116"};
+const Shown kRoundLabelNames[] = {Shown::Label174, Shown::Label175, Shown::Label94, Shown::Label95,
+                                  Shown::Label168, Shown::Label169, Shown::Label111};
+const Shown kRectLabelNames[] = {Shown::Label26,  Shown::Label27,  Shown::Label28, Shown::Label30,
+                                 Shown::Label31,  Shown::Label32,  Shown::Label33, Shown::Label34,
+                                 Shown::Label109, Shown::Label110, Shown::Label116};
 
 constexpr const char* kWallBeyondCentre = "壁厚 t 不能大于半径 D/2，请检查输入。";
 constexpr const char* kNoSide = "矩形管截面高 b1 和截面宽 b2 均须大于 0，请检查输入。";
@@ -66,14 +67,14 @@ RoundResult roundSection(const RoundInput& in) {
     r.Ip_cm4 = Ip;
     r.Wt_cm3 = Wt;
     r.labels = {
-        {"Label174", num::signedText(Ix)},
-        {"Label175", num::signedText(ix)},
-        {"Label94", num::signedText(Ip)},
-        {"Label95", num::signedText(Wt)},
+        {Shown::Label174, num::signedText(Ix)},
+        {Shown::Label175, num::signedText(ix)},
+        {Shown::Label94, num::signedText(Ip)},
+        {Shown::Label95, num::signedText(Wt)},
         // The guard value stands for "no area", which the page shows as a bare 0.
-        {"Label168", A == 0.0001 ? std::string("0") : num::signedText(A)},
-        {"Label169", num::signedText(g)},
-        {"Label111", num::signedText(U)},
+        {Shown::Label168, A == 0.0001 ? std::string("0") : num::signedText(A)},
+        {Shown::Label169, num::signedText(g)},
+        {Shown::Label111, num::signedText(U)},
     };
     return detail::checked(std::move(r), kRoundLabelNames);
 }
@@ -123,9 +124,10 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     r.U_m2_m = U;
     auto shown = [](double x) { return num::plain(round2(x)); };
     r.labels = {
-        {"Label26", shown(Ix)},  {"Label27", shown(Wx)},  {"Label28", shown(ix)}, {"Label30", shown(Iy)},
-        {"Label31", shown(Wy)},  {"Label32", shown(iy)},  {"Label33", shown(A)},  {"Label34", shown(g)},
-        {"Label109", shown(Sx)}, {"Label110", shown(Sy)}, {"Label116", shown(U)},
+        {Shown::Label26, shown(Ix)},  {Shown::Label27, shown(Wx)}, {Shown::Label28, shown(ix)},
+        {Shown::Label30, shown(Iy)},  {Shown::Label31, shown(Wy)}, {Shown::Label32, shown(iy)},
+        {Shown::Label33, shown(A)},   {Shown::Label34, shown(g)},  {Shown::Label109, shown(Sx)},
+        {Shown::Label110, shown(Sy)}, {Shown::Label116, shown(U)},
     };
     return detail::checked(std::move(r), kRectLabelNames);
 }

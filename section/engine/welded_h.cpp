@@ -12,8 +12,9 @@
 namespace vardel::section {
 namespace {
 
-const char* const kLabelNames[] = {"Label3", "Label4", "Label5",  "Label6",  "Label7",  "Label17",
-                                   "Label8", "Label9", "Label10", "Label20", "Label16", "Label35"};
+const Shown kLabelNames[] = {Shown::Label3,  Shown::Label4,  Shown::Label5,  Shown::Label6,
+                             Shown::Label7,  Shown::Label17, Shown::Label8,  Shown::Label9,
+                             Shown::Label10, Shown::Label20, Shown::Label16, Shown::Label35};
 
 constexpr const char* kNoWeb = "翼缘厚度之和不小于截面高度（腹板高度 hw ≤ 0），请检查输入。";
 constexpr const char* kSymmetricDash = "---";
@@ -95,18 +96,18 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     r.WxminText = shown(r.Wxmin_cm3);
     const std::string smin = num::plain(num::cutF(r.Smin_cm3, 2));
     r.labels = {
-        {"Label3", shown(A)},
-        {"Label4", shown(g)},
-        {"Label5", shown(Ix)},
-        {"Label6", shown(Iy)},
-        {"Label7", shown(r.Wxmax_cm3)},
-        {"Label17", in.symmetric ? kSymmetricDash : r.WxminText},
-        {"Label8", shown(Wy)},
-        {"Label9", shown(ix)},
-        {"Label10", shown(iy)},
-        {"Label20", shown(r.Smax_cm3)},
-        {"Label16", in.symmetric ? kSymmetricDash : smin},
-        {"Label35", num::plain(U)},
+        {Shown::Label3, shown(A)},
+        {Shown::Label4, shown(g)},
+        {Shown::Label5, shown(Ix)},
+        {Shown::Label6, shown(Iy)},
+        {Shown::Label7, shown(r.Wxmax_cm3)},
+        {Shown::Label17, in.symmetric ? kSymmetricDash : r.WxminText},
+        {Shown::Label8, shown(Wy)},
+        {Shown::Label9, shown(ix)},
+        {Shown::Label10, shown(iy)},
+        {Shown::Label20, shown(r.Smax_cm3)},
+        {Shown::Label16, in.symmetric ? kSymmetricDash : smin},
+        {Shown::Label35, num::plain(U)},
     };
     return detail::checked(std::move(r), kLabelNames);
 }

@@ -89,13 +89,13 @@ struct Rolled {
     const char* prefix;
     ChosenPicture picture;
     const char* kind;
-    const char *web, *flange, *ix, *wx, *sx, *weight;
+    Shown web, flange, ix, wx, sx, weight;
 };
 const Rolled kRolled[] = {
-    {LockedFamily::IBeam, "List1", iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢", "Label81",
-     "Label43", "Label61", "Label62", "Label107", "Label49"},
+    {LockedFamily::IBeam, "List1", iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢",
+     Shown::Label81, Shown::Label43, Shown::Label61, Shown::Label62, Shown::Label107, Shown::Label49},
     {LockedFamily::Channel, "List5", channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢",
-     "Label186", "Label183", "Label187", "Label188", "Label108", "Label195"},
+     Shown::Label186, Shown::Label183, Shown::Label187, Shown::Label188, Shown::Label108, Shown::Label195},
 };
 
 const Rolled& rolledOf(LockedFamily f) {
@@ -541,17 +541,19 @@ void SectionMain::refuse(const std::string& message) {
 // the form: a missing label is a fault of the program, stopped when the
 // window loads, never a value silently lost when it is shown.
 void SectionMain::requireResultLabels() {
-    const Labels all[] = {weldedH({}).labels, rectTube({}).labels, coldC({}).labels, coldZ({}).labels,
-                          roundSection({}).labels};
+    const Labels all[] = {weldedH({}).labels,  rectTube({}).labels,     coldC({}).labels,
+                          coldZ({}).labels,    roundSection({}).labels, coldCRow(0).labels,
+                          coldZRow(0).labels,  iBeamLabels(0),          channelLabels(0),
+                          equalAngleLabels(0), unequalAngleLabels(0)};
     for (const Labels& labels : all)
         for (const LabelText& l : labels)
-            if (!findChild<QLabel*>(qs(l.label)))
-                qFatal("Section_Main has no result label %s", l.label.c_str());
+            if (!findChild<QLabel*>(qs(labelName(l.label))))
+                qFatal("Section_Main has no result label %s", labelName(l.label).c_str());
 }
 
 void SectionMain::showLabels(const Labels& labels) {
     for (const LabelText& l : labels)
-        if (auto* label = findChild<QLabel*>(qs(l.label))) label->setText(qs(l.text));
+        if (auto* label = findChild<QLabel*>(qs(labelName(l.label)))) label->setText(qs(l.text));
 }
 
 void SectionMain::showFor(LockedFamily family, const Labels& labels) {
@@ -562,9 +564,9 @@ void SectionMain::showFor(LockedFamily family, const Labels& labels) {
 void SectionMain::clearWeldedH() {
     shown_[static_cast<int>(LockedFamily::WeldedH) - 1].clear();
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
-    for (const char* name :
-         {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label20"})
-        findChild<QLabel*>(QString::fromUtf8(name))->clear();
+    for (Shown name : {Shown::Label3, Shown::Label4, Shown::Label5, Shown::Label6, Shown::Label7,
+                       Shown::Label8, Shown::Label9, Shown::Label10, Shown::Label20})
+        findChild<QLabel*>(qs(labelName(name)))->clear();
 }
 
 void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver) {
@@ -599,7 +601,7 @@ void SectionMain::handBack() {
     const bool alive = receiver_ && (receiverAlive_ || !receiverIsObject_);
     const LockedFamily family = static_cast<LockedFamily>(calledMode_);
     // The values the family last showed, by the label that showed them.
-    auto text = [this, family](const char* name) {
+    auto text = [this, family](Shown name) {
         const std::string* t = findLabel(shown_[static_cast<int>(family) - 1], name);
         return t ? qs(*t) : QString();
     };
@@ -616,10 +618,10 @@ void SectionMain::handBack() {
                  symmetric_ ? QStringLiteral("对称H型钢") : QStringLiteral("不对称H型钢"),
                  ui_->Text3->text(),
                  ui_->Text4->text(),
-                 text("Label5"),
-                 text("Label7"),
-                 text("Label20"),
-                 text("Label4")};
+                 text(Shown::Label5),
+                 text(Shown::Label7),
+                 text(Shown::Label20),
+                 text(Shown::Label4)};
             break;
         }
         case LockedFamily::IBeam:
@@ -629,8 +631,12 @@ void SectionMain::handBack() {
             const Rolled& r = rolledOf(family);
             auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
             if (list->selectedItems().isEmpty()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
+            // The row's name from the table, not from the list's text.
             const QList<QListWidgetItem*> chosen = list->selectedItems();
-            const QString row = chosen.isEmpty() ? QString() : chosen.first()->text();
+            const std::vector<std::string> names = r.names();
+            const int index = chosen.isEmpty() ? -1 : list->row(chosen.first());
+            const QString row =
+                index >= 0 && index < static_cast<int>(names.size()) ? qs(names[size_t(index)]) : QString();
             s = {QString::fromUtf8(r.prefix) + row,
                  r.picture,
                  QString::fromUtf8(r.kind),
@@ -651,10 +657,10 @@ void SectionMain::handBack() {
                  unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
                  ui_->Text11->text(),
                  ui_->Text11->text(),
-                 text("Label26"),
-                 text("Label27"),
-                 text("Label109"),
-                 text("Label34")};
+                 text(Shown::Label26),
+                 text(Shown::Label27),
+                 text(Shown::Label109),
+                 text(Shown::Label34)};
             break;
         }
     }

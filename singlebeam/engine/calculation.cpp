@@ -5,7 +5,6 @@
 #include "singlebeam/engine/elastic.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace vardel::singlebeam {

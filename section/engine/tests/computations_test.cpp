@@ -16,14 +16,14 @@ using vardel::num::cut;
 
 namespace {
 
-using Expected = std::map<std::string, std::string>;
+using Expected = std::map<Shown, std::string>;
 
 // Every expected label must be present with exactly that text.
 void expectLabels(const Labels& labels, const Expected& expected, const std::string& what) {
     for (const auto& [name, text] : expected) {
         const std::string* got = findLabel(labels, name);
-        ASSERT_NE(got, nullptr) << what << ": no " << name;
-        EXPECT_EQ(*got, text) << what << ": " << name;
+        ASSERT_NE(got, nullptr) << what << ": no " << labelName(name);
+        EXPECT_EQ(*got, text) << what << ": " << labelName(name);
     }
 }
 
@@ -33,7 +33,7 @@ void expectRefused(const Result& r, const std::string& what) {
     EXPECT_FALSE(r.ok) << what;
     EXPECT_FALSE(r.message.empty()) << what;
     EXPECT_FALSE(r.labels.empty()) << what;
-    for (const LabelText& l : r.labels) EXPECT_EQ(l.text, "") << what << ": " << l.label;
+    for (const LabelText& l : r.labels) EXPECT_EQ(l.text, "") << what << ": " << labelName(l.label);
 }
 
 bool noNanOrInf(const Labels& labels) {
@@ -57,58 +57,62 @@ TEST(WeldedH, ShownValues) {
         // The load-time section: symmetric 300 x 200 x 6 x 8.
         {"symmetric 300*200*6*8",
          {300, 200, 200, 6, 8, 8, true},
-         {{"Label3", "49.04"},
-          {"Label4", "38.49"},
-          {"Label5", "7968.14"},
-          {"Label6", "1067.17"},
-          {"Label7", "531.2"},
-          {"Label17", "---"},
-          {"Label8", "106.71"},
-          {"Label9", "12.74"},
-          {"Label10", "4.66"},
-          {"Label20", "294.09"},
-          {"Label16", "---"},
-          {"Label35", "1.38"}}},
+         {{Shown::Label3, "49.04"},
+          {Shown::Label4, "38.49"},
+          {Shown::Label5, "7968.14"},
+          {Shown::Label6, "1067.17"},
+          {Shown::Label7, "531.2"},
+          {Shown::Label17, "---"},
+          {Shown::Label8, "106.71"},
+          {Shown::Label9, "12.74"},
+          {Shown::Label10, "4.66"},
+          {Shown::Label20, "294.09"},
+          {Shown::Label16, "---"},
+          {Shown::Label35, "1.38"}}},
         // Unequal flanges 200 x 8 over 150 x 10: the centroid moves to 146.287 mm.
         {"unsymmetric 300*200(150)*6*8(10)",
          {300, 200, 150, 6, 8, 10, false},
-         {{"Label3", "47.92"},
-          {"Label4", "37.61"},
-          {"Label5", "7681.26"},
-          {"Label6", "815.09"},
-          {"Label7", "525.08"},
-          {"Label17", "499.71"},
-          {"Label8", "81.5"},
-          {"Label9", "12.66"},
-          {"Label10", "4.12"},
-          {"Label20", "285.02"},
-          {"Label16", "285.02"},
-          {"Label35", "1.28"}}},
+         {{Shown::Label3, "47.92"},
+          {Shown::Label4, "37.61"},
+          {Shown::Label5, "7681.26"},
+          {Shown::Label6, "815.09"},
+          {Shown::Label7, "525.08"},
+          {Shown::Label17, "499.71"},
+          {Shown::Label8, "81.5"},
+          {Shown::Label9, "12.66"},
+          {Shown::Label10, "4.12"},
+          {Shown::Label20, "285.02"},
+          {Shown::Label16, "285.02"},
+          {Shown::Label35, "1.28"}}},
         // The empty form: area, y0 and widths replaced by their guards, all zero.
         {"all zero, symmetric",
          {0, 0, 0, 0, 0, 0, true},
-         {{"Label3", "0"},
-          {"Label4", "0"},
-          {"Label5", "0"},
-          {"Label6", "0"},
-          {"Label7", "0"},
-          {"Label17", "---"},
-          {"Label8", "0"},
-          {"Label9", "0"},
-          {"Label10", "0"},
-          {"Label20", "0"},
-          {"Label16", "---"},
-          {"Label35", "0"}}},
+         {{Shown::Label3, "0"},
+          {Shown::Label4, "0"},
+          {Shown::Label5, "0"},
+          {Shown::Label6, "0"},
+          {Shown::Label7, "0"},
+          {Shown::Label17, "---"},
+          {Shown::Label8, "0"},
+          {Shown::Label9, "0"},
+          {Shown::Label10, "0"},
+          {Shown::Label20, "0"},
+          {Shown::Label16, "---"},
+          {Shown::Label35, "0"}}},
         {"all zero, unsymmetric",
          {0, 0, 0, 0, 0, 0, false},
-         {{"Label17", "0"}, {"Label16", "0"}, {"Label3", "0"}, {"Label35", "0"}}},
+         {{Shown::Label17, "0"}, {Shown::Label16, "0"}, {Shown::Label3, "0"}, {Shown::Label35, "0"}}},
         // Sections whose last shown digit depends on a single-precision step:
         // the first moment Sa held as a single (double gives Wxmax 370.65) ...
-        {"single Sa: 200*150(120)*6*14(10)", {200, 150, 120, 6, 14, 10, false}, {{"Label7", "370.66"}}},
+        {"single Sa: 200*150(120)*6*14(10)", {200, 150, 120, 6, 14, 10, false}, {{Shown::Label7, "370.66"}}},
         // ... 10 * Sa formed as a single before dividing by A (double: 260.98) ...
-        {"single 10*Sa: 200*200(120)*6*12(10)", {200, 200, 120, 6, 12, 10, false}, {{"Label17", "260.99"}}},
+        {"single 10*Sa: 200*200(120)*6*12(10)",
+         {200, 200, 120, 6, 12, 10, false},
+         {{Shown::Label17, "260.99"}}},
         // ... and Smin cut as a single (cut as a double it shows 174.89).
-        {"single Smin cut: 200*150(150)*8*10(10)", {200, 150, 150, 8, 10, 10, false}, {{"Label16", "174.9"}}},
+        {"single Smin cut: 200*150(150)*8*10(10)",
+         {200, 150, 150, 8, 10, 10, false},
+         {{Shown::Label16, "174.9"}}},
     };
     for (const auto& c : cases) {
         const WeldedHResult r = weldedH(c.in);
@@ -131,7 +135,7 @@ TEST(WeldedH, HeldValues) {
     EXPECT_EQ(s.WxminText, "531.2");  // equal moduli in the symmetric section
     // Weight 38.4964 kg/m is shown cut, not rounded.
     EXPECT_NEAR(s.g_kg_m, 38.4964, 1e-4);
-    EXPECT_EQ(*findLabel(s.labels, "Label4"), "38.49");
+    EXPECT_EQ(*findLabel(s.labels, Shown::Label4), "38.49");
     EXPECT_FLOAT_EQ(s.U_m2_m, 1.38f);
 }
 
@@ -158,20 +162,20 @@ TEST(ColdFormed, TypedC) {
     const ColdCResult r = coldC({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
     expectLabels(r.labels,
-                 {{"Label83", " 160"},
-                  {"Label85", " 60"},
-                  {"Label87", " 20"},
-                  {"Label89", " 2.5"},
-                  {"Label92", " 7.75"},
-                  {"Label93", " 6.08"},
-                  {"Label101", " 305.22"},
-                  {"Label102", " 38.15"},
-                  {"Label103", " 6.27"},
-                  {"Label112", " 38.68"},
-                  {"Label113", " 20.5"},
-                  {"Label114", " 9.4"},
-                  {"Label115", " 2.23"},
-                  {"Label122", " 1.88"}},
+                 {{Shown::Label83, " 160"},
+                  {Shown::Label85, " 60"},
+                  {Shown::Label87, " 20"},
+                  {Shown::Label89, " 2.5"},
+                  {Shown::Label92, " 7.75"},
+                  {Shown::Label93, " 6.08"},
+                  {Shown::Label101, " 305.22"},
+                  {Shown::Label102, " 38.15"},
+                  {Shown::Label103, " 6.27"},
+                  {Shown::Label112, " 38.68"},
+                  {Shown::Label113, " 20.5"},
+                  {Shown::Label114, " 9.4"},
+                  {Shown::Label115, " 2.23"},
+                  {Shown::Label122, " 1.88"}},
                  "C160*60*20*2.5");
     EXPECT_EQ(r.labels.size(), 14u);
 }
@@ -179,14 +183,15 @@ TEST(ColdFormed, TypedC) {
 TEST(ColdFormed, TypedZ) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
-    expectLabels(
-        r.labels,
-        {{"Label52", " 160"},     {"Label51", " 60"},     {"Label50", " 20"},      {"Label13", " 2.5"},
-         {"Label2", " 7.823"},    {"Label11", " 6.141"},  {"Label88", " 21.941"},  {"Label53", " 312.508"},
-         {"Label54", " 39.063"},  {"Label64", " 6.32"},   {"Label90", " 73.972"},  {"Label96", " 3.074"},
-         {"Label70", " 358.716"}, {"Label82", " 48.647"}, {"Label84", " 37.304"},  {"Label86", " 6.771"},
-         {"Label97", " 27.764"},  {"Label98", " 8.941"},  {"Label100", " 10.313"}, {"Label105", " 1.883"}},
-        "Z160*60*20*2.5");
+    expectLabels(r.labels,
+                 {{Shown::Label52, " 160"},     {Shown::Label51, " 60"},      {Shown::Label50, " 20"},
+                  {Shown::Label13, " 2.5"},     {Shown::Label2, " 7.823"},    {Shown::Label11, " 6.141"},
+                  {Shown::Label88, " 21.941"},  {Shown::Label53, " 312.508"}, {Shown::Label54, " 39.063"},
+                  {Shown::Label64, " 6.32"},    {Shown::Label90, " 73.972"},  {Shown::Label96, " 3.074"},
+                  {Shown::Label70, " 358.716"}, {Shown::Label82, " 48.647"},  {Shown::Label84, " 37.304"},
+                  {Shown::Label86, " 6.771"},   {Shown::Label97, " 27.764"},  {Shown::Label98, " 8.941"},
+                  {Shown::Label100, " 10.313"}, {Shown::Label105, " 1.883"}},
+                 "Z160*60*20*2.5");
     EXPECT_EQ(r.labels.size(), 21u);
     // Intermediate values of the principal-axis step, cut to 3 decimals.
     EXPECT_EQ(cut(r.Ixy_cm4, 3), 114.705);
@@ -200,9 +205,10 @@ TEST(ColdFormed, TypedZ) {
     // Wx2' 77.455).
     const struct {
         ColdInput in;
-        const char* label;
+        Shown label;
         const char* text;
-    } singles[] = {{{100, 60, 15, 1.8}, "Label98", " 4.037"}, {{240, 100, 25, 2.2}, "Label84", " 77.456"}};
+    } singles[] = {{{100, 60, 15, 1.8}, Shown::Label98, " 4.037"},
+                   {{240, 100, 25, 2.2}, Shown::Label84, " 77.456"}};
     for (const auto& c : singles) {
         const ColdZResult z = coldZ(c.in);
         ASSERT_TRUE(z.ok) << z.message;
@@ -217,7 +223,7 @@ TEST(ColdFormed, ZWy1UsesTheLipReach) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok);
     EXPECT_NEAR(r.y1Reach_mm, 60 - 1.25 + 20 * 0.7071, 1e-9);
-    EXPECT_EQ(*findLabel(r.labels, "Label91"), " 10.148");
+    EXPECT_EQ(*findLabel(r.labels, Shown::Label91), " 10.148");
     const struct {
         double b, c, t, Iy1, Wy1;
     } rows[] = {{50, 20, 2.0, 39.363, 6.234}, {60, 20, 2.5, 73.935, 10.143}, {75, 20, 2.5, 127.447, 14.5}};
@@ -270,8 +276,10 @@ TEST(ColdFormed, OddSizesNeverShowNanOrInfinity) {
                     // Either every value shown, or none and a message.
                     EXPECT_EQ(rc.ok, rc.message.empty());
                     EXPECT_EQ(rz.ok, rz.message.empty());
-                    for (const LabelText& l : rc.labels) EXPECT_EQ(rc.ok, !l.text.empty()) << l.label;
-                    for (const LabelText& l : rz.labels) EXPECT_EQ(rz.ok, !l.text.empty()) << l.label;
+                    for (const LabelText& l : rc.labels)
+                        EXPECT_EQ(rc.ok, !l.text.empty()) << labelName(l.label);
+                    for (const LabelText& l : rz.labels)
+                        EXPECT_EQ(rz.ok, !l.text.empty()) << labelName(l.label);
                     if (!rz.ok) ++refusedZ;
                 }
     EXPECT_GT(refusedZ, 0);  // the sweep does reach the refused principal-axis cases
@@ -289,37 +297,37 @@ TEST(Round, ShownValues) {
     const RoundCase cases[] = {
         {"tube 89 x 2.5",
          {89, 2.5, true},
-         {{"Label174", " 63.593"},
-          {"Label175", " 3.059"},
-          {"Label94", " 127.186"},
-          {"Label95", " 28.581"},
-          {"Label168", " 6.794"},
-          {"Label169", " 5.333"},
-          {"Label111", " .28"}}},
+         {{Shown::Label174, " 63.593"},
+          {Shown::Label175, " 3.059"},
+          {Shown::Label94, " 127.186"},
+          {Shown::Label95, " 28.581"},
+          {Shown::Label168, " 6.794"},
+          {Shown::Label169, " 5.333"},
+          {Shown::Label111, " .28"}}},
         // A solid bar takes t = D/2 whatever the wall box holds.
         {"bar 50",
          {50, 7, false},
-         {{"Label168", " 19.635"},
-          {"Label169", " 15.413"},
-          {"Label111", " .157"},
-          {"Label174", " 30.68"},
-          {"Label175", " 1.25"},
-          {"Label94", " 61.36"},
-          {"Label95", " 24.544"}}},
+         {{Shown::Label168, " 19.635"},
+          {Shown::Label169, " 15.413"},
+          {Shown::Label111, " .157"},
+          {Shown::Label174, " 30.68"},
+          {Shown::Label175, " 1.25"},
+          {Shown::Label94, " 61.36"},
+          {Shown::Label95, " 24.544"}}},
         // Both boxes empty: no area shows a bare "0", the rest signed zeros.
         {"empty",
          {0, 0, true},
-         {{"Label168", "0"},
-          {"Label169", " 0"},
-          {"Label111", " 0"},
-          {"Label174", " 0"},
-          {"Label175", " 0"},
-          {"Label94", " 0"},
-          {"Label95", " 0"}}},
+         {{Shown::Label168, "0"},
+          {Shown::Label169, " 0"},
+          {Shown::Label111, " 0"},
+          {Shown::Label174, " 0"},
+          {Shown::Label175, " 0"},
+          {Shown::Label94, " 0"},
+          {Shown::Label95, " 0"}}},
         // Wt formed and cut as a single (cut as a double it shows 1.404).
-        {"tube 24 x 2", {24, 2, true}, {{"Label95", " 1.405"}}},
+        {"tube 24 x 2", {24, 2, true}, {{Shown::Label95, " 1.405"}}},
         // A wall of exactly D/2 is the solid bar.
-        {"tube with t = D/2", {50, 25, true}, {{"Label168", " 19.635"}, {"Label95", " 24.544"}}},
+        {"tube with t = D/2", {50, 25, true}, {{Shown::Label168, " 19.635"}, {Shown::Label95, " 24.544"}}},
     };
     for (const auto& c : cases) {
         const RoundResult r = roundSection(c.in);
@@ -349,38 +357,45 @@ TEST(RectTube, ShownValues) {
     const RectCase cases[] = {
         {"120*80*6",
          {120, 80, 6.0f},
-         {{"Label26", "438.16"},
-          {"Label27", "73.03"},
-          {"Label28", "4.41"},
-          {"Label30", "229.01"},
-          {"Label31", "57.25"},
-          {"Label32", "3.19"},
-          {"Label33", "22.56"},
-          {"Label34", "17.71"},
-          {"Label109", "44.86"},
-          {"Label110", "33.58"},
-          {"Label116", "0.4"}}},
+         {{Shown::Label26, "438.16"},
+          {Shown::Label27, "73.03"},
+          {Shown::Label28, "4.41"},
+          {Shown::Label30, "229.01"},
+          {Shown::Label31, "57.25"},
+          {Shown::Label32, "3.19"},
+          {Shown::Label33, "22.56"},
+          {Shown::Label34, "17.71"},
+          {Shown::Label109, "44.86"},
+          {Shown::Label110, "33.58"},
+          {Shown::Label116, "0.4"}}},
         {"square 100*100*4",
          {100, 100, 4.0f},
-         {{"Label26", "236.34"},
-          {"Label30", "236.34"},
-          {"Label27", "47.27"},
-          {"Label31", "47.27"},
-          {"Label28", "3.92"},
-          {"Label32", "3.92"},
-          {"Label33", "15.36"},
-          {"Label34", "12.06"},
-          {"Label109", "27.66"},
-          {"Label110", "27.66"},
-          {"Label116", "0.4"}}},
+         {{Shown::Label26, "236.34"},
+          {Shown::Label30, "236.34"},
+          {Shown::Label27, "47.27"},
+          {Shown::Label31, "47.27"},
+          {Shown::Label28, "3.92"},
+          {Shown::Label32, "3.92"},
+          {Shown::Label33, "15.36"},
+          {Shown::Label34, "12.06"},
+          {Shown::Label109, "27.66"},
+          {Shown::Label110, "27.66"},
+          {Shown::Label116, "0.4"}}},
         // Walls meeting in the middle: a solid 40 x 20 bar, I = b h^3 / 12.
         {"solid 40*20*10",
          {40, 20, 10.0f},
-         {{"Label26", "10.67"}, {"Label30", "2.67"}, {"Label33", "8"}, {"Label34", "6.28"}}},
+         {{Shown::Label26, "10.67"},
+          {Shown::Label30, "2.67"},
+          {Shown::Label33, "8"},
+          {Shown::Label34, "6.28"}}},
         // No wall: no area, no stiffness, the guards keep it finite.
         {"zero wall",
          {120, 80, 0.0f},
-         {{"Label26", "0"}, {"Label28", "0"}, {"Label33", "0"}, {"Label32", "0"}, {"Label116", "0.4"}}},
+         {{Shown::Label26, "0"},
+          {Shown::Label28, "0"},
+          {Shown::Label33, "0"},
+          {Shown::Label32, "0"},
+          {Shown::Label116, "0.4"}}},
     };
     for (const auto& c : cases) {
         const RectTubeResult r = rectTube(c.in);
@@ -412,7 +427,8 @@ TEST(AnyInput, EveryPageShowsNumbersOrAMessage) {
     auto expectSound = [](const auto& r, const std::string& what) {
         EXPECT_EQ(r.ok, r.message.empty()) << what;
         EXPECT_TRUE(noNanOrInf(r.labels)) << what;
-        for (const LabelText& l : r.labels) EXPECT_EQ(r.ok, !l.text.empty()) << what << " " << l.label;
+        for (const LabelText& l : r.labels)
+            EXPECT_EQ(r.ok, !l.text.empty()) << what << " " << labelName(l.label);
     };
     int shown = 0, refused = 0;
     for (double h : values)

@@ -312,11 +312,11 @@ TEST(SectionTables, AngleListTexts) {
 
 namespace {
 
-std::vector<std::string> texts(const Labels& labels, std::initializer_list<const char*> order) {
+std::vector<std::string> texts(const Labels& labels, std::initializer_list<Shown> order) {
     std::vector<std::string> out;
-    for (const char* name : order) {
+    for (Shown name : order) {
         const std::string* t = findLabel(labels, name);
-        out.push_back(t ? *t : "<missing " + std::string(name) + ">");
+        out.push_back(t ? *t : "<missing " + labelName(name) + ">");
     }
     return out;
 }
@@ -335,41 +335,47 @@ int indexOf(const std::vector<std::string>& list, const std::string& name) {
 TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     const auto I = iBeamNames();
     EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I10")),
-                    {"Label37", "Label80", "Label81", "Label43", "Label45", "Label47", "Label49", "Label61",
-                     "Label62", "Label65", "Label66", "Label107", "Label74", "Label75", "Label76"}),
+                    {Shown::Label37, Shown::Label80, Shown::Label81, Shown::Label43, Shown::Label45,
+                     Shown::Label47, Shown::Label49, Shown::Label61, Shown::Label62, Shown::Label65,
+                     Shown::Label66, Shown::Label107, Shown::Label74, Shown::Label75, Shown::Label76}),
               (std::vector<std::string>{" 100", " 68", " 4.5", " 7.6", " 6.5", " 14.3", " 11.2", " 245",
                                         " 49", " 4.14", " 8.59", " 28.2", " 33", " 9.7", " 1.52"}));
     // I20a: the texts the I-beam page shows at load time.
     EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I20a")),
-                    {"Label37", "Label80", "Label81", "Label43", "Label45", "Label61", "Label62", "Label65",
-                     "Label66", "Label107", "Label74", "Label75", "Label76", "Label47", "Label49"}),
+                    {Shown::Label37, Shown::Label80, Shown::Label81, Shown::Label43, Shown::Label45,
+                     Shown::Label61, Shown::Label62, Shown::Label65, Shown::Label66, Shown::Label107,
+                     Shown::Label74, Shown::Label75, Shown::Label76, Shown::Label47, Shown::Label49}),
               (std::vector<std::string>{" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15",
                                         " 17.2", " 136.1", " 158", " 31.5", " 2.12", " 35.5", " 27.9"}));
     // The largest sections store area and weight as whole numbers.
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I63c")), {"Label61", "Label47", "Label49", "Label62", "Label66"}),
+    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I63c")),
+                    {Shown::Label61, Shown::Label47, Shown::Label49, Shown::Label62, Shown::Label66}),
               (std::vector<std::string>{" 102250", " 180", " 141", " 3298", " 52.9"}));
 
     const auto U = channelNames();
     // The web thickness, "7.0" in the load-time caption, shows "7" once clicked.
     EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 20a ")),
-                    {"Label182", "Label183", "Label184", "Label185", "Label186", "Label187", "Label188",
-                     "Label189", "Label108", "Label191", "Label192", "Label193", "Label194", "Label195",
-                     "Label198", "Label200"}),
+                    {Shown::Label182, Shown::Label183, Shown::Label184, Shown::Label185, Shown::Label186,
+                     Shown::Label187, Shown::Label188, Shown::Label189, Shown::Label108, Shown::Label191,
+                     Shown::Label192, Shown::Label193, Shown::Label194, Shown::Label195, Shown::Label198,
+                     Shown::Label200}),
               (std::vector<std::string>{"200", "11", "73", "11", "7", "1780", "178", "7.86", "104.7", "128",
                                         "24.2", "2.11", "28.8", "22.6", "244", "2.01"}));
     EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 5 ")),
-                    {"Label186", "Label187", "Label193", "Label198", "Label200"}),
+                    {Shown::Label186, Shown::Label187, Shown::Label193, Shown::Label198, Shown::Label200}),
               (std::vector<std::string>{"4.5", "26", "1.1", "20.9", "1.35"}));
-    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 40c ")), {"Label186", "Label194", "Label108", "Label198"}),
+    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 40c ")),
+                    {Shown::Label186, Shown::Label194, Shown::Label108, Shown::Label198}),
               (std::vector<std::string>{"14.5", "91", "604.4", "1221"}));
 
     const auto L = equalAngleNames();
-    const char* const equalOrder[] = {"Label137", "Label138", "Label140", "Label157", "Label159",
-                                      "Label142", "Label179", "Label144", "Label130", "Label131"};
+    const Shown equalOrder[] = {Shown::Label137, Shown::Label138, Shown::Label140, Shown::Label157,
+                                Shown::Label159, Shown::Label142, Shown::Label179, Shown::Label144,
+                                Shown::Label130, Shown::Label131};
     auto equalTexts = [&](int i) {
         std::vector<std::string> out;
         const Labels l = equalAngleLabels(i);
-        for (const char* n : equalOrder) out.push_back(*findLabel(l, n));
+        for (Shown n : equalOrder) out.push_back(*findLabel(l, n));
         return out;
     };
     EXPECT_EQ(equalTexts(0), (std::vector<std::string>{"3.5", "6", "0.4", "0.67", "0.29", "0.59", "0.75",
@@ -381,15 +387,16 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     EXPECT_EQ(equalTexts(81), (std::vector<std::string>{"18", "58.7", "3338", "570", "236", "6.07", "7.64",
                                                         "3.9", "90.7", "71.2"}));
 
-    const char* const unequalOrder[] = {"Label137", "Label138", "Label139", "Label140", "Label141",
-                                        "Label142", "Label143", "Label144", "Label130", "Label131"};
+    const Shown unequalOrder[] = {Shown::Label137, Shown::Label138, Shown::Label139, Shown::Label140,
+                                  Shown::Label141, Shown::Label142, Shown::Label143, Shown::Label144,
+                                  Shown::Label130, Shown::Label131};
     auto unequalTexts = [&](int i) {
         std::vector<std::string> out;
         const Labels l = unequalAngleLabels(i);
-        for (const char* n : unequalOrder) out.push_back(*findLabel(l, n));
-        EXPECT_EQ(findLabel(l, "Label157"), nullptr);  // the Wxmax, Wxmin and ix0 rows stay as they are
-        EXPECT_EQ(findLabel(l, "Label159"), nullptr);
-        EXPECT_EQ(findLabel(l, "Label179"), nullptr);
+        for (Shown n : unequalOrder) out.push_back(*findLabel(l, n));
+        EXPECT_EQ(findLabel(l, Shown::Label157), nullptr);  // the Wxmax, Wxmin and ix0 rows stay as they are
+        EXPECT_EQ(findLabel(l, Shown::Label159), nullptr);
+        EXPECT_EQ(findLabel(l, Shown::Label179), nullptr);
         return out;
     };
     EXPECT_EQ(unequalTexts(0), (std::vector<std::string>{"3.5", "4.2", "8.6", "0.22", "0.7", "0.44", "0.78",
@@ -413,29 +420,33 @@ TEST(SectionTables, ColdFormedRowsAsResults) {
     const ColdCResult c = coldCRow(indexOf(coldCNames(), " C160*60*20*2.5"));
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(
-        texts(c.labels, {"Label83", "Label85", "Label87", "Label89", "Label101", "Label102", "Label103",
-                         "Label112", "Label113", "Label114", "Label115", "Label122", "Label92", "Label93"}),
+        texts(c.labels, {Shown::Label83, Shown::Label85, Shown::Label87, Shown::Label89, Shown::Label101,
+                         Shown::Label102, Shown::Label103, Shown::Label112, Shown::Label113, Shown::Label114,
+                         Shown::Label115, Shown::Label122, Shown::Label92, Shown::Label93}),
         (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 288.13", " 36.02", " 6.21", " 35.96",
                                   " 19.47", " 8.66", " 2.19", " 1.85", " 7.48", " 5.87"}));
     // A thickness of 3.0 shows without its trailing zero.
     const ColdCResult c3 = coldCRow(0);
-    EXPECT_EQ(texts(c3.labels, {"Label89", "Label92", "Label101", "Label114", "Label122"}),
-              (std::vector<std::string>{" 3", " 7.1", " 152.11", " 7.4", " 1.71"}));
-    EXPECT_EQ(*findLabel(coldCRow(21).labels, "Label115"), " 2.69");
+    EXPECT_EQ(
+        texts(c3.labels, {Shown::Label89, Shown::Label92, Shown::Label101, Shown::Label114, Shown::Label122}),
+        (std::vector<std::string>{" 3", " 7.1", " 152.11", " 7.4", " 1.71"}));
+    EXPECT_EQ(*findLabel(coldCRow(21).labels, Shown::Label115), " 2.69");
 
     const ColdZResult z = coldZRow(indexOf(coldZNames(), " Z160*60*20*2.5"));
     ASSERT_TRUE(z.ok);
     EXPECT_EQ(
-        texts(z.labels, {"Label52", "Label51", "Label50", "Label13", "Label2",   "Label11", "Label88",
-                         "Label53", "Label64", "Label54", "Label90", "Label96",  "Label91", "Label70",
-                         "Label86", "Label82", "Label84", "Label97", "Label105", "Label98", "Label100"}),
+        texts(z.labels, {Shown::Label52, Shown::Label51, Shown::Label50, Shown::Label13,  Shown::Label2,
+                         Shown::Label11, Shown::Label88, Shown::Label53, Shown::Label64,  Shown::Label54,
+                         Shown::Label90, Shown::Label96, Shown::Label91, Shown::Label70,  Shown::Label86,
+                         Shown::Label82, Shown::Label84, Shown::Label97, Shown::Label105, Shown::Label98,
+                         Shown::Label100}),
         (std::vector<std::string>{" 160",    " 60",      " 20",    " 2.5",    " 7.676",  " 6.025",
                                   " 22.128", " 303.09",  " 6.284", " 37.886", " 73.935", " 3.104",
                                   " 10.143", " 348.487", " 6.738", " 50.132", " 36.445", " 28.537",
                                   " 1.928",  " 9.834",   " 11.775"}));
-    EXPECT_EQ(texts(coldZRow(0).labels, {"Label88", "Label84", "Label100"}),
+    EXPECT_EQ(texts(coldZRow(0).labels, {Shown::Label88, Shown::Label84, Shown::Label100}),
               (std::vector<std::string>{" 21.986", " 22.47", " 8.067"}));
-    EXPECT_EQ(texts(coldZRow(17).labels, {"Label70", "Label91", "Label98"}),
+    EXPECT_EQ(texts(coldZRow(17).labels, {Shown::Label70, Shown::Label91, Shown::Label98}),
               (std::vector<std::string>{" 1057.3", " 14.5", " 18.014"}));
 
     for (int bad : {-1, 22}) {
