@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,6 +96,12 @@ void DesktopSeam::print(QWidget* window) {
 
 QDateTime DesktopSeam::now() {
     return QDateTime::currentDateTime();
+}
+
+void DesktopSeam::after(QObject* owner, int ms, std::function<void()> task) {
+    // Precise: a coarse timer may wake a few per cent early, before the
+    // second a clock label waits for has begun.
+    QTimer::singleShot(qMax(0, ms), Qt::PreciseTimer, owner, std::move(task));
 }
 
 }  // namespace vardel

@@ -14,6 +14,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) override;
     void print(QWidget* window) override;
     QDateTime now() override;
+    void after(QObject* owner, int ms, std::function<void()> task) override;
 };
 
 // "desc|pattern|desc|pattern" becomes Qt's "desc (pattern);;desc (pattern)".

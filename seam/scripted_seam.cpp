@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <algorithm>
+#include <tuple>
+
 namespace vardel {
 
 namespace {
@@ -126,8 +129,51 @@ void ScriptedSeam::print(QWidget* window) {
     emitLine(QStringLiteral("print\t") + (window ? window->window()->objectName() : QString()));
 }
 
+void ScriptedSeam::setClock(const QDateTime& t) {
+    clock_ = t;
+    clockSetAt_ = timeline_;
+}
+
 QDateTime ScriptedSeam::now() {
-    return clock_ ? *clock_ : QDateTime::currentDateTime();
+    if (clock_) return clock_->addMSecs(timeline_ - clockSetAt_);
+    return QDateTime::currentDateTime().addMSecs(liveSkew_);
+}
+
+void ScriptedSeam::after(QObject* owner, int ms, std::function<void()> task) {
+    pending_.push_back({timeline_ + qMax(0, ms), nextOrder_++, owner, std::move(task)});
+}
+
+void ScriptedSeam::advance(qint64 ms) {
+    moveOn(ms, true);
+}
+
+void ScriptedSeam::waited(qint64 ms) {
+    moveOn(ms, false);
+}
+
+void ScriptedSeam::moveOn(qint64 ms, bool liveClockMoves) {
+    const qint64 start = timeline_;
+    const qint64 skewBefore = liveSkew_;
+    const qint64 target = timeline_ + qMax<qint64>(0, ms);
+    for (;;) {
+        // The earliest timer due by the target, first set first among equals.
+        auto next = pending_.end();
+        for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+            if (it->due > target) continue;
+            if (next == pending_.end() || std::tie(it->due, it->order) < std::tie(next->due, next->order))
+                next = it;
+        }
+        if (next == pending_.end()) break;
+        Pending p = std::move(*next);
+        pending_.erase(next);
+        // The clock stands at the timer's time while it runs.
+        timeline_ = std::max(timeline_, p.due);
+        if (liveClockMoves) liveSkew_ = skewBefore + (timeline_ - start);
+        if (p.owner) p.task();
+    }
+    timeline_ = target;
+    if (liveClockMoves) liveSkew_ = skewBefore + (timeline_ - start);
+    std::erase_if(pending_, [](const Pending& p) { return p.owner.isNull(); });
 }
 
 }  // namespace vardel

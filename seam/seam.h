@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace vardel {
@@ -37,6 +40,13 @@ public:
 
     // The clock every window reads.
     virtual QDateTime now() = 0;
+
+    // Runs `task` once, `ms` milliseconds from now by this seam's clock,
+    // unless `owner` (the object the task belongs to, never null) has been
+    // deleted by then. Whatever waits on the wall
+    // clock (a label that shows the time) waits through here, so that a
+    // scripted session can move the clock on at once instead of sleeping.
+    virtual void after(QObject* owner, int ms, std::function<void()> task) = 0;
 
     // Convenience for the common "OK only" box.
     void inform(QWidget* parent, const QString& text, const QString& title, Icon icon) {

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 
 namespace vardel {
 
@@ -31,12 +30,10 @@ QStatusBar* addStatusBar(QMainWindow* window, const QString& edition, const QStr
     return bar;
 }
 
-ClockLabel::ClockLabel(Seam& seam, int intervalMs, QWidget* parent)
-    : QLabel(parent), seam_(seam), timer_(new QTimer(this)) {
+ClockLabel::ClockLabel(Seam& seam, int intervalMs, QWidget* parent) : QLabel(parent), seam_(seam) {
     setVisible(false);
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &ClockLabel::tick);
-    timer_->start(qMax(1, intervalMs));
+    // The seam keeps the time, so a scripted session moves it on at once.
+    seam_.after(this, qMax(1, intervalMs), [this] { tick(); });
 }
 
 QString ClockLabel::format(const QDateTime& t) {
@@ -51,7 +48,7 @@ void ClockLabel::tick() {
         emit ticked(text);
     }
     // Wake again just after the next second begins.
-    timer_->start(1000 - t.time().msec() + 1);
+    seam_.after(this, 1000 - t.time().msec() + 1, [this] { tick(); });
 }
 
 namespace {

@@ -9,7 +9,6 @@
 
 class QMainWindow;
 class QStatusBar;
-class QTimer;
 class QPushButton;
 
 namespace vardel {
@@ -37,7 +36,6 @@ signals:
 private:
     void tick();
     Seam& seam_;
-    QTimer* timer_;
 };
 
 // Gives a window the keys of a dialog: Enter presses the focused push

@@ -91,6 +91,13 @@ void paintVardel(QPainter& p) {
     p.drawPolyline(QPolygonF({{8, 9}, {16, 24}, {24, 9}}));
 }
 
+// A double chevron in the model square, pointing right.
+void paintExtension(QPainter& p) {
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({{8, 8}, {16, 16}, {8, 24}}));
+    p.drawPolyline(QPolygonF({{17, 8}, {25, 16}, {17, 24}}));
+}
+
 class PaintedIcon : public QIconEngine {
 public:
     explicit PaintedIcon(QString key) : key_(std::move(key)) {}
@@ -115,7 +122,13 @@ public:
             paintSingleBeam(*painter);
         else if (key_ == QLatin1String("Evaluation"))
             paintEvaluation(*painter);
-        else
+        else if (key_ == QLatin1String("ExtensionH"))
+            paintExtension(*painter);
+        else if (key_ == QLatin1String("ExtensionV")) {
+            painter->translate(32, 0);
+            painter->rotate(90);
+            paintExtension(*painter);
+        } else
             paintVardel(*painter);
         painter->restore();
     }
@@ -132,10 +145,51 @@ private:
     QString key_;
 };
 
+// Holds the painting until the icon is first asked for a picture, then
+// answers as the plain icon of that picture.
+class LazyIcon : public QIconEngine {
+public:
+    LazyIcon(QSize size, std::function<QPixmap()> paint) : size_(size), paint_(std::move(paint)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    // As a plain icon answers, without painting: the picture's size, shrunk
+    // to fit when larger than asked.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QSize actual = size_;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {size_}; }
+    QIconEngine* clone() const override { return new LazyIcon(*this); }
+
+private:
+    QIcon& icon() {
+        if (icon_.isNull()) icon_ = QIcon(paint_());
+        return icon_;
+    }
+    QSize size_;
+    std::function<QPixmap()> paint_;
+    QIcon icon_;
+};
+
 }  // namespace
+
+QIcon lazyIcon(QSize size, std::function<QPixmap()> paint) {
+    return QIcon(new LazyIcon(size, std::move(paint)));
+}
 
 QIcon toolIcon(const QString& key) {
     return QIcon(new PaintedIcon(key));
+}
+
+QIcon extensionIcon(Qt::Orientation orientation) {
+    return QIcon(new PaintedIcon(orientation == Qt::Horizontal ? QStringLiteral("ExtensionH")
+                                                               : QStringLiteral("ExtensionV")));
 }
 
 }  // namespace vardel

@@ -1,13 +1,19 @@
 #include "shell/widgets.h"
 
 #include "common/number.h"
+#include "shell/icons.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +27,50 @@ void selectAllSoon(QLineEdit* edit) {
     QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
     edit->selectAll();
 }
+// The platform's style, drawn without reading an image file the ordinary
+// way: the first such read loads every image-format plugin the system has
+// (and the libraries they need) into a program that reads no image of its
+// own. The "more" buttons of menu bars and toolbars are painted from data;
+// the frame of a group box is the style's own picture, read as the PNG it is.
+class Style : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return extensionIcon(Qt::Horizontal);
+        if (icon == SP_ToolBarVerticalExtensionButton) return extensionIcon(Qt::Vertical);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+            drawFusionGroupBoxFrame(option, painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    // As the fusion style draws it: its frame picture stretched over the
+    // box below the title line (the whole box for an untitled one).
+    void drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        if (frame_.isNull()) {
+            QImageReader reader(
+                QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            frame_ = QPixmap::fromImage(reader.read());
+        }
+        constexpr int kTopMargin = 3;
+        int top = kTopMargin;
+        const auto* box = qobject_cast<const QGroupBox*>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame_);
+    }
+
+    mutable QPixmap frame_;
+};
+
 }  // namespace
 
 NumEdit::NumEdit(QWidget* parent) : SelectAllEdit(parent) {
@@ -176,7 +226,13 @@ void setTitleLook(QLabel* title, int pointSize) {
     setForeground(title, QColor(0, 0, 255));
 }
 
+QStyle* newProgramStyle() {
+    return new Style;
+}
+
 void applyDefaultLook() {
+    QApplication::setStyle(newProgramStyle());  // the application owns it
+
     // A disabled edit box keeps its value readable on whatever grey its
     // window gives it; the greyed frame still says it takes no typing.
     QPalette edits = QApplication::palette("QLineEdit");

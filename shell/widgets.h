@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+class QStyle;
+
 namespace vardel {
 
 // A text box that selects its whole text when it gains the focus, so typing
@@ -126,7 +128,12 @@ void setBackground(QWidget* w, const QColor& bg);
 // A window's title: large Kai script in blue.
 void setTitleLook(QLabel* title, int pointSize);
 
-// Makes the CJK sans face the program's default, so Chinese captions never
+// The program's style: the platform's, drawn without ever reading an image
+// file the way that loads every image-format plugin (the toolbar and menu
+// bar "more" buttons are painted from data).
+QStyle* newProgramStyle();
+
+// Makes the program's style and the CJK sans face the defaults, so Chinese captions never
 // fall back to whatever face the system happens to list first, and keeps
 // the text of disabled edit boxes readable.
 void applyDefaultLook();

@@ -11,6 +11,7 @@
 #include <QEnterEvent>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -93,6 +93,42 @@ void sendClick(QWidget* w) {
     QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+}  // namespace vardel::drive
+
+// Qt's own step before a key press reaches a widget: the shortcut map looks
+// at the key first (a key that is a shortcut goes no further). Exported by
+// Qt Gui for key presses made by programs.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace vardel::drive {
+
+namespace {
+
+// A key pressed and released in `w`, as the keyboard delivers it: the press
+// goes first to the shortcuts (a key that is one goes no further), then each
+// event to the widget, passed on to its parent when the widget leaves it.
+void sendKey(QWidget* w, int key, const QString& text) {
+    QPointer<QWidget> alive(w);
+    if (!qt_sendShortcutOverrideEvent(w, 0, key, Qt::NoModifier, text, false, 1)) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+    }
+    if (!alive) return;
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// The key of a character: letters and digits have their own keys; other
+// characters are keys by their code.
+int keyOf(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z') return Qt::Key_A + (u - 'a');
+    return u;  // A-Z, 0-9 and punctuation are their own key codes
 }
 
 }  // namespace
@@ -229,6 +265,14 @@ void Driver::execute(const QString& line) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
         loop.exec();
+        seam_.waited(ms);
+        return;
+    }
+    if (command == QLatin1String("advance")) {
+        bool ok = false;
+        const qint64 ms = rest.toLongLong(&ok);
+        if (!ok || ms < 0) throw Failure{QStringLiteral("advance takes milliseconds")};
+        seam_.advance(ms);
         return;
     }
     if (command == QLatin1String("open")) {
@@ -444,11 +488,11 @@ void Driver::key(const QString& target, const QString& k) {
     auto* w = qobject_cast<QWidget*>(control(target));
     if (!w) throw Failure{QStringLiteral("%1 takes no keys").arg(target)};
     if (k == QLatin1String("Enter"))
-        QTest::keyClick(w, Qt::Key_Return);
+        sendKey(w, Qt::Key_Return, QStringLiteral("\r"));
     else if (k == QLatin1String("Escape"))
-        QTest::keyClick(w, Qt::Key_Escape);
+        sendKey(w, Qt::Key_Escape, QStringLiteral("\x1b"));
     else if (k.size() == 1)
-        QTest::keyClicks(w, k);
+        sendKey(w, keyOf(k[0]), k);
     else
         throw Failure{QStringLiteral("key takes Enter, Escape or one character")};
 }

@@ -11,6 +11,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -41,5 +42,11 @@ int main(int argc, char** argv) {
     });
     // After the scenario come the records, as after the program name.
     driver.start(vardel::recordArguments(args.mid(1)));
-    return driver.run(lines);
+    const int status = driver.run(lines);
+    // All the session wrote is written by now: files are written whole when
+    // saved, the transcript line by line. The process ends here rather than
+    // take every window and the application down piece by piece first.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }

@@ -7,11 +7,19 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -119,20 +127,105 @@ TEST(LinkLabel, HoverColours) {
 }
 
 // The hidden date label is empty until its first tick, one interval after
-// it is made, and then holds the clock's date and time.
-TEST(ClockLabel, FirstTickAfterOneInterval) {
+// it is made; from then on it wakes just after each new second of the
+// seam's clock. The scripted clock moves on at once, so nothing sleeps.
+TEST(ClockLabel, TicksAfterOneIntervalThenEachNewSecond) {
     ScriptedSeam seam;
-    seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)));
+    seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 6, 900)));
     ClockLabel label(seam, 50);
-    EXPECT_TRUE(label.text().isEmpty());
+    QStringList ticks;
+    QObject::connect(&label, &ClockLabel::ticked, [&ticks](const QString& t) { ticks << t; });
     EXPECT_TRUE(label.isHidden());
-    QTest::qWait(120);
+    seam.advance(49);
+    EXPECT_TRUE(label.text().isEmpty());
+    seam.advance(1);  // 9:05:06.950
+    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:06"));
+    seam.advance(50);  // 9:05:07.000: the next tick is due at .001
+    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:06"));
+    seam.advance(1);
     EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:07"));
-    seam.setClock(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 8)));
-    // The next tick comes just after the next second; allow a loaded machine
-    // plenty of time for it.
-    QTest::qWait(1600);
-    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:08"));
+    // A long step runs every tick due within it, each at its own time.
+    seam.advance(2500);
+    EXPECT_EQ(label.text(), QStringLiteral("2026/12/13 9:05:09"));
+    EXPECT_EQ(ticks,
+              (QStringList{QStringLiteral("2026/12/13 9:05:06"), QStringLiteral("2026/12/13 9:05:07"),
+                           QStringLiteral("2026/12/13 9:05:08"), QStringLiteral("2026/12/13 9:05:09")}));
+}
+
+// The scripted seam's timers: in the order they are due (the first set first
+// among equals), one set by another runs within the same step when due, a
+// timer whose owner is gone never runs, and a live clock is moved on by the
+// steps as well.
+TEST(ScriptedSeam, TimersRunInOrderOfTheirTime) {
+    ScriptedSeam seam;
+    QStringList ran;
+    QObject owner;
+    auto gone = std::make_unique<QObject>();
+    seam.after(&owner, 30, [&] { ran << QStringLiteral("b30"); });
+    seam.after(&owner, 10, [&] {
+        ran << QStringLiteral("a10");
+        seam.after(&owner, 15, [&] { ran << QStringLiteral("c25"); });
+    });
+    seam.after(&owner, 30, [&] { ran << QStringLiteral("d30"); });
+    seam.after(gone.get(), 5, [&] { ran << QStringLiteral("gone"); });
+    gone.reset();
+    seam.advance(29);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("a10"), QStringLiteral("c25")}));
+    seam.waited(1);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("a10"), QStringLiteral("c25"), QStringLiteral("b30"),
+                                QStringLiteral("d30")}));
+
+    const QDateTime before = QDateTime::currentDateTime();
+    seam.advance(3600 * 1000);
+    const qint64 ahead = before.msecsTo(seam.now());
+    EXPECT_GE(ahead, 3600 * 1000 + 29);
+    EXPECT_LT(ahead, 3600 * 1000 + 29 + 60 * 1000);
+}
+
+namespace {
+// The image-format plugins mapped into this process.
+int imagePluginsLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return 0;
+    return static_cast<int>(maps.readAll().count("/imageformats/"));
+}
+}  // namespace
+
+// The program's style draws group boxes pixel for pixel as the fusion style
+// does (titled, untitled, checkable), and neither they nor a menu bar and
+// toolbar bring the image-format plugins into the process.
+TEST(ProgramStyle, DrawsAsFusionWithoutImagePlugins) {
+    const int pluginsBefore = imagePluginsLoaded();
+    QApplication::setStyle(newProgramStyle());
+    struct Case {
+        const char* title;
+        bool checkable;
+    };
+    const Case cases[] = {{"截面", false}, {"", false}, {"", true}};
+    auto drawn = [](const Case& c, QStyle* style) {
+        QGroupBox box(QString::fromUtf8(c.title));
+        box.setCheckable(c.checkable);
+        box.resize(160, 90);
+        if (style) box.setStyle(style);
+        return box.grab().toImage();
+    };
+    QList<QImage> ours;
+    for (const Case& c : cases) ours << drawn(c, nullptr);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    window.addToolBar(QStringLiteral("工具"))->addAction(QStringLiteral("梁"));
+    window.grab();
+    EXPECT_FALSE(QApplication::style()
+                     ->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton)
+                     .pixmap(16, 16)
+                     .isNull());
+    EXPECT_EQ(imagePluginsLoaded(), pluginsBefore);
+
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ours[i], drawn(cases[i], fusion.get()))
+            << "title '" << cases[i].title << "' checkable " << cases[i].checkable;
 }
 
 TEST(Printing, OnlyAfterYes) {

@@ -1,6 +1,7 @@
 #include "singlebeam/ui/diagrams.h"
 
 #include "drawing/painter.h"
+#include "shell/icons.h"
 #include "singlebeam/engine/calculation.h"
 #include "singlebeam/engine/elastic.h"
 
@@ -256,13 +257,17 @@ Drawing caseDrawing(const LoadCase& lc) {
 }
 
 QIcon caseIcon(const LoadCase& lc) {
-    QPixmap pm(128, 80);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p, caseIconDrawing(lc), QRectF(2, 2, 124, 76));
-    p.end();
-    return QIcon(pm);
+    // Painted when first shown: a window opens with one list of cases in
+    // view, and only part of that list on screen.
+    return lazyIcon(QSize(128, 80), [lc] {
+        QPixmap pm(128, 80);
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        paint(p, caseIconDrawing(lc), QRectF(2, 2, 124, 76));
+        p.end();
+        return pm;
+    });
 }
 
 // ------------------------------------------------------- section pictures

@@ -21,13 +21,14 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # How each tool's window is driven: its launcher button, the window, its
 # open-record button, the buttons of the check it runs after opening, its
-# report button, and how long its hidden clock label needs to read the clock.
+# report button, and how far the clock moves on (at once) before its hidden
+# clock label first reads it.
 declare -A launcher=([beam]=Command1 [anchor]=Command4 [joint]=Command3 [singlebeam]=Command7)
 declare -A window=([beam]=beam_Form1 [anchor]=Anchor_Main [joint]=Joint_Main [singlebeam]=SingleBeam_main)
 declare -A opens=([beam]=Command7 [anchor]=Command7 [joint]=Command6 [singlebeam]=Command6)
 declare -A checks=([beam]="Command1" [anchor]="Command1 Command2" [joint]=Command2 [singlebeam]=Command1)
 declare -A reports=([beam]=Command4 [anchor]=Command5 [joint]=Command4 [singlebeam]=Command4)
-declare -A settle=([beam]=50 [anchor]=1100 [joint]=1100 [singlebeam]=1100)
+declare -A settle=([beam]=1 [anchor]=1000 [joint]=1 [singlebeam]=1)
 tools=()
 for tool in beam anchor joint singlebeam; do
     [[ $built == *";$tool;"* ]] && tools+=("$tool") && cp "$source"/records/$tool-*.vdl records/
@@ -41,7 +42,7 @@ for f in records/*-*.vdl; do names+=("$(basename "$f" .vdl)"); done
     echo "clock 2026-12-13 09:05:07"
     for name in "${names[@]}"; do
         tool=${name%%-*} w=${window[${name%%-*}]}
-        echo "click collect_Form1.${launcher[$tool]}"; echo "wait ${settle[$tool]}"
+        echo "click collect_Form1.${launcher[$tool]}"; echo "advance ${settle[$tool]}"
         echo "file records/$name.vdl"; echo "click $w.${opens[$tool]}"
         for c in ${checks[$tool]}; do echo "click $w.$c"; done
         echo "file window/$name.txt"; echo "click $w.${reports[$tool]}"
