@@ -69,7 +69,9 @@ TEST(SizeTableWindows, OneSizeThatFitsTheScreenOnEveryPage) {
             // Room for the title bar and the borders.
             EXPECT_LE(size.width(), screen.width() - 16) << c.name << " on " << screen.width();
             EXPECT_LE(size.height(), screen.height() - 40) << c.name << " on " << screen.width();
-            if (screen.width() >= 4000) EXPECT_EQ(display->scale(), 1.0) << c.name;
+            if (screen.width() >= 4000) {
+                EXPECT_EQ(display->scale(), 1.0) << c.name;
+            }
             for (int i = 0; i < w.pageCount(); ++i) {
                 if (i > 0) w.nextPage();
                 QApplication::processEvents();
