@@ -201,6 +201,10 @@ int widthToShow(const QLabel* label, const QString& text) {
            2 * labelIndent(label, fm) + 2;
 }
 
+void keepTypedText(QComboBox* combo) {
+    if (combo->isEditable()) combo->setCompleter(nullptr);
+}
+
 void fitEditToText(QLineEdit* edit, const QString& longest) {
     // The edit's own frame and text margins, and the two pixels of room
     // QLineEdit keeps each side of its text.

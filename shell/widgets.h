@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -102,6 +103,11 @@ inline constexpr char kValueBoxProperty[] = "longestText";
 // Makes a text box wide enough to show `longest` whole, for boxes that show
 // numbers the program wrote (a restored state, a computed entry).
 void fitEditToText(QLineEdit* edit, const QString& longest = kLongestNumberText);
+
+// A list whose typed text is taken whole and exactly: no completion to an
+// entry (a typed "1/2" stays "1/2", not "1/200"). Drop-down lists take no
+// typing and are left as they are.
+void keepTypedText(QComboBox* combo);
 
 // The width a label needs to show `text` on one line inside its frame,
 // margins and indent.

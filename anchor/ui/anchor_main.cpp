@@ -165,10 +165,9 @@ void AnchorMain::loadDefaults() {
     for (const ListBox& l : kLists) {
         QComboBox* combo = ui_.get()->*l.combo;
         for (const char* entry : l.entries) combo->addItem(QString::fromUtf8(entry));
-        // A typed text is taken whole and exactly: without a completer the
-        // list neither completes "c2" to "C20" nor turns a typed "c25" into
-        // the entry "C25" when the box is left.
-        combo->setCompleter(nullptr);
+        // Without a completer the list neither completes "c2" to "C20" nor
+        // turns a typed "c25" into the entry "C25" when the box is left.
+        keepTypedText(combo);
         combo->setCurrentIndex(-1);
         combo->setEditText(QString::fromUtf8(l.opening));
     }

@@ -226,7 +226,7 @@ void BeamForm1::loadDefaults() {
     };
     for (const auto& l : lists) {
         // A typed limit such as "1/2" must not be completed to "1/200".
-        l.combo->setCompleter(nullptr);
+        keepTypedText(l.combo);
         l.combo->addItems(l.items);
         l.combo->setCurrentText(QString::fromUtf8(l.text));
     }

@@ -129,8 +129,7 @@ FoundationMain::FoundationMain(Context& ctx, QWidget* parent)
     for (const List& list : kLists) {
         QComboBox* combo = ui_.get()->*list.combo;
         for (const Choice& c : list.entries) combo->addItem(QString::fromUtf8(c.text));
-        // What the engineer types stays as typed: no completion to an entry.
-        combo->setCompleter(nullptr);
+        keepTypedText(combo);
         combo->setCurrentIndex(list.start);
         list.set(in_, list.entries[list.start].value);
     }

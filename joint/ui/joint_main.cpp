@@ -109,7 +109,7 @@ void fillList(QComboBox* combo, const std::array<const char*, N>& items, const c
     const QSignalBlocker quiet(combo);
     for (const char* item : items) combo->addItem(QString::fromUtf8(item));
     // What is typed stays as typed: no completion to an entry, no new entries.
-    combo->setCompleter(nullptr);
+    keepTypedText(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString::fromUtf8(text));

@@ -168,13 +168,12 @@ QString textOf(const QWidget* w) {
 
 void fillCombo(QComboBox* combo, std::initializer_list<const char*> entries) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-    // What the engineer types stays as typed: no completion to an entry.
-    combo->setCompleter(nullptr);
+    keepTypedText(combo);
 }
 template <size_t N>
 void fillCombo(QComboBox* combo, const char* const (&entries)[N]) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-    combo->setCompleter(nullptr);
+    keepTypedText(combo);
 }
 
 // Sets a list's text as a click on that entry would, or as typed when the
