@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -191,13 +192,27 @@ int labelIndent(const QLabel* label, const QFontMetrics& fm) {
     if (label->indent() >= 0) return label->indent();
     return label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
 }
+
+// The advance of a text in a font, laid out once per process: a window
+// sizes scores of value boxes for the same longest number in the same
+// font, and each layout shapes the text anew.
+int textAdvance(const QFontMetrics& fm, const QFont& font, const QString& text) {
+    static QHash<QString, int> advances;
+    const QString key = font.key() + QChar(0x1f) + text;
+    const auto known = advances.constFind(key);
+    if (known != advances.constEnd()) return *known;
+    const int advance = fm.horizontalAdvance(text);
+    advances.insert(key, advance);
+    return advance;
+}
 }  // namespace
 
 int widthToShow(const QLabel* label, const QString& text) {
-    const QFontMetrics fm(label->font());
+    const QFont font = label->font();
+    const QFontMetrics fm(font);
     // The contents margins include the frame.
     const QMargins m = label->contentsMargins();
-    return fm.horizontalAdvance(text) + m.left() + m.right() + 2 * label->margin() +
+    return textAdvance(fm, font, text) + m.left() + m.right() + 2 * label->margin() +
            2 * labelIndent(label, fm) + 2;
 }
 
