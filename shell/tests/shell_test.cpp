@@ -256,6 +256,32 @@ TEST(NumEdit, ParsesEveryChange) {
     EXPECT_EQ(edit.value(), 0.0);
 }
 
+// Value boxes remember the advance of their text per font: boxes of
+// different fonts and texts, asked in turns and again, each get the width
+// their own font gives their own text.
+TEST(ValueBox, WidthFollowsItsOwnFontAndText) {
+    QLabel small, large, bold;
+    QFont f = small.font();
+    f.setPointSize(9);
+    small.setFont(f);
+    f.setPointSize(18);
+    large.setFont(f);
+    f.setPointSize(9);
+    f.setBold(true);
+    bold.setFont(f);
+    const QString wide = QStringLiteral("-8888.888"), narrow = QStringLiteral("1/");
+    for (int round = 0; round < 2; ++round) {
+        for (QLabel* box : {&small, &large, &bold}) {
+            for (const QString& text : {wide, narrow}) {
+                const int own = QFontMetrics(box->font()).horizontalAdvance(text);
+                EXPECT_EQ(widthToShow(box, text) - widthToShow(box, QString()), own)
+                    << box->font().toString().toStdString() << " " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(widthToShow(&large, wide), widthToShow(&small, wide));
+}
+
 // The program's about box is kept off the task bar, yet it is a window of the
 // program: closing the launcher while it is open must not end the program.
 TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {
