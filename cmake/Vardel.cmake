@@ -71,3 +71,20 @@ function(vardel_register_reports lib fn)
   set_property(GLOBAL APPEND PROPERTY VARDEL_REPORT_LIBS ${lib})
   set_property(GLOBAL APPEND PROPERTY VARDEL_REPORT_FUNCS ${fn})
 endfunction()
+
+# vardel_generate_registrations(<kind> <parameter> <argument> <template> <out> <libs-var>)
+# Writes <out> from <template> with @decls@ (one `void f(<parameter>);` per
+# function declared for <kind>, WINDOW or REPORT) and @calls@ (one
+# `f(<argument>);` each), and sets <libs-var> to the libraries that hold them.
+function(vardel_generate_registrations kind parameter argument template out libs_var)
+  get_property(libs GLOBAL PROPERTY VARDEL_${kind}_LIBS)
+  get_property(funcs GLOBAL PROPERTY VARDEL_${kind}_FUNCS)
+  set(decls "")
+  set(calls "")
+  foreach(fn ${funcs})
+    string(APPEND decls "void ${fn}(${parameter});\n")
+    string(APPEND calls "    ${fn}(${argument});\n")
+  endforeach()
+  configure_file(${template} ${out} @ONLY)
+  set(${libs_var} ${libs} PARENT_SCOPE)
+endfunction()
