@@ -1,5 +1,7 @@
 #include "drawing/painter.h"
 
+#include "drawing/faces.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -325,8 +327,7 @@ bool crosses(const QLineF& l, const QRectF& r) {
 
 QFont drawingFont() {
     QFont f;
-    f.setFamilies(
-        {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(faces::interfaceFamilies());
     f.setPixelSize(12);
     return f;
 }

@@ -1,5 +1,6 @@
 #include "report/typeset.h"
 
+#include "drawing/faces.h"
 #include "report/zip.h"
 #include "shell/widgets.h"
 
@@ -35,10 +36,10 @@ constexpr double kBodyPt = (kPageWidth - kLeft - kRight) * 72 / 25.4;
 
 // The faces by name, for a word processor: Latin text in the Latin sans
 // face, Chinese in the CJK sans face; the title in a serif and the Kai face.
-const char* const kLatinSans = "DejaVu Sans";
-const char* const kCjkSans = "Noto Sans CJK SC";
-const char* const kLatinSerif = "DejaVu Serif";
-const char* const kKai = "AR PL UKai CN";
+const QString& kLatinSans = vardel::faces::kLatinSans;
+const QString& kCjkSans = vardel::faces::kCjkSans;
+const QString& kLatinSerif = vardel::faces::kLatinSerif;
+const QString& kKai = vardel::faces::kKaiNames.front();
 constexpr double kCellLineMm = 5.2;
 
 const QColor kInk(0, 0, 0);
@@ -55,7 +56,7 @@ constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
 // copy of "GB 50017" would find nothing.
 QFont sans(double pt, bool bold = false) {
     QFont f;
-    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+    f.setFamilies({kLatinSans, kCjkSans});
     f.setPointSizeF(pt);
     f.setBold(bold);
     return f;
@@ -437,17 +438,17 @@ namespace {
 
 QString faceDeclarations() {
     QString out = QStringLiteral("<office:font-face-decls>");
-    for (const char* face : {kLatinSans, kCjkSans, kLatinSerif, kKai})
+    for (const QString& face : {kLatinSans, kCjkSans, kLatinSerif, kKai})
         out += QStringLiteral("<style:font-face style:name=\"%1\" svg:font-family=\"&apos;%1&apos;\"/>")
-                   .arg(QString::fromUtf8(face));
+                   .arg(face);
     return out + QStringLiteral("</office:font-face-decls>");
 }
 
-QString faces(const char* latin, const char* cjk) {
+QString faces(const QString& latin, const QString& cjk) {
     return QStringLiteral(
                "style:font-name=\"%1\" fo:font-family=\"&apos;%1&apos;\" "
                "style:font-name-asian=\"%2\" style:font-family-asian=\"&apos;%2&apos;\"")
-        .arg(QString::fromUtf8(latin), QString::fromUtf8(cjk));
+        .arg(latin, cjk);
 }
 
 // Qt's writer names one generic family for every text; each text style

@@ -1,6 +1,7 @@
 #include "shell/widgets.h"
 
 #include "common/number.h"
+#include "drawing/faces.h"
 #include "shell/icons.h"
 
 #include <qdrawutil.h>
@@ -226,7 +227,7 @@ void fitEditToText(QLineEdit* edit, const QString& longest) {
     const QMargins m = edit->textMargins() + edit->contentsMargins();
     const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
     const int width =
-        edit->fontMetrics().horizontalAdvance(longest) + m.left() + m.right() + frame + 2 * 2 + 2;
+        textAdvance(edit->fontMetrics(), edit->font(), longest) + m.left() + m.right() + frame + 2 * 2 + 2;
     edit->setMinimumWidth(std::max(edit->minimumWidth(), width));
 }
 
@@ -259,8 +260,7 @@ void applyDefaultLook() {
     QApplication::setPalette(edits, "QLineEdit");
 
     QFont f = QApplication::font();
-    f.setFamilies(
-        {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(faces::interfaceFamilies());
     if (f.pointSize() < 9) f.setPointSize(9);
     QApplication::setFont(f);
 }
@@ -268,18 +268,17 @@ void applyDefaultLook() {
 QFont kaiFont(int pointSize) {
     QFont f;
     const QStringList families = QFontDatabase::families();
-    for (const QString& name : {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
-                                QStringLiteral("AR PL UKai"), QStringLiteral("KaiTi")}) {
+    for (const QString& name : faces::kKaiNames) {
         if (families.contains(name)) {
             // The Kai face's own Latin letters are typewriter-like: Latin
             // text in a Kai title takes a proper serif face, the Chinese
             // falls through to the Kai face.
-            f.setFamilies({QStringLiteral("DejaVu Serif"), name, QStringLiteral("Noto Sans CJK SC")});
+            f.setFamilies({faces::kLatinSerif, name, faces::kCjkSans});
             f.setPointSize(pointSize);
             return f;
         }
     }
-    f.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")});
+    f.setFamilies({faces::kCjkSans, faces::kCjkSerif});
     f.setPointSize(pointSize);
     return f;
 }

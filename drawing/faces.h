@@ -1,0 +1,25 @@
+#pragma once
+// The type faces the program names, in one place: the windows, the drawings
+// and the typeset reports ask for the same installed faces (fonts-noto-cjk,
+// fonts-dejavu, fonts-arphic-ukai), each in the order its text needs.
+#include <QString>
+#include <QStringList>
+
+namespace vardel::faces {
+
+inline const QString kCjkSans = QStringLiteral("Noto Sans CJK SC");
+inline const QString kCjkSerif = QStringLiteral("Noto Serif CJK SC");
+inline const QString kLatinSans = QStringLiteral("DejaVu Sans");
+inline const QString kLatinSerif = QStringLiteral("DejaVu Serif");
+// The Kai face for titles, by the names it is installed under, the first
+// found taken.
+inline const QStringList kKaiNames = {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
+                                      QStringLiteral("AR PL UKai"), QStringLiteral("KaiTi")};
+
+// The interface face: Chinese text in the CJK sans face, with Latin
+// fallbacks for a machine without it.
+inline QStringList interfaceFamilies() {
+    return {kCjkSans, QStringLiteral("Noto Sans"), kLatinSans};
+}
+
+}  // namespace vardel::faces
