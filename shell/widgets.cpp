@@ -34,6 +34,14 @@ void selectAllSoon(QLineEdit* edit) {
 // (and the libraries they need) into a program that reads no image of its
 // own. The "more" buttons of menu bars and toolbars are painted from data;
 // the frame of a group box is the style's own picture, read as the PNG it is.
+//
+// Tall or long translucent parts (group-box frames, toolbars) are painted
+// in narrow stripes. Qt's raster engine hands any blend of more
+// than about a hundred spans to helper threads; for a frame those are a few
+// microseconds of work each, and starting the threads and handing the work
+// over and back costs far more than it saves, at every window's first
+// paint. A stripe is clipped, never redrawn, so every pixel is the one the
+// style paints in one go.
 class Style : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -52,7 +60,43 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ToolBar) {
+            inStripes(painter, option->rect, Cut::AcrossLongSide,
+                      [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
+    // Paints the area in stripes few enough lines (or columns) wide that no
+    // blend reaches the engine's threshold for threads, even where a clip
+    // cuts every line into several spans. A fill or a picture is one span a
+    // line, so it is cut into rows; a long line is a span a pixel, so a part
+    // drawn in lines is cut across its long side.
+    enum class Cut { Rows, AcrossLongSide };
+    template <class Paint>
+    static void inStripes(QPainter* painter, const QRect& area, Cut cut, Paint paint) {
+        constexpr int kStripe = 16;
+        const bool rows = cut == Cut::Rows || area.height() >= area.width();
+        const int extent = rows ? area.height() : area.width();
+        if (extent <= kStripe) {
+            paint();
+            return;
+        }
+        for (int at = 0; at < extent; at += kStripe) {
+            const int size = qMin(kStripe, extent - at);
+            const QRect stripe = rows ? QRect(area.left(), area.top() + at, area.width(), size)
+                                      : QRect(area.left() + at, area.top(), size, area.height());
+            painter->save();
+            painter->setClipRect(stripe, Qt::IntersectClip);
+            paint();
+            painter->restore();
+        }
+    }
+
     // As the fusion style draws it: its frame picture stretched over the
     // box below the title line (the whole box for an untitled one).
     void drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
@@ -67,7 +111,9 @@ private:
         const auto* box = qobject_cast<const QGroupBox*>(widget);
         if (!box || box->isCheckable() || !box->title().isEmpty())
             top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
-        qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), frame_);
+        const QRect frame = option->rect.adjusted(0, top, 0, 0);
+        inStripes(painter, frame, Cut::Rows,
+                  [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), frame_); });
     }
 
     mutable QPixmap frame_;
@@ -275,6 +321,7 @@ QFont kaiFont(int pointSize) {
             // falls through to the Kai face.
             f.setFamilies({faces::kLatinSerif, name, faces::kCjkSans});
             f.setPointSize(pointSize);
+            f.setHintingPreference(QFont::PreferNoHinting);
             return f;
         }
     }

@@ -6,13 +6,17 @@
 #include "shell/widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -226,6 +230,59 @@ TEST(ProgramStyle, DrawsAsFusionWithoutImagePlugins) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ours[i], drawn(cases[i], fusion.get()))
             << "title '" << cases[i].title << "' checkable " << cases[i].checkable;
+}
+
+namespace {
+// Threads of this process, from the kernel's list.
+int threadsRunning() {
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A window with the tall and long translucent parts a tool window has: a
+// toolbar across it, tall group boxes (one with an opaque box inside, which
+// cuts the box's lines in the clip) and a launcher-sized button.
+QImage tallPartsWindow() {
+    QMainWindow window;
+    window.addToolBar(QStringLiteral("工具"))->addAction(QStringLiteral("梁"));
+    auto* central = new QWidget;
+    auto* row = new QHBoxLayout(central);
+    auto* titled = new QGroupBox(QStringLiteral("截面"));
+    titled->setMinimumSize(260, 330);
+    auto* inside = new QVBoxLayout(titled);
+    auto* opaque = new QLineEdit(QStringLiteral("12.5"));
+    setBackground(opaque, QColor(224, 224, 224));
+    inside->addWidget(opaque);
+    row->addWidget(titled);
+    auto* untitled = new QGroupBox;
+    untitled->setMinimumSize(140, 300);
+    row->addWidget(untitled);
+    auto* column = new QVBoxLayout;
+    auto* button = new QPushButton(QStringLiteral("简支梁设计"));
+    button->setFixedSize(150, 48);
+    column->addWidget(button);
+    row->addLayout(column);
+    window.setCentralWidget(central);
+    window.resize(1000, 420);
+    return window.grab().toImage();
+}
+}  // namespace
+
+// Tall frames and toolbars paint as the fusion style paints
+// them, pixel for pixel, without Qt's raster engine starting its helper
+// threads (whose start and hand-overs cost more than the few microseconds of
+// filling they take over). Each test runs in its own process under ctest,
+// so no earlier painting has started them.
+TEST(ProgramStyle, TallPartsPaintAsFusionOnOneThread) {
+    QApplication::setStyle(newProgramStyle());
+    const int before = threadsRunning();
+    const QImage ours = tallPartsWindow();
+    EXPECT_EQ(threadsRunning(), before);
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage fusion = tallPartsWindow();
+    ASSERT_EQ(ours.size(), fusion.size());
+    EXPECT_TRUE(ours == fusion);
 }
 
 TEST(Printing, OnlyAfterYes) {
