@@ -545,15 +545,20 @@ void SectionMain::requireResultLabels() {
                           coldZ({}).labels,    roundSection({}).labels, coldCRow(0).labels,
                           coldZRow(0).labels,  iBeamLabels(0),          channelLabels(0),
                           equalAngleLabels(0), unequalAngleLabels(0)};
+    for (QLabel* label : findChildren<QLabel*>()) labels_.insert(label->objectName(), label);
     for (const Labels& labels : all)
         for (const LabelText& l : labels)
-            if (!findChild<QLabel*>(qs(labelName(l.label))))
+            if (!resultLabel(l.label))
                 qFatal("Section_Main has no result label %s", labelName(l.label).c_str());
+}
+
+QLabel* SectionMain::resultLabel(Shown name) const {
+    return labels_.value(qs(labelName(name)));
 }
 
 void SectionMain::showLabels(const Labels& labels) {
     for (const LabelText& l : labels)
-        if (auto* label = findChild<QLabel*>(qs(labelName(l.label)))) label->setText(qs(l.text));
+        if (QLabel* label = resultLabel(l.label)) label->setText(qs(l.text));
 }
 
 void SectionMain::showFor(LockedFamily family, const Labels& labels) {
@@ -566,7 +571,7 @@ void SectionMain::clearWeldedH() {
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
     for (Shown name : {Shown::Label3, Shown::Label4, Shown::Label5, Shown::Label6, Shown::Label7,
                        Shown::Label8, Shown::Label9, Shown::Label10, Shown::Label20})
-        findChild<QLabel*>(qs(labelName(name)))->clear();
+        resultLabel(name)->clear();
 }
 
 void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver) {

@@ -9,6 +9,8 @@
 #include "section/engine/section.h"
 #include "section/ui/called_mode.h"
 
+#include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -63,6 +65,7 @@ private:
     void exitWindow();
     void handBack();
     void requireResultLabels();
+    QLabel* resultLabel(Shown name) const;
     void showLabels(const Labels& labels);
     void showFor(LockedFamily family, const Labels& labels);
     void refuse(const std::string& message);
@@ -80,6 +83,10 @@ private:
     // What each called-mode family last showed, by family (index = family - 1):
     // the label texts of its last computation or table row.
     std::array<Labels, 4> shown_{};
+    // The window's labels by name, gathered in one walk of the window: the
+    // result labels are looked up on every computation and table row, and a
+    // name lookup walks the whole window (several hundred controls) each time.
+    QHash<QString, QLabel*> labels_;
     SectionReceiver* receiver_ = nullptr;
     QPointer<QObject> receiverAlive_;  // set when the receiver is a QObject
     bool receiverIsObject_ = false;

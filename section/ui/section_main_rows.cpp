@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include <map>
+#include <string_view>
 
 #include "shell/widgets.h"
 
@@ -188,8 +189,14 @@ QLabel* valueLabel(QWidget* parent, const Row& row) {
 
 void buildResultRows(QWidget* window) {
     std::map<std::pair<QGridLayout*, int>, int> next;  // next free grid row per frame block
+    // Rows come frame by frame: each frame is looked up in the window once.
+    std::map<std::string_view, QWidget*> frames;
     for (const Row& row : kRows) {
-        auto* frame = window->findChild<QWidget*>(QString::fromUtf8(row.frame));
+        auto found = frames.find(row.frame);
+        if (found == frames.end())
+            found =
+                frames.emplace(row.frame, window->findChild<QWidget*>(QString::fromUtf8(row.frame))).first;
+        QWidget* frame = found->second;
         auto* grid = frame ? qobject_cast<QGridLayout*>(frame->layout()) : nullptr;
         if (!grid) continue;
         int& r = next[{grid, row.block}];
