@@ -98,13 +98,23 @@ private:
     }
 
     // As the fusion style draws it: its frame picture stretched over the
-    // box below the title line (the whole box for an untitled one).
+    // box below the title line (the whole box for an untitled one). The
+    // picture's middle rows are all alike, and so are its middle columns, so
+    // a stretched middle part repeats one line whatever the size: the frame
+    // is drawn piece by piece, the sides and the faint inside in bands of a
+    // few lines, every pixel as the whole stretched picture gives it, and no
+    // blend large enough to go to the helper threads. A picture that is not
+    // so made is stretched whole, in stripes.
     void drawFusionGroupBoxFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        constexpr int kMargin = 6;  // the picture's corners
         if (frame_.isNull()) {
             QImageReader reader(
                 QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
             reader.setAutoDetectImageFormat(false);
-            frame_ = QPixmap::fromImage(reader.read());
+            const QImage picture = reader.read();
+            frame_ = QPixmap::fromImage(picture);
+            frameRepeats_ = middleRepeats(picture, kMargin);
+            frameInside_ = picture.pixelColor(kMargin, kMargin);
         }
         constexpr int kTopMargin = 3;
         int top = kTopMargin;
@@ -112,11 +122,61 @@ private:
         if (!box || box->isCheckable() || !box->title().isEmpty())
             top += qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
         const QRect frame = option->rect.adjusted(0, top, 0, 0);
-        inStripes(painter, frame, Cut::Rows,
-                  [&] { qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), frame_); });
+        const int pw = frame_.width();
+        const int ph = frame_.height();
+        if (!frameRepeats_ || frame.width() <= 2 * kMargin || frame.height() <= 2 * kMargin) {
+            inStripes(painter, frame, Cut::Rows, [&] {
+                qDrawBorderPixmap(painter, frame, QMargins(kMargin, kMargin, kMargin, kMargin), frame_);
+            });
+            return;
+        }
+        const int left = frame.left();
+        const int right = frame.right() - kMargin + 1;
+        const int upper = frame.top();
+        const int lower = frame.bottom() - kMargin + 1;
+        const int across = frame.width() - 2 * kMargin;
+        auto piece = [&](const QRect& target, int sx, int sy, int sw, int sh) {
+            painter->drawPixmap(target, frame_, QRect(sx, sy, sw, sh));
+        };
+        const int midW = pw - 2 * kMargin;
+        const int midH = ph - 2 * kMargin;
+        piece(QRect(left, upper, kMargin, kMargin), 0, 0, kMargin, kMargin);
+        piece(QRect(right, upper, kMargin, kMargin), pw - kMargin, 0, kMargin, kMargin);
+        piece(QRect(left, lower, kMargin, kMargin), 0, ph - kMargin, kMargin, kMargin);
+        piece(QRect(right, lower, kMargin, kMargin), pw - kMargin, ph - kMargin, kMargin, kMargin);
+        piece(QRect(left + kMargin, upper, across, kMargin), kMargin, 0, midW, kMargin);
+        piece(QRect(left + kMargin, lower, across, kMargin), kMargin, ph - kMargin, midW, kMargin);
+        // The inside is one faint colour, filled as a colour (blending a
+        // colour is several times cheaper than blending a stretched picture,
+        // and gives the same pixels). A band's lines may each be cut in
+        // several spans by the boxes on top of the frame; eight lines stay
+        // under the threads' threshold.
+        constexpr int kBand = 8;
+        for (int y = upper + kMargin; y < lower; y += kBand) {
+            const int h = qMin(kBand, lower - y);
+            piece(QRect(left, y, kMargin, h), 0, kMargin, kMargin, midH);
+            painter->fillRect(QRect(left + kMargin, y, across, h), frameInside_);
+            piece(QRect(right, y, kMargin, h), pw - kMargin, kMargin, kMargin, midH);
+        }
+    }
+
+    // Whether the picture's rows between the top and bottom margins are all
+    // alike, and its columns between the side margins too.
+    static bool middleRepeats(const QImage& picture, int margin) {
+        const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (p.width() <= 2 * margin || p.height() <= 2 * margin) return false;
+        for (int y = margin; y < p.height() - margin; ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (p.pixel(x, y) != p.pixel(x, margin)) return false;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = margin; x < p.width() - margin; ++x)
+                if (p.pixel(x, y) != p.pixel(margin, y)) return false;
+        return true;
     }
 
     mutable QPixmap frame_;
+    mutable bool frameRepeats_ = false;
+    mutable QColor frameInside_;
 };
 
 }  // namespace
