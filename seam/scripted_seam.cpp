@@ -39,6 +39,13 @@ QString answerName(Answer a) {
     return QStringLiteral("ok");
 }
 
+// The characters a transcript or scenario line writes escaped, and the
+// letter after the backslash that stands for each.
+struct Escape {
+    char16_t plain;
+    char16_t letter;
+};
+constexpr Escape kEscapes[] = {{u'\\', u'\\'}, {u'\r', u'r'}, {u'\n', u'n'}, {u'\t', u't'}};
 }  // namespace
 
 ScriptedSeam::ScriptedSeam(Sink sink) : sink_(std::move(sink)) {}
@@ -47,22 +54,34 @@ QString ScriptedSeam::escape(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        switch (c.unicode()) {
-            case '\\':
-                out += QStringLiteral("\\\\");
-                break;
-            case '\r':
-                out += QStringLiteral("\\r");
-                break;
-            case '\n':
-                out += QStringLiteral("\\n");
-                break;
-            case '\t':
-                out += QStringLiteral("\\t");
-                break;
-            default:
-                out += c;
+        const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [c](const Escape& k) { return k.plain == c.unicode(); });
+        if (e != std::end(kEscapes))
+            out += QLatin1Char('\\') + QChar(e->letter);
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString ScriptedSeam::unescape(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
+            out += c;
+            continue;
         }
+        const QChar n = text[++i];
+        const auto* e = std::find_if(std::begin(kEscapes), std::end(kEscapes),
+                                     [n](const Escape& k) { return k.letter == n.unicode(); });
+        if (e != std::end(kEscapes))
+            out += QChar(e->plain);
+        else if (n == QLatin1Char('s'))
+            out += QLatin1Char(' ');  // a trailing blank an editor could strip
+        else
+            out += c + QString(n);
     }
     return out;
 }

@@ -57,6 +57,9 @@ public:
 
     // The escaping of texts in transcripts: \ \r \n \t.
     static QString escape(const QString& text);
+    // Undoes it, for the texts of scenario lines, which may also write a
+    // blank as \s.
+    static QString unescape(const QString& text);
 
     // The pair of a "desc|pattern|..." filter whose pattern matches the
     // file name of `path`, ignoring case; 0 when none does.

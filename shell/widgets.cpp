@@ -381,6 +381,9 @@ QFont kaiFont(int pointSize) {
             // falls through to the Kai face.
             f.setFamilies({faces::kLatinSerif, name, faces::kCjkSans});
             f.setPointSize(pointSize);
+            // Unhinted: the Kai face has no hints of its own, and the
+            // autohinter's first use analyses the whole face; at title size
+            // the brush strokes need no snapping.
             f.setHintingPreference(QFont::PreferNoHinting);
             return f;
         }

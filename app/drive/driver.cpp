@@ -133,39 +133,6 @@ int keyOf(QChar c) {
 
 }  // namespace
 
-QString unescape(const QString& text) {
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar n = text[++i];
-        switch (n.unicode()) {
-            case '\\':
-                out += QLatin1Char('\\');
-                break;
-            case 'r':
-                out += QLatin1Char('\r');
-                break;
-            case 'n':
-                out += QLatin1Char('\n');
-                break;
-            case 't':
-                out += QLatin1Char('\t');
-                break;
-            case 's':
-                out += QLatin1Char(' ');
-                break;
-            default:
-                out += c;
-                out += n;
-        }
-    }
-    return out;
-}
-
 Driver::Driver(Out out)
     : out_(std::move(out)), seam_([this](const QString& line) { out_(line); }), registry_(seam_) {
     registerAllWindows(registry_);
@@ -233,26 +200,26 @@ void Driver::execute(const QString& line) {
     }
     if (command == QLatin1String("type")) {
         const auto [target, text] = firstWord(rest);
-        return type(target, unescape(text));
+        return type(target, ScriptedSeam::unescape(text));
     }
     if (command == QLatin1String("pick")) {
         const auto [target, item] = firstWord(rest);
         if (item.isEmpty()) throw Failure{QStringLiteral("pick needs an item")};
-        return pick(target, unescape(item));
+        return pick(target, ScriptedSeam::unescape(item));
     }
     if (command == QLatin1String("focus")) return focus(rest, true);
     if (command == QLatin1String("leave")) return focus(rest, false);
     if (command == QLatin1String("hover")) return hover(rest);
     if (command == QLatin1String("key")) {
         const auto [target, k] = firstWord(rest);
-        return key(target, unescape(k));
+        return key(target, ScriptedSeam::unescape(k));
     }
     if (command == QLatin1String("answer")) {
         if (rest == QLatin1String("yes")) return seam_.queueAnswer(Answer::Yes);
         if (rest == QLatin1String("no")) return seam_.queueAnswer(Answer::No);
         throw Failure{QStringLiteral("answer takes yes or no")};
     }
-    if (command == QLatin1String("file")) return seam_.queueFile(unescape(rest));
+    if (command == QLatin1String("file")) return seam_.queueFile(ScriptedSeam::unescape(rest));
     if (command == QLatin1String("clock")) {
         const QDateTime t = QDateTime::fromString(rest, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!t.isValid()) throw Failure{QStringLiteral("clock takes YYYY-MM-DD HH:MM:SS")};
@@ -278,7 +245,7 @@ void Driver::execute(const QString& line) {
     if (command == QLatin1String("open")) {
         // What the running program does when a later start hands it records.
         const QStringList records =
-            rest.isEmpty() ? QStringList() : recordArguments({QString(), unescape(rest)});
+            rest.isEmpty() ? QStringList() : recordArguments({QString(), ScriptedSeam::unescape(rest)});
         takeHandedRecords(registry_, records);
         return;
     }

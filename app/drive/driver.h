@@ -49,7 +49,4 @@ private:
     QPointer<QWidget> hovered_;
 };
 
-// Undoes the escapes of scenario texts: \\ \r \n \t \s.
-QString unescape(const QString& text);
-
 }  // namespace vardel::drive

@@ -160,6 +160,19 @@ TEST(ClockLabel, TicksAfterOneIntervalThenEachNewSecond) {
 // among equals), one set by another runs within the same step when due, a
 // timer whose owner is gone never runs, and a live clock is moved on by the
 // steps as well.
+// Transcript texts are escaped and scenario texts unescaped by one table:
+// every escaped text reads back as it was, \s is a blank, and a backslash
+// before any other letter (or at the end) stays as written.
+TEST(ScriptedSeam, EscapesReadBackAsWritten) {
+    const QString texts[] = {QString(), QStringLiteral("a\\b"), QStringLiteral("行1\r\n行2\tend"),
+                             QStringLiteral("\\n is not a line feed")};
+    for (const QString& t : texts)
+        EXPECT_EQ(ScriptedSeam::unescape(ScriptedSeam::escape(t)), t) << qPrintable(t);
+    EXPECT_EQ(ScriptedSeam::escape(QStringLiteral("a\\b\r\n\t")), QStringLiteral("a\\\\b\\r\\n\\t"));
+    EXPECT_EQ(ScriptedSeam::unescape(QStringLiteral("x\\s")), QStringLiteral("x "));
+    EXPECT_EQ(ScriptedSeam::unescape(QStringLiteral("\\q\\")), QStringLiteral("\\q\\"));
+}
+
 TEST(ScriptedSeam, TimersRunInOrderOfTheirTime) {
     ScriptedSeam seam;
     QStringList ran;
