@@ -2,6 +2,7 @@
 // The type faces the program names, in one place: the windows, the drawings
 // and the typeset reports ask for the same installed faces (fonts-noto-cjk,
 // fonts-dejavu, fonts-arphic-ukai), each in the order its text needs.
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +17,15 @@ inline const QString kLatinSerif = QStringLiteral("DejaVu Serif");
 inline const QStringList kKaiNames = {QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"),
                                       QStringLiteral("AR PL UKai"), QStringLiteral("KaiTi")};
 
-// The interface face: Chinese text in the CJK sans face, with Latin
-// fallbacks for a machine without it.
+// The interface face: Chinese text in the CJK sans face, which has Latin
+// letters, digits and the Greek and math signs of the windows as well. Where
+// it is installed it is named alone: a font named with fallback faces has the
+// system's font matching sort every installed face (about a millisecond) for
+// each style and script it is first used in, to order fallbacks this face
+// never needs. A machine without it gets Latin fallbacks.
 inline QStringList interfaceFamilies() {
+    static const bool installed = QFontDatabase::hasFamily(kCjkSans);  // asked once: a lookup by name is slow
+    if (installed) return {kCjkSans};
     return {kCjkSans, QStringLiteral("Noto Sans"), kLatinSans};
 }
 

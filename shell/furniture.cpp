@@ -1,6 +1,7 @@
 #include "shell/furniture.h"
 
 #include "seam/seam.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,12 +17,12 @@ QStatusBar* addStatusBar(QMainWindow* window, const QString& edition, const QStr
     auto* bar = new QStatusBar(window);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    auto* first = new QLabel(edition, bar);
+    auto* first = new Label(edition, bar);
     first->setObjectName(QStringLiteral("StatusBar1_Panel1"));
     first->setFrameShape(QFrame::Panel);
     first->setFrameShadow(QFrame::Sunken);
     bar->addWidget(first);
-    auto* other = new QLabel(second, bar);
+    auto* other = new Label(second, bar);
     other->setObjectName(QStringLiteral("StatusBar1_Panel2"));
     other->setFrameShape(QFrame::Panel);
     other->setFrameShadow(QFrame::Sunken);

@@ -11,7 +11,9 @@
 #include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPainter>
+#include <QPicture>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
@@ -197,7 +199,68 @@ void SelectAllEdit::focusInEvent(QFocusEvent* e) {
     selectAllSoon(this);
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
+Label::Label(QWidget* parent, Qt::WindowFlags f) : QLabel(parent, f) {}
+Label::Label(const QString& text, QWidget* parent, Qt::WindowFlags f) : QLabel(text, parent, f) {}
+
+bool Label::sizedAsOneLayout() const {
+    // An empty label (with or without a text ever set) is cheap to size.
+    if (text().isEmpty() || !pixmap().isNull() || !picture().isNull() || movie()) return false;
+    if (wordWrap() || buddy()) return false;  // a buddy's shortcut changes the text drawn
+    // A label with selectable text, or with rich text, sizes a text document.
+    if (textInteractionFlags() &
+        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+        return false;
+    const Qt::TextFormat format = textFormat();
+    return format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text()));
+}
+
+// What a plain label computes for an unwrapped text, for any width it is
+// asked about: the text's bounding box in the label's font, its margin on
+// each side, its indent (when a frame gives it one) on the side it is
+// aligned to, its contents margins (which include the frame), and never
+// less than its minimum size.
+QSize Label::layoutSize() const {
+    const QFontMetrics fm = fontMetrics();
+    const QString shown = text();
+    const int align =
+        QStyle::visualAlignment(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    int m = indent();
+    if (m < 0 && frameWidth()) m = fm.horizontalAdvance(QLatin1Char('x')) - margin() * 2;
+    if (m > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight)) hextra += m;
+        if (align & (Qt::AlignTop | Qt::AlignBottom)) vextra += m;
+    }
+    // Centring is left out, as the plain label leaves it out: the size is
+    // the same and no half pixels round into it.
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+
+    static QHash<QString, QSize> boxes;
+    const QString key = font().key() + QChar(0x1f) + QString::number(flags) + QChar(0x1f) + shown;
+    auto known = boxes.constFind(key);
+    if (known == boxes.constEnd())
+        known = boxes.insert(key, fm.boundingRect(0, 0, 2000, 2000, flags, shown).size());
+
+    const QMargins cm = contentsMargins();
+    const QSize size(known->width() + hextra + cm.left() + cm.right(),
+                     known->height() + vextra + cm.top() + cm.bottom());
+    return size.expandedTo(minimumSize());
+}
+
+QSize Label::sizeHint() const {
+    if (!sizedAsOneLayout()) return QLabel::sizeHint();
+    ensurePolished();
+    return layoutSize();
+}
+
+QSize Label::minimumSizeHint() const {
+    if (!sizedAsOneLayout()) return QLabel::minimumSizeHint();
+    ensurePolished();
+    return layoutSize();
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : Label(parent) {}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);

@@ -35,8 +35,31 @@ signals:
     void valueChanged(double value);
 };
 
+// A label whose size is worked out once per text and font for the whole
+// program. A plain label lays its text out three times each time its size is
+// asked for (for its preferred width, its one-line height and its narrowest
+// width), and a window of a few hundred labels asks for hundreds of sizes
+// while it opens, many of them the same unit or caption in the same font.
+// A text of one or more lines that is not wrapped, not rich and has no
+// shortcut takes the same size all three ways: this label lays it out once,
+// shares the result with every label showing it, and gives exactly the
+// sizes a plain label gives. Any other label is sized as a plain one.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr, Qt::WindowFlags f = {});
+    explicit Label(const QString& text, QWidget* parent = nullptr, Qt::WindowFlags f = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    bool sizedAsOneLayout() const;
+    QSize layoutSize() const;
+};
+
 // A label that reports clicks.
-class ClickLabel : public QLabel {
+class ClickLabel : public Label {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget* parent = nullptr);

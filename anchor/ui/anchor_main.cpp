@@ -48,7 +48,7 @@ constexpr NumberBox kNumberBoxes[] = {
 
 // The bolt check's result labels, each with the value it shows.
 struct ResultLabel {
-    QLabel* Form::*label;
+    Label* Form::*label;
     double BoltResult::*value;
 };
 constexpr ResultLabel kResultLabels[] = {

@@ -36,7 +36,7 @@ using Form = Ui::beam_Form1;
 
 // The check's result labels, each with the value it shows.
 struct ResultLabel {
-    QLabel* Form::*label;
+    Label* Form::*label;
     Shown what;
 };
 constexpr ResultLabel kResultLabels[] = {
@@ -50,8 +50,8 @@ constexpr ResultLabel kResultLabels[] = {
 // Each verdict's mark and the value it judges, coloured together.
 struct VerdictLabels {
     VerdictIndex verdict;
-    QLabel* Form::*mark;
-    QLabel* Form::*value;
+    Label* Form::*mark;
+    Label* Form::*value;
 };
 constexpr VerdictLabels kVerdictLabels[] = {
     {Bending, &Form::Label50, &Form::Label23},

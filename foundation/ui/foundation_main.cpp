@@ -79,7 +79,7 @@ std::array<QWidget*, 11> computedOnly(const Form& f) {
 
 // Result labels, by the stage of the check that fills them.
 struct ResultRow {
-    QLabel* Form::*label;
+    Label* Form::*label;
     Stage stage;
     std::string (*text)(const Results&);
 };

@@ -74,7 +74,7 @@ constexpr Box kBoxes[] = {
 
 // Which label shows which result, with its field of the state record.
 struct Result {
-    QLabel* Form::*label;
+    Label* Form::*label;
     std::string (*text)(const TwoWayValues&);
     Field field;
 };

@@ -38,7 +38,7 @@ constexpr Box kBoxes[] = {
 
 // The label that shows the result, and the value it shows.
 struct ResultLabel {
-    QLabel* Form::*label;
+    Label* Form::*label;
     double OneWayResult::*value;
 };
 constexpr ResultLabel kResult = {&Form::Label3, &OneWayResult::y};

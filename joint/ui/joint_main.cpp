@@ -78,14 +78,14 @@ const NumberBox kNumberBoxes[] = {
 constexpr NumEdit* Form::*kSpacingBoxes[kSpacings] = {
     &Form::Text3,  &Form::Text4,  &Form::Text5,  &Form::Text6,  &Form::Text7,  &Form::Text8, &Form::Text9,
     &Form::Text10, &Form::Text11, &Form::Text12, &Form::Text13, &Form::Text14, &Form::Text15};
-constexpr QLabel* Form::*kSpacingLabels[kSpacings] = {
+constexpr Label* Form::*kSpacingLabels[kSpacings] = {
     &Form::Label6,  &Form::Label7,  &Form::Label8,  &Form::Label9,  &Form::Label10,
     &Form::Label11, &Form::Label12, &Form::Label13, &Form::Label14, &Form::Label15,
     &Form::Label16, &Form::Label17, &Form::Label18};
 
 // Result labels; Nt and τ are shown before the verdict box, the rest after it.
 struct ResultLabel {
-    QLabel* Form::*label;
+    Label* Form::*label;
     std::string (*text)(const CheckResult&);
 };
 const ResultLabel kAfterVerdict[] = {

@@ -167,7 +167,7 @@ constexpr Row kRows[] = {
 // clang-format on
 
 QLabel* caption(QWidget* parent, const Row& row) {
-    auto* l = new QLabel(QString::fromUtf8(row.caption), parent);
+    auto* l = new Label(QString::fromUtf8(row.caption), parent);
     l->setObjectName(row.captionName ? QString::fromUtf8(row.captionName)
                                      : QStringLiteral("Cap_%1").arg(QString::fromUtf8(row.value)));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -175,7 +175,7 @@ QLabel* caption(QWidget* parent, const Row& row) {
 }
 
 QLabel* valueLabel(QWidget* parent, const Row& row) {
-    auto* l = new QLabel(QString::fromUtf8(row.initial), parent);
+    auto* l = new Label(QString::fromUtf8(row.initial), parent);
     l->setObjectName(QString::fromUtf8(row.value));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -202,7 +202,7 @@ void buildResultRows(QWidget* window) {
         int& r = next[{grid, row.block}];
         const int col = row.block * 3;
         if (!row.value) {
-            auto* heading = new QLabel(QString::fromUtf8(row.caption), frame);
+            auto* heading = new Label(QString::fromUtf8(row.caption), frame);
             heading->setObjectName(
                 QStringLiteral("Head_%1_%2_%3").arg(QString::fromUtf8(row.frame)).arg(row.block).arg(r));
             QFont f = heading->font();
@@ -213,7 +213,7 @@ void buildResultRows(QWidget* window) {
         }
         grid->addWidget(caption(frame, row), r, col);
         grid->addWidget(valueLabel(frame, row), r, col + 1);
-        auto* unit = new QLabel(QString::fromUtf8(row.unit), frame);
+        auto* unit = new Label(QString::fromUtf8(row.unit), frame);
         unit->setObjectName(QStringLiteral("Unit_%1").arg(QString::fromUtf8(row.value)));
         grid->addWidget(unit, r++, col + 2);
     }

@@ -392,3 +392,56 @@ TEST(NoteLabel, OnlyRunsAsLongAsAskedBreakLines) {
                                             QStringLiteral("版本：1.2    03.09.21  增加“保存工程”及")));
     EXPECT_EQ(label.text(), entry);  // the text itself is kept as written
 }
+
+// The label that lays its text out once gives the sizes a plain label gives,
+// for every kind of text and dressing the windows use, and for the ones it
+// leaves to the plain label's own sizing.
+TEST(Label, SizesAsAPlainLabel) {
+    struct Case {
+        const char* text;
+        Qt::Alignment align;
+        int frame;  // QFrame shape | shadow
+        int margin;
+        int indent;
+        bool bold;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"截面面积：", Qt::AlignRight | Qt::AlignVCenter, 0, 0, -1, false, false},
+        {"cm4", Qt::AlignLeft | Qt::AlignVCenter, 0, 0, -1, false, false},
+        {"438.16", Qt::AlignLeft | Qt::AlignVCenter, QFrame::Panel | QFrame::Sunken, 0, -1, false, false},
+        {"-1.79769313486231E+308", Qt::AlignRight, QFrame::Box | QFrame::Plain, 2, -1, false, false},
+        {"两行\n文字 two lines", Qt::AlignLeft | Qt::AlignTop, 0, 0, -1, false, false},
+        {"  拼接节点设计", Qt::AlignHCenter | Qt::AlignBottom, QFrame::Panel | QFrame::Raised, 1, 4, true,
+         false},
+        {"σ ≤ f  τ≥0", Qt::AlignCenter, QFrame::StyledPanel | QFrame::Sunken, 0, 0, false, false},
+        {"a label long enough to wrap onto more lines than one", Qt::AlignLeft, 0, 0, -1, false, true},
+        {"<b>粗体</b> rich", Qt::AlignLeft, 0, 0, -1, false, false},
+        {"", Qt::AlignLeft, QFrame::Panel | QFrame::Sunken, 0, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        QLabel plain;
+        Label ours;
+        for (QLabel* l : {&plain, static_cast<QLabel*>(&ours)}) {
+            l->setText(QString::fromUtf8(c.text));
+            l->setAlignment(c.align);
+            l->setFrameStyle(c.frame);
+            l->setMargin(c.margin);
+            l->setIndent(c.indent);
+            l->setWordWrap(c.wrap);
+            QFont f = l->font();
+            f.setBold(c.bold);
+            l->setFont(f);
+        }
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
+        // A new text, and a minimum size, are taken into account.
+        plain.setText(QStringLiteral("新的 text"));
+        ours.setText(QStringLiteral("新的 text"));
+        plain.setMinimumSize(40, 30);
+        ours.setMinimumSize(40, 30);
+        EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
+    }
+}

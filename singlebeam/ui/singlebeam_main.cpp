@@ -20,6 +20,7 @@
 
 #include "common/number.h"
 #include "common/range.h"
+#include "drawing/faces.h"
 #include "files/flows.h"
 #include "files/record.h"
 #include "report/typeset.h"
@@ -111,7 +112,7 @@ QGroupBox* Form::*frameOf(LoadKind kind) {
 
 // Result labels and the text each shows of a calculation.
 struct ResultRow {
-    QLabel* Form::*label;
+    Label* Form::*label;
     std::string (*text)(const Results&);
 };
 const ResultRow kResults[] = {
@@ -127,9 +128,9 @@ const ResultRow kResults[] = {
 
 // Marks after the summary box, and the labels each colours.
 struct MarkRow {
-    QLabel* Form::*mark;
+    Label* Form::*mark;
     VerdictIndex verdict;
-    std::initializer_list<QLabel * Form::*> coloured;
+    std::initializer_list<Label * Form::*> coloured;
 };
 const MarkRow kMarks[] = {
     {&Form::Label30, Bending, {&Form::Label30, &Form::Label15}},
@@ -204,7 +205,10 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
     nameControlArrays();
 
     setTitleLook(ui_->Label1, 16);
-    QFont link(QStringLiteral("宋体"));
+    // The link is set in a Song face: the CJK serif face, named alone so
+    // that no search for a face of that name runs through the system's fonts.
+    QFont link;
+    link.setFamilies({faces::kCjkSerif});
     link.setPointSizeF(10.5);
     link.setItalic(true);
     ui_->Label65->setFont(link);
@@ -586,7 +590,7 @@ void SingleBeamMain::showResults(const Results& r) {
     for (const MarkRow& m : kMarks) {
         const Verdict& v = r.verdicts[m.verdict];
         (ui_.get()->*m.mark)->setText(q(v.mark));
-        for (QLabel* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok() ? kPassColour : kFailColour);
+        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok() ? kPassColour : kFailColour);
     }
 }
 
