@@ -5,7 +5,9 @@
 #include "shell/icons.h"
 
 #include <qdrawutil.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -386,8 +388,23 @@ int widthToShow(const QLabel* label, const QString& text) {
            2 * labelIndent(label, fm) + 2;
 }
 
-void keepTypedText(QComboBox* combo) {
-    if (combo->isEditable()) combo->setCompleter(nullptr);
+TypedCombo::TypedCombo(QWidget* parent) : QComboBox(parent) {
+    // The steps of making a plain list editable, in its order: while it
+    // still takes no typing its popup is made (with the menu-like look and
+    // a scroll bar as needed), then the line edit comes in, then the popup's
+    // rows are given the look of an editable list's. A line edit that comes
+    // with a completer keeps the list from making its default one; the
+    // stand-in (the edit's child) is deleted as the edit lets it go.
+    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
+    setCompleter(nullptr);
+    // The row look follows the style, which now sees an editable list.
+    QEvent styleChange(QEvent::StyleChange);
+    changeEvent(&styleChange);
+    if (!testAttribute(Qt::WA_Resized)) adjustSize();
 }
 
 void fitEditToText(QLineEdit* edit, const QString& longest) {

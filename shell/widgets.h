@@ -58,6 +58,16 @@ private:
     QSize layoutSize() const;
 };
 
+// A list that takes typing, whose typed text is taken whole and exactly: no
+// completion to an entry (a typed "1/2" stays "1/2", not "1/200"). Made
+// editable as the plain list makes itself editable, but without first
+// building the completer it would then have to drop.
+class TypedCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TypedCombo(QWidget* parent = nullptr);
+};
+
 // A label that reports clicks.
 class ClickLabel : public Label {
     Q_OBJECT
@@ -126,11 +136,6 @@ inline constexpr char kValueBoxProperty[] = "longestText";
 // Makes a text box wide enough to show `longest` whole, for boxes that show
 // numbers the program wrote (a restored state, a computed entry).
 void fitEditToText(QLineEdit* edit, const QString& longest = kLongestNumberText);
-
-// A list whose typed text is taken whole and exactly: no completion to an
-// entry (a typed "1/2" stays "1/2", not "1/200"). Drop-down lists take no
-// typing and are left as they are.
-void keepTypedText(QComboBox* combo);
 
 // The width a label needs to show `text` on one line inside its frame,
 // margins and indent.

@@ -58,7 +58,7 @@ constexpr ResultLabel kResultLabels[] = {
 };
 
 struct ListBox {
-    QComboBox* Form::*combo;
+    TypedCombo* Form::*combo;
     std::string Inputs::*text;
     std::vector<const char*> entries;
     const char* opening;  // stands in the edit part, no entry selected
@@ -165,9 +165,6 @@ void AnchorMain::loadDefaults() {
     for (const ListBox& l : kLists) {
         QComboBox* combo = ui_.get()->*l.combo;
         for (const char* entry : l.entries) combo->addItem(QString::fromUtf8(entry));
-        // Without a completer the list neither completes "c2" to "C20" nor
-        // turns a typed "c25" into the entry "C25" when the box is left.
-        keepTypedText(combo);
         combo->setCurrentIndex(-1);
         combo->setEditText(QString::fromUtf8(l.opening));
     }

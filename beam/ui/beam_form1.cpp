@@ -225,8 +225,6 @@ void BeamForm1::loadDefaults() {
          "1/250"},
     };
     for (const auto& l : lists) {
-        // A typed limit such as "1/2" must not be completed to "1/200".
-        keepTypedText(l.combo);
         l.combo->addItems(l.items);
         l.combo->setCurrentText(QString::fromUtf8(l.text));
     }

@@ -58,16 +58,20 @@ const Field kFields[] = {
 
 // Lists whose value changes only when an entry is picked.
 struct List {
-    QComboBox* Form::*combo;
+    QComboBox* (*combo)(const Form&);  // typed lists and drop-down lists alike
     std::span<const Choice> entries;
     int start;  // entry shown when the window opens
     void (*set)(Inputs&, double);
 };
 const List kLists[] = {
-    {&Form::Combo1, kEtaB, 0, [](Inputs& in, double v) { in.etaB = v; }},
-    {&Form::Combo2, kEtaD, 0, [](Inputs& in, double v) { in.etaD = num::single(v); }},
-    {&Form::Combo3, kConcrete, 2, [](Inputs& in, double v) { in.ft = v; }},
-    {&Form::Combo4, kRebar, 0, [](Inputs& in, double v) { in.fy = num::single(v); }},
+    {[](const Form& f) -> QComboBox* { return f.Combo1; }, kEtaB, 0,
+     [](Inputs& in, double v) { in.etaB = v; }},
+    {[](const Form& f) -> QComboBox* { return f.Combo2; }, kEtaD, 0,
+     [](Inputs& in, double v) { in.etaD = num::single(v); }},
+    {[](const Form& f) -> QComboBox* { return f.Combo3; }, kConcrete, 2,
+     [](Inputs& in, double v) { in.ft = v; }},
+    {[](const Form& f) -> QComboBox* { return f.Combo4; }, kRebar, 0,
+     [](Inputs& in, double v) { in.fy = num::single(v); }},
 };
 
 // Controls of the computed capacity; the typed one (Text6, Label4) is the
@@ -127,9 +131,8 @@ FoundationMain::FoundationMain(Context& ctx, QWidget* parent)
     }
 
     for (const List& list : kLists) {
-        QComboBox* combo = ui_.get()->*list.combo;
+        QComboBox* combo = list.combo(*ui_);
         for (const Choice& c : list.entries) combo->addItem(QString::fromUtf8(c.text));
-        keepTypedText(combo);
         combo->setCurrentIndex(list.start);
         list.set(in_, list.entries[list.start].value);
     }
@@ -156,7 +159,7 @@ void FoundationMain::wire() {
     }
     for (const List& list : kLists) {
         const List* l = &list;
-        connect(ui_.get()->*list.combo, &QComboBox::activated, this, [this, l](int i) {
+        connect(list.combo(*ui_), &QComboBox::activated, this, [this, l](int i) {
             if (i >= 0 && i < static_cast<int>(l->entries.size())) l->set(in_, l->entries[i].value);
         });
     }

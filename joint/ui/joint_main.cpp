@@ -108,8 +108,7 @@ void fillList(QComboBox* combo, const std::array<const char*, N>& items, const c
     // Filled without the change handling: the opening text selects no entry.
     const QSignalBlocker quiet(combo);
     for (const char* item : items) combo->addItem(QString::fromUtf8(item));
-    // What is typed stays as typed: no completion to an entry, no new entries.
-    keepTypedText(combo);
+    // What is typed stays as typed: no new entries.
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCurrentIndex(-1);
     combo->setEditText(QString::fromUtf8(text));

@@ -5,6 +5,7 @@
 #include "shell/registry.h"
 #include "shell/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QEnterEvent>
@@ -444,4 +445,62 @@ TEST(Label, SizesAsAPlainLabel) {
         EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
         EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
     }
+}
+
+// A typing list is the plain list made editable with its completer dropped:
+// the same parts, sizes and pixels, shut and open, and what is typed stays.
+TEST(TypedCombo, IsAnEditableListWithoutCompletion) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* plain = new QComboBox;
+    plain->setEditable(true);
+    plain->setCompleter(nullptr);
+    auto* ours = new TypedCombo;
+    const QStringList items = {QStringLiteral("1/150"),  QStringLiteral("1/200"),  QStringLiteral("1/250"),
+                               QStringLiteral("1/300"),  QStringLiteral("1/400"),  QStringLiteral("1/500"),
+                               QStringLiteral("1/600"),  QStringLiteral("1/800"),  QStringLiteral("1/1000"),
+                               QStringLiteral("1/1200"), QStringLiteral("1/1500"), QStringLiteral("1/2000")};
+    for (QComboBox* c : {plain, static_cast<QComboBox*>(ours)}) {
+        layout->addWidget(c);
+        c->addItems(items);
+        c->setCurrentIndex(2);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(ours->isEditable());
+    EXPECT_EQ(ours->completer(), nullptr);
+    EXPECT_STREQ(ours->itemDelegate()->metaObject()->className(),
+                 plain->itemDelegate()->metaObject()->className());
+    EXPECT_EQ(ours->view()->verticalScrollBarPolicy(), plain->view()->verticalScrollBarPolicy());
+    EXPECT_EQ(ours->view()->hasMouseTracking(), plain->view()->hasMouseTracking());
+    const auto* ourPopup = qobject_cast<QFrame*>(ours->view()->parentWidget());
+    const auto* plainPopup = qobject_cast<QFrame*>(plain->view()->parentWidget());
+    ASSERT_TRUE(ourPopup && plainPopup);
+    EXPECT_EQ(ourPopup->frameStyle(), plainPopup->frameStyle());
+    EXPECT_EQ(ourPopup->contentsMargins(), plainPopup->contentsMargins());
+    EXPECT_EQ(ours->lineEdit()->palette(), plain->lineEdit()->palette());
+    EXPECT_EQ(ours->sizeHint(), plain->sizeHint());
+    EXPECT_EQ(ours->minimumSizeHint(), plain->minimumSizeHint());
+    EXPECT_EQ(ours->size(), plain->size());
+    // Each drawn shut with the focus, then open.
+    auto looks = [](QComboBox* c) {
+        c->setFocus();
+        QImage shut = c->grab().toImage();
+        c->showPopup();
+        QImage open = c->view()->parentWidget()->grab().toImage();
+        c->hidePopup();
+        return std::pair{shut, open};
+    };
+    const auto plainLooks = looks(plain);
+    const auto ourLooks = looks(ours);
+    EXPECT_EQ(ourLooks.first, plainLooks.first);
+    EXPECT_EQ(ourLooks.second.size(), plainLooks.second.size());
+    EXPECT_EQ(ourLooks.second, plainLooks.second);
+
+    // Typed text is taken as typed: "1/2" is not completed to "1/200".
+    ours->setFocus();
+    ours->lineEdit()->selectAll();
+    QTest::keyClicks(ours->lineEdit(), QStringLiteral("1/2"));
+    EXPECT_EQ(ours->currentText(), QStringLiteral("1/2"));
 }

@@ -72,7 +72,7 @@ const Component kComponents[] = {
 
 // A factor list: its entries and the factor it sets.
 struct Factor {
-    QComboBox* Form::*combo;
+    TypedCombo* Form::*combo;
     bool dead;
     void (*set)(LoadComponents&, double);
 };
@@ -169,12 +169,10 @@ QString textOf(const QWidget* w) {
 
 void fillCombo(QComboBox* combo, std::initializer_list<const char*> entries) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-    keepTypedText(combo);
 }
 template <size_t N>
 void fillCombo(QComboBox* combo, const char* const (&entries)[N]) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-    keepTypedText(combo);
 }
 
 // Sets a list's text as a click on that entry would, or as typed when the
