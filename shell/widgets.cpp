@@ -16,6 +16,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QStyle>
@@ -389,21 +390,19 @@ int widthToShow(const QLabel* label, const QString& text) {
 }
 
 TypedCombo::TypedCombo(QWidget* parent) : QComboBox(parent) {
-    // The steps of making a plain list editable, in its order: while it
-    // still takes no typing its popup is made (with the menu-like look and
-    // a scroll bar as needed), then the line edit comes in, then the popup's
-    // rows are given the look of an editable list's. A line edit that comes
-    // with a completer keeps the list from making its default one; the
-    // stand-in (the edit's child) is deleted as the edit lets it go.
-    view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A line edit that comes with a completer keeps the list from making
+    // its default one. One stand-in serves every list: the program owns it,
+    // and a line edit lets go of a completer it does not own without
+    // deleting it. The popup is made when first needed, already as an
+    // editable list's (rows, scroll bar and frame as making the list
+    // editable leaves them).
+    static QPointer<QCompleter> standIn;
+    if (!standIn) standIn = new QCompleter(QCoreApplication::instance());
     auto* edit = new QLineEdit(this);
     edit->setPalette(palette());
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(standIn);
     setLineEdit(edit);
     setCompleter(nullptr);
-    // The row look follows the style, which now sees an editable list.
-    QEvent styleChange(QEvent::StyleChange);
-    changeEvent(&styleChange);
     if (!testAttribute(Qt::WA_Resized)) adjustSize();
 }
 

@@ -470,6 +470,9 @@ TEST(TypedCombo, IsAnEditableListWithoutCompletion) {
 
     EXPECT_TRUE(ours->isEditable());
     EXPECT_EQ(ours->completer(), nullptr);
+    TypedCombo another;  // every list comes without a completer
+    EXPECT_TRUE(another.isEditable());
+    EXPECT_EQ(another.completer(), nullptr);
     EXPECT_STREQ(ours->itemDelegate()->metaObject()->className(),
                  plain->itemDelegate()->metaObject()->className());
     EXPECT_EQ(ours->view()->verticalScrollBarPolicy(), plain->view()->verticalScrollBarPolicy());
