@@ -28,6 +28,14 @@
 namespace vardel {
 
 namespace {
+// A font's identity for texts laid out in it: QFont::key() leaves out the
+// faces named after the first, kerning and the hinting preference, and each
+// of them changes where glyphs fall.
+QString layoutKey(const QFont& font) {
+    return font.key() + QChar(0x1f) + font.families().join(QChar(0x1e)) + QChar(0x1f) +
+           QString::number(int(font.kerning())) + QString::number(int(font.hintingPreference()));
+}
+
 // A focus that arrives by mouse would place the cursor after selecting;
 // selecting once the event is handled keeps the whole text selected.
 void selectAllSoon(QLineEdit* edit) {
@@ -240,7 +248,7 @@ QSize Label::layoutSize() const {
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
 
     static QHash<QString, QSize> boxes;
-    const QString key = font().key() + QChar(0x1f) + QString::number(flags) + QChar(0x1f) + shown;
+    const QString key = layoutKey(font()) + QChar(0x1f) + QString::number(flags) + QChar(0x1f) + shown;
     auto known = boxes.constFind(key);
     if (known == boxes.constEnd())
         known = boxes.insert(key, fm.boundingRect(0, 0, 2000, 2000, flags, shown).size());
@@ -371,7 +379,7 @@ int labelIndent(const QLabel* label, const QFontMetrics& fm) {
 // font, and each layout shapes the text anew.
 int textAdvance(const QFontMetrics& fm, const QFont& font, const QString& text) {
     static QHash<QString, int> advances;
-    const QString key = font.key() + QChar(0x1f) + text;
+    const QString key = layoutKey(font) + QChar(0x1f) + text;
     const auto known = advances.constFind(key);
     if (known != advances.constEnd()) return *known;
     const int advance = fm.horizontalAdvance(text);

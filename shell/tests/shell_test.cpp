@@ -447,6 +447,28 @@ TEST(Label, SizesAsAPlainLabel) {
     }
 }
 
+// Sizes are shared between labels only in the same font: fonts alike but for
+// kerning, hinting or the faces they fall back to get sizes of their own.
+TEST(Label, SharesSizesOnlyWithinOneFont) {
+    const QString text = QStringLiteral("AVAWAY Tv.To 1/250 拼接");
+    QFont base = QApplication::font();
+    QFont unkerned = base;
+    unkerned.setKerning(false);
+    QFont fullHinted = base;
+    fullHinted.setHintingPreference(QFont::PreferFullHinting);
+    QFont serifFallback = base;
+    serifFallback.setFamilies(base.families() + QStringList{QStringLiteral("DejaVu Serif")});
+    QFont serifFirst = base;
+    serifFirst.setFamilies(QStringList{QStringLiteral("DejaVu Serif")} + base.families());
+    for (const QFont& f : {base, unkerned, fullHinted, serifFallback, serifFirst, base}) {
+        QLabel plain(text);
+        Label ours(text);
+        plain.setFont(f);
+        ours.setFont(f);
+        EXPECT_EQ(ours.sizeHint(), plain.sizeHint()) << f.toString().toStdString();
+    }
+}
+
 // A typing list is the plain list made editable with its completer dropped:
 // the same parts, sizes and pixels, shut and open, and what is typed stays.
 TEST(TypedCombo, IsAnEditableListWithoutCompletion) {
