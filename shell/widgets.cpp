@@ -247,15 +247,21 @@ QSize Label::layoutSize() const {
     // the same and no half pixels round into it.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
 
-    static QHash<QString, QSize> boxes;
-    const QString key = layoutKey(font()) + QChar(0x1f) + QString::number(flags) + QChar(0x1f) + shown;
-    auto known = boxes.constFind(key);
-    if (known == boxes.constEnd())
-        known = boxes.insert(key, fm.boundingRect(0, 0, 2000, 2000, flags, shown).size());
+    if (flags != boxFlags_ || shown != boxText_ || font() != boxFont_) {
+        static QHash<QString, QSize> boxes;
+        const QString key = layoutKey(font()) + QChar(0x1f) + QString::number(flags) + QChar(0x1f) + shown;
+        auto known = boxes.constFind(key);
+        if (known == boxes.constEnd())
+            known = boxes.insert(key, fm.boundingRect(0, 0, 2000, 2000, flags, shown).size());
+        box_ = *known;
+        boxText_ = shown;
+        boxFont_ = font();
+        boxFlags_ = flags;
+    }
 
     const QMargins cm = contentsMargins();
-    const QSize size(known->width() + hextra + cm.left() + cm.right(),
-                     known->height() + vextra + cm.top() + cm.bottom());
+    const QSize size(box_.width() + hextra + cm.left() + cm.right(),
+                     box_.height() + vextra + cm.top() + cm.bottom());
     return size.expandedTo(minimumSize());
 }
 

@@ -56,6 +56,13 @@ public:
 private:
     bool sizedAsOneLayout() const;
     QSize layoutSize() const;
+
+    // The text's box last worked out, and what it was worked out for
+    // (layouts ask for a label's sizes many times over).
+    mutable QString boxText_;
+    mutable QFont boxFont_;
+    mutable int boxFlags_ = -1;
+    mutable QSize box_;
 };
 
 // A list that takes typing, whose typed text is taken whole and exactly: no
