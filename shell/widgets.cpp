@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
 #include <QPointer>
@@ -81,6 +82,48 @@ public:
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // The fusion style fills a scroll bar's groove with a gradient as one
+    // blend over its whole length, and sets clips of its own, so clipping
+    // it to bands does not hold. A tall scroll bar is drawn band by
+    // band into a picture that starts as a copy of what lies under the band
+    // and is then copied back: every blend is bounded by the band, and
+    // meets the very pixels it would have met drawn in place.
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        constexpr int kBand = 16;  // lines: under the threads' threshold even for the outline's spans
+        const QRect area = option->rect;
+        QImage* under = nullptr;
+        // A blend has a span a line: only a tall scroll bar has many. (A long
+        // horizontal one draws its edges in lines of a span a pixel; cut
+        // across, a few of its pixels come out different, so it is left to
+        // the style: no window has one.)
+        if (control == CC_ScrollBar && area.height() > kBand && area.height() >= area.width() &&
+            painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+            painter->deviceTransform().type() <= QTransform::TxTranslate)
+            under = dynamic_cast<QImage*>(painter->paintEngine()->paintDevice());
+        if (!under || under->devicePixelRatio() != 1.0 ||
+            (under->format() != QImage::Format_ARGB32_Premultiplied &&
+             under->format() != QImage::Format_RGB32)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QPoint offset = painter->deviceTransform().map(QPoint(0, 0));
+        for (int at = 0; at < area.height(); at += kBand) {
+            const QRect band(area.left(), area.top() + at, area.width(), qMin(kBand, area.height() - at));
+            QImage picture = under->copy(band.translated(offset));
+            QPainter p(&picture);
+            p.setRenderHints(painter->renderHints());
+            p.setFont(painter->font());
+            p.translate(-band.topLeft());
+            QProxyStyle::drawComplexControl(control, option, &p, widget);
+            p.end();
+            painter->save();
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+            painter->drawImage(band.topLeft(), picture);
+            painter->restore();
+        }
     }
 
 private:

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -255,7 +256,8 @@ int threadsRunning() {
 
 // A window with the tall and long translucent parts a tool window has: a
 // toolbar across it, tall group boxes (one with an opaque box inside, which
-// cuts the box's lines in the clip) and a launcher-sized button.
+// cuts the box's lines in the clip), a launcher-sized button and a tall
+// scroll bar.
 QImage tallPartsWindow() {
     QMainWindow window;
     window.addToolBar(QStringLiteral("工具"))->addAction(QStringLiteral("梁"));
@@ -275,6 +277,13 @@ QImage tallPartsWindow() {
     auto* button = new QPushButton(QStringLiteral("简支梁设计"));
     button->setFixedSize(150, 48);
     column->addWidget(button);
+    // A tall scroll bar, as the single-span window's list of load cases has.
+    auto* bar = new QScrollBar(Qt::Vertical);
+    bar->setRange(0, 100);
+    bar->setPageStep(20);
+    bar->setValue(30);
+    bar->setFixedHeight(190);
+    column->addWidget(bar);
     row->addLayout(column);
     window.setCentralWidget(central);
     window.resize(1000, 420);
