@@ -90,16 +90,19 @@ public:
     // band into a picture that starts as a copy of what lies under the band
     // and is then copied back: every blend is bounded by the band, and
     // meets the very pixels it would have met drawn in place.
+    // Lines (or columns) a stripe or band spans: under the threads'
+    // threshold even where a clip or an outline makes several spans a line.
+    static constexpr int kStripe = 16;
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        constexpr int kBand = 16;  // lines: under the threads' threshold even for the outline's spans
         const QRect area = option->rect;
         QImage* under = nullptr;
         // A blend has a span a line: only a tall scroll bar has many. (A long
         // horizontal one draws its edges in lines of a span a pixel; cut
         // across, a few of its pixels come out different, so it is left to
         // the style: no window has one.)
-        if (control == CC_ScrollBar && area.height() > kBand && area.height() >= area.width() &&
+        if (control == CC_ScrollBar && area.height() > kStripe && area.height() >= area.width() &&
             painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
             painter->deviceTransform().type() <= QTransform::TxTranslate)
             under = dynamic_cast<QImage*>(painter->paintEngine()->paintDevice());
@@ -110,8 +113,8 @@ public:
             return;
         }
         const QPoint offset = painter->deviceTransform().map(QPoint(0, 0));
-        for (int at = 0; at < area.height(); at += kBand) {
-            const QRect band(area.left(), area.top() + at, area.width(), qMin(kBand, area.height() - at));
+        for (int at = 0; at < area.height(); at += kStripe) {
+            const QRect band(area.left(), area.top() + at, area.width(), qMin(kStripe, area.height() - at));
             QImage picture = under->copy(band.translated(offset));
             QPainter p(&picture);
             p.setRenderHints(painter->renderHints());
@@ -135,7 +138,6 @@ private:
     enum class Cut { Rows, AcrossLongSide };
     template <class Paint>
     static void inStripes(QPainter* painter, const QRect& area, Cut cut, Paint paint) {
-        constexpr int kStripe = 16;
         const bool rows = cut == Cut::Rows || area.height() >= area.width();
         const int extent = rows ? area.height() : area.width();
         if (extent <= kStripe) {

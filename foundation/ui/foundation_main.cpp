@@ -56,22 +56,25 @@ const Field kFields[] = {
     {&Form::Text17, [](Inputs& in, double v) { in.gammaM = num::single(v); }},
 };
 
+// The list a member of the form holds, whether a typing list or a drop-down
+// list.
+template <auto member>
+QComboBox* listOf(const Form& f) {
+    return f.*member;
+}
+
 // Lists whose value changes only when an entry is picked.
 struct List {
-    QComboBox* (*combo)(const Form&);  // typed lists and drop-down lists alike
+    QComboBox* (*combo)(const Form&);
     std::span<const Choice> entries;
     int start;  // entry shown when the window opens
     void (*set)(Inputs&, double);
 };
 const List kLists[] = {
-    {[](const Form& f) -> QComboBox* { return f.Combo1; }, kEtaB, 0,
-     [](Inputs& in, double v) { in.etaB = v; }},
-    {[](const Form& f) -> QComboBox* { return f.Combo2; }, kEtaD, 0,
-     [](Inputs& in, double v) { in.etaD = num::single(v); }},
-    {[](const Form& f) -> QComboBox* { return f.Combo3; }, kConcrete, 2,
-     [](Inputs& in, double v) { in.ft = v; }},
-    {[](const Form& f) -> QComboBox* { return f.Combo4; }, kRebar, 0,
-     [](Inputs& in, double v) { in.fy = num::single(v); }},
+    {listOf<&Form::Combo1>, kEtaB, 0, [](Inputs& in, double v) { in.etaB = v; }},
+    {listOf<&Form::Combo2>, kEtaD, 0, [](Inputs& in, double v) { in.etaD = num::single(v); }},
+    {listOf<&Form::Combo3>, kConcrete, 2, [](Inputs& in, double v) { in.ft = v; }},
+    {listOf<&Form::Combo4>, kRebar, 0, [](Inputs& in, double v) { in.fy = num::single(v); }},
 };
 
 // Controls of the computed capacity; the typed one (Text6, Label4) is the
