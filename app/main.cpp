@@ -15,7 +15,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    vardel::useLargePagesForTheHeap();
+    vardel::growHeapReserve();
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));

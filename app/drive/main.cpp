@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    vardel::useLargePagesForTheHeap();
+    vardel::growHeapReserve();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();

@@ -1,5 +1,6 @@
 #include "app/start/start.h"
 
+#include "app/start/heap.h"
 #include "files/flows.h"
 #include "shell/registry.h"
 
@@ -20,6 +21,8 @@ QStringList recordArguments(const QStringList& arguments) {
 
 void startProgram(Registry& registry, const QStringList& records) {
     registry.show(kLauncher);
+    // The tool windows' memory on large pages; the launcher's stays small.
+    registry.setBeforeBuild([] { markHeapReserveForLargePages(); });
     openRecords(registry, records);
 }
 

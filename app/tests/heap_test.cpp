@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 // The VmFlags line of the mapping that holds the address, from the kernel's
@@ -31,17 +38,50 @@ QByteArray flagsOfMappingHolding(quintptr address) {
     return {};
 }
 
+bool systemOffersLargePages() {
+    QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    return thp.open(QIODevice::ReadOnly) && !thp.readAll().contains("[never]");
+}
+
+// Whether any page of [start, end) is in memory.
+bool anyPageInMemory(std::uintptr_t start, std::uintptr_t end, std::vector<unsigned char>& scratch) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    scratch.assign((end - start + page - 1) / page, 0);
+    if (mincore(reinterpret_cast<void*>(start), end - start, scratch.data()) != 0) return true;
+    for (unsigned char c : scratch)
+        if (c & 1) return true;
+    return false;
+}
+
 }  // namespace
 
-// After the start-up's set-up, a picture the size of a large window's
-// backing store lies in memory marked for large pages ("hg"): its first
-// bytes may share a page with what the heap held before, so its last byte
-// is the one looked at.
-TEST(Heap, WindowSizedPicturesComeFromLargePages) {
-    QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    if (!thp.open(QIODevice::ReadOnly) || thp.readAll().contains("[never]"))
-        GTEST_SKIP() << "this system offers no large pages";
-    vardel::useLargePagesForTheHeap();
+// The set-up: the heap grows by its reserve at start; when the first tool
+// window is made, the rest of the reserve is marked for large pages. A large
+// page written into before the marking would stay made of small ones (the
+// kernel gives a large page only where no small one is in place), so growing
+// leaves every page of the reserve untouched but the last. Then a picture
+// the size of a large window's backing store lies in the marked memory
+// ("hg"): its first bytes may share a page with what the heap held before,
+// so its last byte is the one looked at.
+TEST(Heap, ToolWindowMemoryComesFromUntouchedLargePages) {
+    if (!systemOffersLargePages()) GTEST_SKIP() << "this system offers no large pages";
+    // Taken before the set-up: nothing else may use the heap in between.
+    std::vector<unsigned char> scratch((std::size_t{32} << 20) / 4096 + 1);
+    // At a program's start the heap's free space is small; after other
+    // tests in this process it may be too large to grow by one heap block.
+    if (mallinfo2().keepcost > (std::size_t{1} << 20))
+        GTEST_SKIP() << "the heap is not as at a program's start";
+    const vardel::LargePageReserve grown = vardel::growHeapReserve();
+    ASSERT_LT(grown.start, grown.end);
+    EXPECT_FALSE(anyPageInMemory(grown.start, grown.end - 4096, scratch));
+
+    const vardel::LargePageReserve marked = vardel::markHeapReserveForLargePages();
+    ASSERT_LT(marked.start, marked.end);
+    EXPECT_EQ(marked.start % (std::uintptr_t{2} << 20), 0u);
+    EXPECT_EQ(marked.end, grown.end);
+    // Marking happens once.
+    EXPECT_EQ(vardel::markHeapReserveForLargePages().start, 0u);
+
     QImage backingStore(1200, 900, QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(backingStore.isNull());
     const auto last = reinterpret_cast<quintptr>(backingStore.constBits()) + backingStore.sizeInBytes() - 1;
