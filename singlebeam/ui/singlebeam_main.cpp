@@ -413,6 +413,15 @@ void SingleBeamMain::showListView() {
     lists[type_ - 1]->show();
 }
 
+void SingleBeamMain::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The shown list lays its items out now, at its final size: left to
+    // its own timer, it would lay them out during the window's first paint
+    // and have itself, its scroll bar and the window behind painted again.
+    QListWidget* lists[] = {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4};
+    lists[type_ - 1]->doItemsLayout();
+}
+
 void SingleBeamMain::chooseCase(const LoadCase* lc) {
     case_ = lc;
     selectLoadCase();
