@@ -204,31 +204,46 @@ private:
         piece(QRect(right, lower, kMargin, kMargin), pw - kMargin, ph - kMargin, kMargin, kMargin);
         piece(QRect(left + kMargin, upper, across, kMargin), kMargin, 0, midW, kMargin);
         piece(QRect(left + kMargin, lower, across, kMargin), kMargin, ph - kMargin, midW, kMargin);
+        // The sides: a few pixels wide, so a line of a band is one span
+        // (two where a box on top reaches over the frame), and sixteen lines
+        // stay well under the threads' threshold. Every middle row of the
+        // picture is alike, so a band of any height stretched from them
+        // gives the same pixels, but for a band exactly as tall as the
+        // picture's middle: that one is copied unstretched, and comes out
+        // different in a column. Bands are shorter than it, and a middle of
+        // just that height is drawn whole, as the style draws it.
+        const int middle = lower - (upper + kMargin);
+        const int sideBand = middle == midH ? midH : qMin(16, midH - 1);
+        for (int y = upper + kMargin; y < lower; y += sideBand) {
+            const int h = qMin(sideBand, lower - y);
+            piece(QRect(left, y, kMargin, h), 0, kMargin, kMargin, midH);
+            piece(QRect(right, y, kMargin, h), pw - kMargin, kMargin, kMargin, midH);
+        }
         // The inside is one faint colour, filled as a colour (blending a
         // colour is several times cheaper than blending a stretched picture,
         // and gives the same pixels). A band's lines may each be cut in
         // several spans by the boxes on top of the frame; eight lines stay
         // under the threads' threshold.
         constexpr int kBand = 8;
-        for (int y = upper + kMargin; y < lower; y += kBand) {
-            const int h = qMin(kBand, lower - y);
-            piece(QRect(left, y, kMargin, h), 0, kMargin, kMargin, midH);
-            painter->fillRect(QRect(left + kMargin, y, across, h), frameInside_);
-            piece(QRect(right, y, kMargin, h), pw - kMargin, kMargin, kMargin, midH);
-        }
+        for (int y = upper + kMargin; y < lower; y += kBand)
+            painter->fillRect(QRect(left + kMargin, y, across, qMin(kBand, lower - y)), frameInside_);
     }
 
     // Whether the picture's rows between the top and bottom margins are all
     // alike, and its columns between the side margins too.
     static bool middleRepeats(const QImage& picture, int margin) {
         const QImage p = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (p.width() <= 2 * margin || p.height() <= 2 * margin) return false;
-        for (int y = margin; y < p.height() - margin; ++y)
-            for (int x = 0; x < p.width(); ++x)
-                if (p.pixel(x, y) != p.pixel(x, margin)) return false;
-        for (int y = 0; y < p.height(); ++y)
-            for (int x = margin; x < p.width() - margin; ++x)
-                if (p.pixel(x, y) != p.pixel(margin, y)) return false;
+        const int w = p.width();
+        const int h = p.height();
+        if (w <= 2 * margin || h <= 2 * margin) return false;
+        auto row = [&p](int y) { return reinterpret_cast<const QRgb*>(p.constScanLine(y)); };
+        for (int y = margin; y < h - margin; ++y)
+            if (!std::equal(row(y), row(y) + w, row(margin))) return false;
+        for (int y = 0; y < h; ++y) {
+            const QRgb* line = row(y);
+            if (std::any_of(line + margin, line + w - margin, [&](QRgb c) { return c != line[margin]; }))
+                return false;
+        }
         return true;
     }
 

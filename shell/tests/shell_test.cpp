@@ -219,12 +219,16 @@ TEST(ProgramStyle, DrawsAsFusionWithoutImagePlugins) {
     struct Case {
         const char* title;
         bool checkable;
+        int height;
     };
-    const Case cases[] = {{"截面", false}, {"", false}, {"", true}};
+    // Untitled boxes of several heights: the frame's sides are drawn in bands,
+    // one of them (41) as tall as the middle of the style's frame picture.
+    const Case cases[] = {{"截面", false, 90}, {"", false, 90}, {"", true, 90},
+                          {"", false, 41},     {"", false, 47}, {"", false, 73}};
     auto drawn = [](const Case& c, QStyle* style) {
         QGroupBox box(QString::fromUtf8(c.title));
         box.setCheckable(c.checkable);
-        box.resize(160, 90);
+        box.resize(160, c.height);
         if (style) box.setStyle(style);
         return box.grab().toImage();
     };
@@ -242,9 +246,10 @@ TEST(ProgramStyle, DrawsAsFusionWithoutImagePlugins) {
 
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_TRUE(fusion);
-    for (int i = 0; i < 3; ++i)
+    for (qsizetype i = 0; i < ours.size(); ++i)
         EXPECT_EQ(ours[i], drawn(cases[i], fusion.get()))
-            << "title '" << cases[i].title << "' checkable " << cases[i].checkable;
+            << "title '" << cases[i].title << "' checkable " << cases[i].checkable << " height "
+            << cases[i].height;
 }
 
 namespace {
