@@ -3,15 +3,11 @@
 // list placing its items on its own timer, a size set late) costs a second
 // paint of it and of what lies behind it, at the moment a window should be
 // quickest.
-#include "app/windows.h"
-#include "seam/scripted_seam.h"
-#include "shell/registry.h"
+#include "app/tests/all_windows.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,13 +37,9 @@ std::string nameOf(QWidget* w) {
 }
 
 TEST(FirstPaint, EveryWindowPaintsEachPartOnceWhenItOpens) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-    QApplication::setQuitOnLastWindowClosed(false);
-    ScriptedSeam seam;
-    Registry registry(seam);
-    registerAllWindows(registry);
+    AllWindows program;
+    ASSERT_TRUE(program.dir.isValid());
+    Registry& registry = program.registry;
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     int windows = 0;

@@ -2,17 +2,13 @@
 // computed or when a box shows the longest text it may have to, and that
 // text shows whole. Windows are covered as soon as they are registered and
 // shape their boxes with shapeValueBox().
-#include "app/windows.h"
-#include "seam/scripted_seam.h"
-#include "shell/registry.h"
+#include "app/tests/all_windows.h"
 #include "shell/widgets.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,13 +48,9 @@ void expectSamePlaces(const QMap<QString, QRect>& before, const QMap<QString, QR
 }
 
 TEST(ValueBoxes, RowsStayPutAndTheLongestTextShowsWhole) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
-    QApplication::setQuitOnLastWindowClosed(false);
-    ScriptedSeam seam;
-    Registry registry(seam);
-    registerAllWindows(registry);
+    AllWindows program;
+    ASSERT_TRUE(program.dir.isValid());
+    Registry& registry = program.registry;
     int boxes = 0;
     for (auto it = kCompute.begin(); it != kCompute.end(); ++it) {
         if (!registry.names().contains(it.key())) continue;
