@@ -205,15 +205,15 @@ private:
         piece(QRect(left + kMargin, upper, across, kMargin), kMargin, 0, midW, kMargin);
         piece(QRect(left + kMargin, lower, across, kMargin), kMargin, ph - kMargin, midW, kMargin);
         // The sides: a few pixels wide, so a line of a band is one span
-        // (two where a box on top reaches over the frame), and sixteen lines
-        // stay well under the threads' threshold. Every middle row of the
+        // (two where a box on top reaches over the frame), and a stripe of
+        // lines stays well under the threads' threshold. Every middle row of the
         // picture is alike, so a band of any height stretched from them
         // gives the same pixels, but for a band exactly as tall as the
         // picture's middle: that one is copied unstretched, and comes out
         // different in a column. Bands are shorter than it, and a middle of
         // just that height is drawn whole, as the style draws it.
         const int middle = lower - (upper + kMargin);
-        const int sideBand = middle == midH ? midH : qMin(16, midH - 1);
+        const int sideBand = middle == midH ? midH : qMin(kStripe, midH - 1);
         for (int y = upper + kMargin; y < lower; y += sideBand) {
             const int h = qMin(sideBand, lower - y);
             piece(QRect(left, y, kMargin, h), 0, kMargin, kMargin, midH);

@@ -158,10 +158,6 @@ TEST(ClockLabel, TicksAfterOneIntervalThenEachNewSecond) {
                            QStringLiteral("2026/12/13 9:05:08"), QStringLiteral("2026/12/13 9:05:09")}));
 }
 
-// The scripted seam's timers: in the order they are due (the first set first
-// among equals), one set by another runs within the same step when due, a
-// timer whose owner is gone never runs, and a live clock is moved on by the
-// steps as well.
 // Transcript texts are escaped and scenario texts unescaped by one table:
 // every escaped text reads back as it was, \s is a blank, and a backslash
 // before any other letter (or at the end) stays as written.
@@ -175,6 +171,10 @@ TEST(ScriptedSeam, EscapesReadBackAsWritten) {
     EXPECT_EQ(ScriptedSeam::unescape(QStringLiteral("\\q\\")), QStringLiteral("\\q\\"));
 }
 
+// The scripted seam's timers: in the order they are due (the first set first
+// among equals), one set by another runs within the same step when due, a
+// timer whose owner is gone never runs, and a live clock is moved on by the
+// steps as well.
 TEST(ScriptedSeam, TimersRunInOrderOfTheirTime) {
     ScriptedSeam seam;
     QStringList ran;

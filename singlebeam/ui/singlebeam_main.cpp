@@ -262,8 +262,12 @@ void SingleBeamMain::nameControlArrays() {
     }
 }
 
+std::array<QListWidget*, 4> SingleBeamMain::caseLists() const {
+    return {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4};
+}
+
 void SingleBeamMain::fillLists() {
-    QListWidget* lists[] = {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4};
+    const std::array<QListWidget*, 4> lists = caseLists();
     for (QListWidget* list : lists) {
         list->setViewMode(QListView::IconMode);
         list->setIconSize(QSize(64, 40));
@@ -285,7 +289,7 @@ void SingleBeamMain::fillLists() {
 
 void SingleBeamMain::wire() {
     connect(ui_->Combo11, &QComboBox::activated, this, [this](int i) { chooseType(i + 1); });
-    for (QListWidget* list : {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4}) {
+    for (QListWidget* list : caseLists()) {
         connect(list, &QListWidget::itemClicked, this, [this, list] {
             const QList<QListWidgetItem*> chosen = list->selectedItems();
             const LoadCase* lc =
@@ -408,7 +412,7 @@ void SingleBeamMain::chooseType(int type) {
 }
 
 void SingleBeamMain::showListView() {
-    QListWidget* lists[] = {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4};
+    const std::array<QListWidget*, 4> lists = caseLists();
     for (QListWidget* l : lists) l->hide();
     lists[type_ - 1]->show();
 }
@@ -418,8 +422,7 @@ void SingleBeamMain::showEvent(QShowEvent* e) {
     // The shown list lays its items out now, at its final size: left to
     // its own timer, it would lay them out during the window's first paint
     // and have itself, its scroll bar and the window behind painted again.
-    QListWidget* lists[] = {ui_->ListView1, ui_->ListView2, ui_->ListView3, ui_->ListView4};
-    lists[type_ - 1]->doItemsLayout();
+    caseLists()[type_ - 1]->doItemsLayout();
 }
 
 void SingleBeamMain::chooseCase(const LoadCase* lc) {

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@ class SingleBeam_main;
 
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 
 namespace vardel {
 struct Context;
@@ -55,6 +57,8 @@ private:
     // Catalogue.
     void chooseType(int type);
     void showListView();
+    // The four lists of load cases, one a type of beam.
+    std::array<QListWidget*, 4> caseLists() const;
     void chooseCase(const LoadCase* lc);
     void selectLoadCase();
     void enableDimensions();
