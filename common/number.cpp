@@ -1,9 +1,11 @@
 #include "common/number.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace vardel::num {
@@ -78,10 +80,30 @@ size_t scanNumber(const std::string& s, double& value) {
     return pos;
 }
 
-// A value too large to hold reads as 0 rather than an infinity that would
-// poison every later step of a check.
-double finiteOrZero(double v) {
-    return std::isfinite(v) ? v : 0.0;
+// "nan", "inf" or "infinity" in any case after an optional sign: what other
+// programs write for a value that is no number or is beyond the range. Such a
+// text stands for no finite value, so it reads as NaN or an infinity that
+// every check refuses, never as a plausible 0.
+bool scanNonFinite(const std::string& s, double& value) {
+    size_t pos = 0;
+    bool negative = false;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-')) negative = s[pos++] == '-';
+    // The word must stand alone: "information" is no number.
+    auto isWord = [&](const char* word) {
+        size_t i = pos;
+        for (const char* w = word; *w; ++w, ++i)
+            if (i >= s.size() || (s[i] | 0x20) != *w) return false;
+        return i == s.size() || !std::isalpha(static_cast<unsigned char>(s[i]));
+    };
+    if (isWord("nan")) {
+        value = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    if (isWord("inf") || isWord("infinity")) {
+        value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return true;
+    }
+    return false;
 }
 
 // The significant digits (no trailing zeros) and decimal exponent of |v|,
@@ -218,8 +240,10 @@ double leading(std::string_view text) {
     for (char c : text)
         if (!isIgnorable(c)) s += c;
     double v = 0;
-    scanNumber(s, v);
-    return finiteOrZero(v);
+    if (scanNumber(s, v) == 0) scanNonFinite(s, v);
+    // A number beyond the double range reads as the infinity strtod gives:
+    // it must reach the checks as out of range, not as a harmless 0.
+    return v;
 }
 
 std::optional<double> strict(std::string_view text) {

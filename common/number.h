@@ -17,7 +17,10 @@ namespace vardel::num {
 // The leading-number rule. Blanks, tabs and line feeds are ignored wherever
 // they stand; then the longest leading number [sign] digits [. digits]
 // [E|D [sign] digits] is taken, or a whole number after "&H" (hex) or "&O"
-// (octal). A text without a number gives 0. Never fails, never throws.
+// (octal). A text without a number gives 0. A number beyond the double range
+// gives an infinity of its sign, and "nan", "inf" or "infinity" (any case,
+// after a sign) give NaN or an infinity, so that a check refuses them as out
+// of range instead of taking them as 0. Never fails, never throws.
 double leading(std::string_view text);
 
 // Strict conversion: the whole text (surrounding blanks allowed) must be a

@@ -1,5 +1,7 @@
 #include "common/range.h"
 
+#include "common/number.h"
+
 #include <cmath>
 #include <limits>
 
@@ -38,6 +40,44 @@ const char* outOfRangeText(std::initializer_list<double> inputs) {
         }
     }
     return small ? kTooSmallText : kTooLargeText;
+}
+
+bool Bound::holds() const {
+    if (!std::isfinite(value)) return false;
+    const bool aboveLow = lowSide == Side::Open ? value > low : value >= low;
+    const bool belowHigh = highSide == Side::Open ? value < high : value <= high;
+    return aboveLow && belowHigh;
+}
+
+Bound positive(const char* name, const char* symbol, double value) {
+    return Bound{name, symbol, value};
+}
+
+Bound notNegative(const char* name, const char* symbol, double value) {
+    return Bound{name, symbol, value, 0, Bound::Side::Closed};
+}
+
+Bound between(const char* name, const char* symbol, double value, double low, double high) {
+    return Bound{name, symbol, value, low, Bound::Side::Closed, high, Bound::Side::Closed};
+}
+
+std::string outsideRange(std::initializer_list<Bound> bounds) {
+    for (const Bound& b : bounds) {
+        if (b.holds()) continue;
+        const std::string sym = b.symbol;
+        const bool hasLow = std::isfinite(b.low), hasHigh = std::isfinite(b.high);
+        const char* lowSign = b.lowSide == Bound::Side::Open ? " < " : " ≤ ";
+        const char* highSign = b.highSide == Bound::Side::Open ? " < " : " ≤ ";
+        std::string rule;
+        if (hasLow && hasHigh)
+            rule = plain(b.low) + lowSign + sym + highSign + plain(b.high);
+        else if (hasLow)
+            rule = sym + (b.lowSide == Bound::Side::Open ? " > " : " ≥ ") + plain(b.low);
+        else
+            rule = sym + highSign + plain(b.high);
+        return std::string(b.name) + " " + sym + " 应满足 " + rule + "，无法验算！";
+    }
+    return {};
 }
 
 }  // namespace vardel::num

@@ -12,6 +12,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
+#include <string>
 
 namespace vardel::num {
 
@@ -39,5 +41,32 @@ inline constexpr const char* kTooSmallText = "输入数值过小，无法验算�
 // input farthest from 1 in orders of magnitude is to blame, and it is too
 // small when that is below 1 (zeros do not count).
 const char* outOfRangeText(std::initializer_list<double> inputs);
+
+// The valid range of one input of a check. An input outside it (or not
+// finite at all) makes the check meaningless, so the check refuses with a
+// text naming the quantity and its range instead of computing. Each engine
+// keeps one table of these over its inputs.
+struct Bound {
+    enum class Side { Open, Closed };  // whether the end itself is allowed
+    const char* name;                  // the quantity as the user knows it: "抗滑移系数"
+    const char* symbol;                // its symbol in the texts: "μ"
+    double value;
+    double low = 0;
+    Side lowSide = Side::Open;  // by default a quantity must be above 0
+    double high = std::numeric_limits<double>::infinity();
+    Side highSide = Side::Closed;
+
+    bool holds() const;
+};
+
+// The common bounds, so a table reads as a list of quantities.
+Bound positive(const char* name, const char* symbol, double value);                          // > 0
+Bound notNegative(const char* name, const char* symbol, double value);                       // >= 0
+Bound between(const char* name, const char* symbol, double value, double low, double high);  // [low, high]
+
+// The refusal for the first input outside its range, as
+// "抗滑移系数 μ 应满足 0.1 ≤ μ ≤ 0.7，无法验算！", or empty when every input
+// lies in its range. The value itself is never printed: it may be no number.
+std::string outsideRange(std::initializer_list<Bound> bounds);
 
 }  // namespace vardel::num

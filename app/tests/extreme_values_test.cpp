@@ -1,9 +1,10 @@
 // Every text box of every window of the program, whatever tools are built,
 // takes the values at the ends of the range of a double: huge loads and
-// sizes, the largest double, a denormal. After each button press nothing on
-// any open window, in any message or in any file written holds NaN or an
-// infinity, and no check is announced as passed in the same press that
-// refused its inputs. New windows are covered by being registered.
+// sizes, the largest double, a denormal, numbers beyond the range and "nan".
+// After each button press nothing on any open window, in any message or in
+// any file written holds NaN or an infinity, and no check is announced as
+// passed in the same press that refused its inputs. New windows are covered
+// by being registered.
 #include "app/windows.h"
 #include "common/range.h"
 #include "files/record.h"
@@ -26,7 +27,10 @@
 namespace vardel {
 namespace {
 
-const char* const kValues[] = {"1e39", "-1e39", "1e308", "1e-320", "1.7976931348623157e308"};
+// The last four stand for no finite number at all: beyond the double range,
+// or the words other programs write for such values.
+const char* const kValues[] = {"1e39",  "-1e39",  "1e308", "1e-320", "1.7976931348623157e308",
+                               "1e400", "-1e400", "nan",   "-inf"};
 
 // Texts a number must never turn into.
 bool holdsNonFinite(const QString& text) {
@@ -133,13 +137,14 @@ TEST_F(ExtremeValues, NoWindowShowsOrPassesANonFiniteValue) {
                         EXPECT_FALSE(holdsNonFinite(text))
                             << where << " " << button.toStdString() << ": " << text.toStdString();
                         refused |= text == QString::fromUtf8(num::kTooLargeText) ||
-                                   text == QString::fromUtf8(num::kTooSmallText);
+                                   text == QString::fromUtf8(num::kTooSmallText) ||
+                                   text.endsWith(QStringLiteral("无法验算！"));
                         // A passed check is announced with the exclamation icon.
                         passed |= f.value(2) == QLatin1String("exclamation");
                     }
                     EXPECT_FALSE(refused && passed) << where << " " << button.toStdString();
                     for (const QString& t : shownTexts(registry))
-                        EXPECT_FALSE(holdsNonFinite(t))
+                        EXPECT_FALSE(t != v && holdsNonFinite(t))  // the typed text itself aside
                             << where << " " << button.toStdString() << ": " << t.toStdString();
                     if (QFile f(out); f.open(QIODevice::ReadOnly)) {
                         const QString written = files::fromGbk(f.readAll());

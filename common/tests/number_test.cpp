@@ -19,38 +19,41 @@ struct LeadingCase {
 // cannot continue the number.
 TEST(LeadingNumber, TableOfTexts) {
     const LeadingCase cases[] = {
-        {"0.35", 0.35},
-        {" .35", 0.35},
-        {"-.35", -0.35},
-        {"+7", 7},
-        {"1.5E3x", 1500},
-        {"1.5e3", 1500},
-        {"2D2", 200},
-        {"2d-1", 0.2},
-        {"1E", 1},
-        {"1E+", 1},
-        {"1.2.3", 1.2},
-        {"5-3", 5},
-        {"&H1F", 31},
-        {"&h1f", 31},
-        {"&O17", 15},
-        {"&O9", 0},
-        {"&H", 0},
-        {"&X1", 0},
-        {"  1 2 ", 12},
-        {"\t3\n4", 34},
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {".", 0},
-        {"12kN", 12},
-        {"１２", 0},
-        {"1E999", 0},
-        {"7\r", 7},
-        {"00012.500", 12.5},
+        {"0.35", 0.35},   {" .35", 0.35},  {"-.35", -0.35}, {"+7", 7},
+        {"1.5E3x", 1500}, {"1.5e3", 1500}, {"2D2", 200},    {"2d-1", 0.2},
+        {"1E", 1},        {"1E+", 1},      {"1.2.3", 1.2},  {"5-3", 5},
+        {"&H1F", 31},     {"&h1f", 31},    {"&O17", 15},    {"&O9", 0},
+        {"&H", 0},        {"&X1", 0},      {"  1 2 ", 12},  {"\t3\n4", 34},
+        {"", 0},          {"abc", 0},      {"-", 0},        {".", 0},
+        {"12kN", 12},     {"１２", 0},     {"7\r", 7},      {"00012.500", 12.5},
         {"- 5", -5},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(leading(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A text that stands for no finite number (beyond the double range, or the
+// "nan" and "inf" other programs write) must reach the checks as such, so
+// that they refuse it; reading it as 0 let a check pass on a load of 1e400.
+TEST(LeadingNumber, TextsBeyondTheRangeAreNotFinite) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* text;
+        double value;  // NaN for "no number"
+    } cases[] = {
+        {"1E999", inf},  {"1e400", inf},     {"-1e400kN", -inf}, {"inf", inf},  {"-Infinity", -inf},
+        {" I N F", inf}, {"+inf1", inf},     {"nan", NAN},       {"NaN", NAN},  {"-nan", NAN},
+        {"infinite", 0}, {"information", 0}, {"nano", 0},        {"1e-400", 0}, {"in", 0},
+    };
+    for (const Case& c : cases) {
+        const double v = leading(c.text);
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(v)) << c.text;
+        else
+            EXPECT_EQ(v, c.value) << c.text;
+    }
+    EXPECT_EQ(leading("&H" + std::string(300, 'F')), std::numeric_limits<double>::infinity());
+    // Strict conversion still takes none of them.
+    for (const char* text : {"1e400", "nan", "inf"}) EXPECT_FALSE(strict(text).has_value()) << text;
 }
 
 // Strict conversion refuses anything that is not wholly a number.
@@ -162,7 +165,9 @@ TEST(LeadingNumber, RandomBytesNeverFail) {
         for (int k = 0; k < len; ++k)
             s += (rng() % 4 == 0) ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
         const double v = leading(s);
-        ASSERT_TRUE(std::isfinite(v)) << s;
+        // Only a number beyond the range may give an infinity; the alphabet
+        // cannot spell "nan" or "inf".
+        ASSERT_FALSE(std::isnan(v)) << s;
         const auto st = strict(s);
         if (st) {
             ASSERT_TRUE(std::isfinite(*st)) << s;

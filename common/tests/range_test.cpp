@@ -52,3 +52,37 @@ TEST(Range, RefusalNamesTheExtremeInput) {
     EXPECT_STREQ(outOfRangeText({1e-300, 1e200}), kTooSmallText);
     EXPECT_STREQ(outOfRangeText({0, 0}), kTooLargeText);
 }
+
+// An input table refuses the first quantity outside its range, names it with
+// its range, and lets the ends through exactly as each bound says. A value
+// that is no number or infinite lies outside every range.
+TEST(Range, InputTableRefusesTheFirstQuantityOutside) {
+    struct Case {
+        const char* what;
+        Bound bound;
+        const char* refusal;  // empty: the input is accepted
+    } cases[] = {
+        {"a positive size", positive("螺栓直径", "db", 20), ""},
+        {"zero is not positive", positive("螺栓直径", "db", 0), "螺栓直径 db 应满足 db > 0，无法验算！"},
+        {"a negative size", positive("螺栓直径", "db", -5), "螺栓直径 db 应满足 db > 0，无法验算！"},
+        {"zero may be allowed", notNegative("剪力", "V", 0), ""},
+        {"below zero", notNegative("剪力", "V", -1e-9), "剪力 V 应满足 V ≥ 0，无法验算！"},
+        {"the low end held", between("抗滑移系数", "μ", 0.1, 0.1, 0.7), ""},
+        {"the high end held", between("抗滑移系数", "μ", 0.7, 0.1, 0.7), ""},
+        {"beyond the high end", between("抗滑移系数", "μ", 1e19, 0.1, 0.7),
+         "抗滑移系数 μ 应满足 0.1 ≤ μ ≤ 0.7，无法验算！"},
+        {"an open high end", Bound{"挠度限值", "[v]", 400, 0, Bound::Side::Open, 400, Bound::Side::Open},
+         "挠度限值 [v] 应满足 0 < [v] < 400，无法验算！"},
+        {"only a high end", Bound{"系数", "k", 3, -kInf, Bound::Side::Closed, 2},
+         "系数 k 应满足 k ≤ 2，无法验算！"},
+        {"NaN", positive("跨度", "l", kNaN), "跨度 l 应满足 l > 0，无法验算！"},
+        {"infinity", positive("跨度", "l", kInf), "跨度 l 应满足 l > 0，无法验算！"},
+        {"minus infinity", between("系数", "k", -kInf, 0, 1), "系数 k 应满足 0 ≤ k ≤ 1，无法验算！"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(outsideRange({c.bound}), c.refusal) << c.what;
+    // The first failing entry of the table is the one named.
+    EXPECT_EQ(outsideRange(
+                  {positive("跨度", "l", 6), positive("截面高度", "h", -1), positive("螺栓直径", "db", -1)}),
+              "截面高度 h 应满足 h > 0，无法验算！");
+    EXPECT_EQ(outsideRange({}), "");
+}
