@@ -31,8 +31,10 @@ bool atLeast(double value, double limit) {
 const char* outOfRangeText(std::initializer_list<double> inputs) {
     double farthest = 0;  // |log10 |v|| of the input farthest from 1
     bool small = false;
+    for (double v : inputs)
+        if (std::isnan(v)) return kNotANumberText;
     for (double v : inputs) {
-        if (v == 0 || std::isnan(v)) continue;
+        if (v == 0) continue;
         const double magnitude = std::log10(std::fabs(v));
         if (std::fabs(magnitude) > farthest) {
             farthest = std::fabs(magnitude);
@@ -61,6 +63,11 @@ Bound between(const char* name, const char* symbol, double value, double low, do
     return Bound{name, symbol, value, low, Bound::Side::Closed, high, Bound::Side::Closed};
 }
 
+Bound finite(const char* name, const char* symbol, double value) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    return Bound{name, symbol, value, -inf, Bound::Side::Closed, inf, Bound::Side::Closed};
+}
+
 std::string outsideRange(std::initializer_list<Bound> bounds) {
     for (const Bound& b : bounds) {
         if (b.holds()) continue;
@@ -68,6 +75,7 @@ std::string outsideRange(std::initializer_list<Bound> bounds) {
         const bool hasLow = std::isfinite(b.low), hasHigh = std::isfinite(b.high);
         const char* lowSign = b.lowSide == Bound::Side::Open ? " < " : " ≤ ";
         const char* highSign = b.highSide == Bound::Side::Open ? " < " : " ≤ ";
+        if (!hasLow && !hasHigh) return std::string(b.name) + " " + sym + " 应为有效的数值，无法验算！";
         std::string rule;
         if (hasLow && hasHigh)
             rule = plain(b.low) + lowSign + sym + highSign + plain(b.high);

@@ -36,10 +36,13 @@ bool atLeast(double value, double limit);  // value >= limit
 // division by it overflows, such as a denormal 1E-320 ("too small").
 inline constexpr const char* kTooLargeText = "输入数值过大，无法验算！";
 inline constexpr const char* kTooSmallText = "输入数值过小，无法验算！";
+// An input that is no number at all ("nan" typed or read from a file).
+inline constexpr const char* kNotANumberText = "输入数值无效，无法验算！";
 
-// Which refusal fits a computation that overflowed over these inputs: the
-// input farthest from 1 in orders of magnitude is to blame, and it is too
-// small when that is below 1 (zeros do not count).
+// Which refusal fits a computation that overflowed over these inputs: an
+// input that is no number is to blame first; else the input farthest from 1
+// in orders of magnitude, and it is too small when that is below 1 (zeros do
+// not count).
 const char* outOfRangeText(std::initializer_list<double> inputs);
 
 // The valid range of one input of a check. An input outside it (or not
@@ -63,6 +66,7 @@ struct Bound {
 Bound positive(const char* name, const char* symbol, double value);                          // > 0
 Bound notNegative(const char* name, const char* symbol, double value);                       // >= 0
 Bound between(const char* name, const char* symbol, double value, double low, double high);  // [low, high]
+Bound finite(const char* name, const char* symbol, double value);                            // any number
 
 // The refusal for the first input outside its range, as
 // "抗滑移系数 μ 应满足 0.1 ≤ μ ≤ 0.7，无法验算！", or empty when every input

@@ -51,6 +51,10 @@ TEST(Range, RefusalNamesTheExtremeInput) {
     EXPECT_STREQ(outOfRangeText({1e290, 1e-20}), kTooLargeText);
     EXPECT_STREQ(outOfRangeText({1e-300, 1e200}), kTooSmallText);
     EXPECT_STREQ(outOfRangeText({0, 0}), kTooLargeText);
+    // A number beyond the range read as an infinity is too large; a text
+    // that was no number is named as such, whatever else is extreme.
+    EXPECT_STREQ(outOfRangeText({700, -kInf}), kTooLargeText);
+    EXPECT_STREQ(outOfRangeText({1e-320, kNaN, 1e300}), kNotANumberText);
 }
 
 // An input table refuses the first quantity outside its range, names it with
@@ -78,6 +82,8 @@ TEST(Range, InputTableRefusesTheFirstQuantityOutside) {
         {"NaN", positive("跨度", "l", kNaN), "跨度 l 应满足 l > 0，无法验算！"},
         {"infinity", positive("跨度", "l", kInf), "跨度 l 应满足 l > 0，无法验算！"},
         {"minus infinity", between("系数", "k", -kInf, 0, 1), "系数 k 应满足 0 ≤ k ≤ 1，无法验算！"},
+        {"any number", finite("插入值", "x", -1e308), ""},
+        {"no number", finite("插入值", "x", kNaN), "插入值 x 应为有效的数值，无法验算！"},
     };
     for (const Case& c : cases) EXPECT_EQ(outsideRange({c.bound}), c.refusal) << c.what;
     // The first failing entry of the table is the one named.

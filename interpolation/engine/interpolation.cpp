@@ -20,6 +20,14 @@ constexpr double kEntryGap = 0.0001;
 
 OneWayResult interpolateOneWay(const OneWayInputs& in) {
     OneWayResult r;
+    // A table value may be any number, but it must be one: a text beyond the
+    // range or "nan" would otherwise read as "outside the interval" or give
+    // a value that is none.
+    if (num::overflowed({in.x1, in.y1, in.x2, in.y2, in.x})) {
+        r.outcome = OneWayResult::Outcome::OutOfRange;
+        r.message = num::outOfRangeText({in.x1, in.y1, in.x2, in.y2, in.x});
+        return r;
+    }
     if (in.x1 == in.x2) {
         r.outcome = OneWayResult::Outcome::NoRange;
         r.message = "请输入数据";
@@ -57,6 +65,12 @@ TwoWayResult interpolateTwoWay(const TwoWayInputs& in) {
     TwoWayResult r;
     r.heldA2 = in.A2;
     r.heldB2 = in.B2;
+    if (num::overflowed({in.A1, in.A2, in.B1, in.B2, in.V11, in.V21, in.V12, in.V22, in.Ai, in.Bj})) {
+        r.outcome = Outcome::OutOfRange;
+        r.message =
+            num::outOfRangeText({in.A1, in.A2, in.B1, in.B2, in.V11, in.V21, in.V12, in.V22, in.Ai, in.Bj});
+        return r;
+    }
 
     // The A check comes first, so a point outside both ranges is reported
     // (and the focus sent) for Ai.

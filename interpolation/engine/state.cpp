@@ -3,6 +3,7 @@
 #include "common/number.h"
 #include "common/range.h"
 
+#include <cmath>
 #include <vector>
 
 namespace vardel::interpolation {
@@ -66,8 +67,15 @@ StateNumbers parseState(std::string_view bytes) {
     const double b2 = num::leading(field(Field::B2));
     if (b2 - static_cast<double>(b1) == kEntryGap) field(Field::B2) = num::signedText(b1);
 
+    // The window writes only finite numbers here, so a field that reads as
+    // no finite number ("nan", or digits beyond the range) is damage: it is
+    // taken as a field without a number, which the boxes show as 0, rather
+    // than shown as NaN or an infinity.
     StateNumbers numbers{};
-    for (int i = 0; i < kFieldCount; ++i) numbers[i] = num::leading(fields[i]);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const double v = num::leading(fields[i]);
+        numbers[i] = std::isfinite(v) ? v : 0;
+    }
     return numbers;
 }
 

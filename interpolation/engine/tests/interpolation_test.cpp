@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vardel::interpolation;
 
 namespace {
@@ -30,6 +32,11 @@ TEST(OneWay, TableOfCases) {
         {"x1 = x2 = x", {5, 1, 5, 2, 5}, O::NoRange, 0},
         {"above the range", {10, 100, 20, 200, 20.5}, O::Outside, 0},
         {"below a descending range", {20, 200, 10, 100, 9.99}, O::Outside, 0},
+        // A text beyond the range or "nan" reads as no finite number: refused
+        // as such, not told as a value outside the interval.
+        {"x typed as 1e400", {10, 100, 20, 200, INFINITY}, O::OutOfRange, 0},
+        {"y2 typed as nan", {10, 100, 20, NAN, 12.5}, O::OutOfRange, 0},
+        {"x1 typed as -1e400", {-INFINITY, 100, 20, 200, 12.5}, O::OutOfRange, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,6 +226,13 @@ TEST(TwoWayRange, OverflowIsRefused) {
     TwoWayInputs typed{0, 1, 0, 1, 0, 0, 0, 0, 0.5, 0.5};
     typed.V22 = vardel::num::single(1e39);  // as the window holds the typed V22
     EXPECT_EQ(interpolateTwoWay(typed).outcome, TwoWayResult::Outcome::OutOfRange);
+    // Corners that are no finite number at all ("nan", "1e400" typed) are
+    // refused before any comparison could call Ai outside its range.
+    TwoWayInputs none{0, 1, 0, 1, 0, 0, 0, 0, NAN, 0.5};
+    EXPECT_EQ(interpolateTwoWay(none).outcome, TwoWayResult::Outcome::OutOfRange);
+    EXPECT_EQ(interpolateTwoWay(none).message, vardel::num::kNotANumberText);
+    TwoWayInputs beyond{0, INFINITY, 0, 1, 0, 0, 0, 0, 0.5, 0.5};
+    EXPECT_EQ(interpolateTwoWay(beyond).message, vardel::num::kTooLargeText);
     // The state record keeps numbers only.
     EXPECT_EQ(composeState({typed, {}}).find("Inf"), std::string::npos);
 }

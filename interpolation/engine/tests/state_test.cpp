@@ -108,6 +108,8 @@ TEST(StateRecord, ReadsWhateverTheFileHolds) {
         {"more than 100 fields", hundredFifty, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {"first 1000 bytes only", longFirstField, {1}},
         {"bytes above 0x7f", "\xb2\xe5\x01\xff\x31\x01 9\x80", {0, 0, 9}},
+        // Never written by the window: read as fields without a number.
+        {"no finite number", "nan\x01 1E+400\x01-inf\x01 7", {0, 0, 0, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
