@@ -128,6 +128,22 @@ TEST_F(Flows, FailedSavesAreToldAndShowNoPath) {
     EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + folder +
                                      QStringLiteral("\\r原因：所选的是一个文件夹\tok"));
 
+    // A read-only record: the user's yes to the overwrite question does not
+    // make it writable; the save is told as failed and the file kept.
+    const QString readOnly = path("checked.vdl");
+    {
+        QFile f(readOnly);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    seam.queueFile(readOnly);
+    seam.queueAnswer(Answer::Yes);
+    saveRecord(seam, nullptr, {QStringLiteral("x")});
+    EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") +
+                                     readOnly + QStringLiteral("\\r原因：文件是只读的，没有写入权限\tok"));
+    EXPECT_EQ(readAll(readOnly), QByteArray("old"));
+
     QLabel pathLabel(QStringLiteral("/earlier/report.doc"));
     QLabel caption;
     caption.setVisible(false);

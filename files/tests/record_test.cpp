@@ -143,6 +143,28 @@ TEST(SafeWrite, FullDiskKeepsTheOldFile) {
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("new.doc"))));
 }
 
+// A read-only file in a writable folder: renaming a new file over it would
+// succeed, so the save must refuse by itself and leave it as it was, for
+// root too (a file without any write permission was made read-only on
+// purpose).
+TEST(SafeWrite, ReadOnlyFileIsKept) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("beam.vdl"));
+    ASSERT_TRUE(writeFileSafely(path, "the checked record"));
+    ASSERT_TRUE(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QString reason;
+    EXPECT_FALSE(writeFileSafely(path, "new", &reason));
+    EXPECT_EQ(reason, QStringLiteral("文件是只读的，没有写入权限"));
+    EXPECT_EQ(readAll(path), QByteArray("the checked record"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("beam.vdl")});
+    // Once writable again it is replaced as any other file.
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_TRUE(writeFileSafely(path, "new"));
+    EXPECT_EQ(readAll(path), QByteArray("new"));
+}
+
 TEST(SafeWrite, UnwritablePlaceFails) {
     EXPECT_FALSE(writeFileSafely(QStringLiteral("/nonexistent-folder/x.vdl"), "x"));
     EXPECT_FALSE(writeFileSafely(QString(), "x"));
