@@ -330,11 +330,11 @@ ZByPolygon zByPolygon(double h, double b, double c, double t) {
 
 // The typed Z against its own outline integrated as a polygon: every value of
 // the x1-y1 and principal axes within 0.1 %. The sizes run from a narrow
-// deep Z (theta about 10 degrees) to wide short ones (near 30), thick and
+// deep Z (theta about 11 degrees) to wide short ones (about 36), thick and
 // thin walls, short and long lips; on every one the lip's outer end, not the
-// flange tip, is the corner farthest from y-y that e4 measures, and the
-// engine's old product of inertia (overlaps counted twice, the lips' own
-// product left out) missed Iy by 4 to 7 %.
+// flange tip, is the corner farthest from y-y that e4 measures. A product of
+// inertia that counted the lip-flange overlaps twice and left out the lips'
+// own product would put Iy 5 to 7 % low, far outside the tolerance.
 TEST(ColdFormed, ZMatchesItsOutlineIntegratedAsAPolygon) {
     constexpr double kExact = 1e-3;  // relative
     const ColdInput sizes[] = {
@@ -360,7 +360,9 @@ TEST(ColdFormed, ZMatchesItsOutlineIntegratedAsAPolygon) {
         };
         for (const auto& [name, v] : values)
             EXPECT_NEAR(v.first, v.second, kExact * std::abs(v.second)) << what << " " << name;
-        EXPECT_GT(p.e4_mm, p.e4FlangeTip_mm * 1.2) << what << ": the lip end governs e4";
+        // Measured to the flange tip, e4 would fall short by more than a
+        // fifth.
+        EXPECT_GT(r.e4_mm, p.e4FlangeTip_mm * 1.2) << what << ": the lip end governs e4";
     }
 }
 
