@@ -170,14 +170,16 @@ struct ColdZResult {
     // Greatest distance of the section from y1-y1 (lip end, outer face), the
     // divisor of Wy1.
     double y1Reach_mm = 0;
-    float Ixy_cm4 = 0;     // product of inertia about x1, y1
+    float Ixy_cm4 = 0;     // product of inertia about x1, y1, of the outline exactly
     double theta_deg = 0;  // principal axes against x1, y1
     // Principal axes x-x (major) and y-y (minor).
     double Ix_cm4 = 0;
     double ix_cm = 0;
     double Iy_cm4 = 0;
     double iy_cm = 0;
-    // Distances of the corner points from the principal axes.
+    // Distances from the principal axes: e1 and e3 of the web's outer corner
+    // (point 1) from x-x and y-y; e2 and e4 the greatest of the outline from
+    // x-x (the flange tip, point 2) and from y-y (the lip's outer end).
     double e1_mm = 0;
     float e2_mm = 0;
     double e3_mm = 0;

@@ -256,16 +256,28 @@ Drawing lippedChannel(const LippedSizes& s) {
     return d;
 }
 
-// Z with 45-degree lips: web centred on the origin, top flange to the left,
-// bottom flange to the right, both lips turned away from the web.
+// Z with 45-degree lips, the sharp-cornered outline the Z page computes:
+// web centred on the origin, top flange to the left, bottom flange to the
+// right, both lips turned away from the web; a lip's outer face runs c from
+// the flange tip's outer corner, its thickness on the web's side.
 Drawing lippedZ(const LippedSizes& s, double thetaDeg) {
     Drawing d;
     d.name = "section-z";
     const double h = s.h, b = s.b, c = s.c, t = s.t;
-    const double y = h / 2 - t / 2, xf = b - t / 2;
-    const double lip = (c - t / 2) * std::sqrt(0.5);
-    const QPolygonF outline =
-        thickLine({{-xf - lip, y - lip}, {-xf, y}, {0, y}, {0, -y}, {xf, -y}, {xf + lip, -y + lip}}, t);
+    const double xf = b - t / 2, k = std::sqrt(0.5);
+    const double lip = c * k;  // the lip's outer face, across and down
+    // The top half from the web's outer corner (1), round the flange and the
+    // lip, to the web's inner face; the bottom half is it turned about the
+    // centroid.
+    const QPointF topHalf[] = {{t / 2, h / 2},
+                               {-xf, h / 2},
+                               {-xf - lip, h / 2 - lip},
+                               {-xf - lip + t * k, h / 2 - lip - t * k},
+                               {-xf + (std::sqrt(2.0) - 1) * t, h / 2 - t},
+                               {-t / 2, h / 2 - t}};
+    QPolygonF outline;
+    for (const QPointF& p : topHalf) outline << p;
+    for (const QPointF& p : topHalf) outline << -p;
     steel(d, outline);
     const double side = b + lip;
     axis(d, {-side - kAxisPastDims * h, 0}, {side + kAxisFree * h, 0}, "x1");
@@ -280,13 +292,16 @@ Drawing lippedZ(const LippedSizes& s, double thetaDeg) {
     const double arcR = 0.4 * h;
     drawing::polyline(d, drawing::arcPoints({0, 0}, arcR, 0, thetaDeg, 12), drawing::Pen::Thin);
     drawing::label(d, {0.55 * h * std::cos(r / 2), 0.55 * h * std::sin(r / 2)}, QStringLiteral("θ"));
-    // The corner points whose distances from the principal axes give the moduli.
-    leader(d, {t / 2, h / 2}, {0.25 * h, h / 2 + 0.1 * h}, QStringLiteral("①"));
-    leader(d, {-b + t / 2, h / 2}, {-b + 0.1 * h, h / 2 - 0.15 * h}, QStringLiteral("②"));
-    leader(d, {b - t / 2, -h / 2}, {b - t / 2 - 0.2 * h, -h / 2 - 0.12 * h}, QStringLiteral("③"));
+    // The corners whose distances from the principal axes give the moduli:
+    // the web's outer corner (1) for Wx1 and Wy1, the flange tip (2), the
+    // farthest from x-x, for Wx2, and the lip's outer end (3), the farthest
+    // from y-y, for Wy2.
+    leader(d, topHalf[0], {0.25 * h, h / 2 + 0.1 * h}, QStringLiteral("①"));
+    leader(d, topHalf[1], {-b + 0.1 * h, h / 2 - 0.15 * h}, QStringLiteral("②"));
+    leader(d, -topHalf[2], {xf + lip - 0.05 * h, -h / 2 - 0.12 * h}, QStringLiteral("③"));
     dimension(d, {-side, -h / 2}, {-side, h / 2}, kDim1 * h, "h", 0.7);
     dimension(d, {-b + t / 2, h / 2}, {t / 2, h / 2}, 0.3 * h, "b", 0.3);
-    dimension(d, {-xf - lip, y - lip}, {-xf, y}, 0.12 * h, "c");
+    dimension(d, topHalf[2], topHalf[1], 0.12 * h, "c");
     leader(d, {0, -0.3 * h}, {-0.2 * h, -0.36 * h}, "t");
     return d;
 }

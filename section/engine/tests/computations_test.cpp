@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace vardel::section;
 using vardel::num::cut;
@@ -158,61 +164,205 @@ TEST(WeldedH, RefusedSizes) {
 
 // ------------------------------------------------------------ C and Z typed
 
+// The C's values, typed sizes computed with sharp corners and cut to 2
+// decimals. The Z's principal-axis work leaves them as they were: the same
+// texts, digit for digit, over sizes thick and thin, narrow and wide.
 TEST(ColdFormed, TypedC) {
-    const ColdCResult r = coldC({160, 60, 20, 2.5});
-    ASSERT_TRUE(r.ok) << r.message;
-    expectLabels(r.labels,
-                 {{Shown::Label83, " 160"},
-                  {Shown::Label85, " 60"},
-                  {Shown::Label87, " 20"},
-                  {Shown::Label89, " 2.5"},
-                  {Shown::Label92, " 7.75"},
-                  {Shown::Label93, " 6.08"},
-                  {Shown::Label101, " 305.22"},
-                  {Shown::Label102, " 38.15"},
-                  {Shown::Label103, " 6.27"},
-                  {Shown::Label112, " 38.68"},
-                  {Shown::Label113, " 20.5"},
-                  {Shown::Label114, " 9.4"},
-                  {Shown::Label115, " 2.23"},
-                  {Shown::Label122, " 1.88"}},
-                 "C160*60*20*2.5");
-    EXPECT_EQ(r.labels.size(), 14u);
+    const struct {
+        ColdInput in;
+        // A, g, Ix, Wx, ix, Iy, Wymax, Wymin, iy, x0
+        std::array<const char*, 10> texts;
+    } cases[] = {
+        {{160, 60, 20, 2.5},
+         {" 7.75", " 6.08", " 305.22", " 38.15", " 6.27", " 38.68", " 20.5", " 9.4", " 2.23", " 1.88"}},
+        {{120, 50, 20, 3.0},
+         {" 7.44", " 5.84", " 163.96", " 27.32", " 4.69", " 26.52", " 15.22", " 8.14", " 1.88", " 1.74"}},
+        {{200, 70, 20, 2.5},
+         {" 9.25", " 7.26", " 564.94", " 56.49", " 7.81", " 60.11", " 29.46", " 12.12", " 2.54", " 2.04"}},
+        {{250, 75, 20, 2.0},
+         {" 8.64", " 6.78", " 803.17", " 64.25", " 9.64", " 62.02", " 31.39", " 11.22", " 2.67", " 1.97"}},
+        {{90, 40, 15, 1.6},
+         {" 3.09", " 2.43", " 39.56", " 8.79", " 3.57", " 7.31", " 5.2", " 2.81", " 1.53", " 1.4"}},
+    };
+    const Shown order[] = {Shown::Label92,  Shown::Label93,  Shown::Label101, Shown::Label102,
+                           Shown::Label103, Shown::Label112, Shown::Label113, Shown::Label114,
+                           Shown::Label115, Shown::Label122};
+    for (const auto& c : cases) {
+        const std::string what = "C" + vardel::num::plain(c.in.h_mm) + "*" + vardel::num::plain(c.in.b_mm);
+        const ColdCResult r = coldC(c.in);
+        ASSERT_TRUE(r.ok) << what << ": " << r.message;
+        Expected expected = {{Shown::Label83, vardel::num::signedText(c.in.h_mm)},
+                             {Shown::Label85, vardel::num::signedText(c.in.b_mm)},
+                             {Shown::Label87, vardel::num::signedText(c.in.c_mm)},
+                             {Shown::Label89, vardel::num::signedText(c.in.t_mm)}};
+        for (std::size_t i = 0; i < std::size(order); ++i) expected[order[i]] = c.texts[i];
+        expectLabels(r.labels, expected, what);
+        EXPECT_EQ(r.labels.size(), 14u) << what;
+    }
 }
 
 TEST(ColdFormed, TypedZ) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
     expectLabels(r.labels,
-                 {{Shown::Label52, " 160"},     {Shown::Label51, " 60"},      {Shown::Label50, " 20"},
-                  {Shown::Label13, " 2.5"},     {Shown::Label2, " 7.823"},    {Shown::Label11, " 6.141"},
-                  {Shown::Label88, " 21.941"},  {Shown::Label53, " 312.508"}, {Shown::Label54, " 39.063"},
-                  {Shown::Label64, " 6.32"},    {Shown::Label90, " 73.972"},  {Shown::Label96, " 3.074"},
-                  {Shown::Label70, " 358.716"}, {Shown::Label82, " 48.647"},  {Shown::Label84, " 37.304"},
-                  {Shown::Label86, " 6.771"},   {Shown::Label97, " 27.764"},  {Shown::Label98, " 8.941"},
-                  {Shown::Label100, " 10.313"}, {Shown::Label105, " 1.883"}},
+                 {{Shown::Label52, " 160"},    {Shown::Label51, " 60"},      {Shown::Label50, " 20"},
+                  {Shown::Label13, " 2.5"},    {Shown::Label2, " 7.823"},    {Shown::Label11, " 6.141"},
+                  {Shown::Label88, " 21.649"}, {Shown::Label53, " 312.508"}, {Shown::Label54, " 39.063"},
+                  {Shown::Label64, " 6.32"},   {Shown::Label90, " 74.406"},  {Shown::Label96, " 3.083"},
+                  {Shown::Label91, " 10.207"}, {Shown::Label70, " 357.035"}, {Shown::Label82, " 48.316"},
+                  {Shown::Label84, " 37.179"}, {Shown::Label86, " 6.755"},   {Shown::Label97, " 29.879"},
+                  {Shown::Label98, " 9.74"},   {Shown::Label100, " 6.876"},  {Shown::Label105, " 1.954"}},
                  "Z160*60*20*2.5");
     EXPECT_EQ(r.labels.size(), 21u);
-    // Intermediate values of the principal-axis step, cut to 3 decimals.
-    EXPECT_EQ(cut(r.Ixy_cm4, 3), 114.705);
-    EXPECT_EQ(cut(r.e1_mm, 3), 73.738);
-    EXPECT_EQ(cut(r.e2_mm, 3), 96.157);
-    EXPECT_EQ(cut(r.e3_mm, 3), 31.052);
-    EXPECT_EQ(cut(r.e4_mm, 3), 26.92);
+    // Intermediate values of the principal-axis step, cut to 3 decimals: e2
+    // to the flange tip, e4 to the lip's outer end.
+    EXPECT_EQ(cut(r.Ixy_cm4, 3), 112.181);
+    EXPECT_EQ(cut(r.e1_mm, 3), 73.895);
+    EXPECT_EQ(cut(r.e2_mm, 3), 96.03);
+    EXPECT_EQ(cut(r.e3_mm, 3), 30.675);
+    EXPECT_EQ(cut(r.e4_mm, 3), 43.453);
 
     // Sizes whose last shown digit depends on a single-precision step: Ixy
-    // held as a single (double: Wy1' 4.038) and e2 held as a single (double:
-    // Wx2' 77.455).
+    // held as a single (double: Wy1' 14.492) and e2 held as a single (double:
+    // Wx2' 32.931).
     const struct {
         ColdInput in;
         Shown label;
         const char* text;
-    } singles[] = {{{100, 60, 15, 1.8}, Shown::Label98, " 4.037"},
-                   {{240, 100, 25, 2.2}, Shown::Label84, " 77.456"}};
+    } singles[] = {{{200, 75, 20, 2.5}, Shown::Label98, " 14.493"},
+                   {{140, 95, 25, 1.8}, Shown::Label84, " 32.93"}};
     for (const auto& c : singles) {
         const ColdZResult z = coldZ(c.in);
         ASSERT_TRUE(z.ok) << z.message;
         expectLabels(z.labels, {{c.label, c.text}}, "Z " + std::to_string(c.in.h_mm));
+    }
+}
+
+namespace {
+
+// The Z's sharp-corner outline integrated independently, as a hand
+// calculation: its twelve corners, centroid at the middle of the web, the top
+// flange toward +x (the bottom half is the top half turned through 180
+// degrees). Going round the top half: the back of the web at the top face,
+// the flange tip's outer corner P, the lip's outer and inner end (the lip is
+// c long at 45 degrees, its outer face starting at P), the point where the
+// lip's inner face meets the flange's inner face, the web's front face under
+// the flange. Green's theorem over the closed polygon gives, with
+// cross_i = x_i y_(i+1) - x_(i+1) y_i,
+//   A   = sum cross_i / 2
+//   Ixx = sum (y_i^2 + y_i y_(i+1) + y_(i+1)^2) cross_i / 12
+//   Iyy = sum (x_i^2 + x_i x_(i+1) + x_(i+1)^2) cross_i / 12
+//   Ixy = sum (x_i y_(i+1) + 2 x_i y_i + 2 x_(i+1) y_(i+1) + x_(i+1) y_i) cross_i / 24
+// and the principal axes: tan 2 theta = 2 Ixy / (Ixx - Iyy), Ix and Iy the
+// extremes of the second moment. The distances are measured to the polygon's
+// own corners: e1, e3 of the web's outer corner (-t/2, h/2) from x-x and y-y,
+// e2, e4 the farthest corner from each axis, and Wy1 to the farthest corner
+// from y1-y1.
+struct ZByPolygon {
+    double A_cm2, Ix1_cm4, Iy1_cm4, Wy1_cm3, Ixy_cm4, theta_deg, Ix_cm4, Iy_cm4, ix_cm, iy_cm;
+    double e1_mm, e2_mm, e3_mm, e4_mm, Wx1p_cm3, Wx2p_cm3, Wy1p_cm3, Wy2p_cm3;
+    double e4FlangeTip_mm;  // the flange tip's distance from y-y, for comparison with e4
+};
+
+ZByPolygon zByPolygon(double h, double b, double c, double t) {
+    struct P {
+        double x, y;
+    };
+    const double s = std::sqrt(0.5);
+    std::vector<P> corners = {{-t / 2, h / 2},
+                              {b - t / 2, h / 2},
+                              {b - t / 2 + c * s, h / 2 - c * s},
+                              {b - t / 2 + c * s - t * s, h / 2 - c * s - t * s},
+                              {b - t / 2 - (std::sqrt(2.0) - 1) * t, h / 2 - t},
+                              {t / 2, h / 2 - t}};
+    for (int i = 0; i < 6; ++i) corners.push_back({-corners[i].x, -corners[i].y});
+    double A = 0, Ixx = 0, Iyy = 0, Ixy = 0, Sx = 0, Sy = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const P p = corners[i], q = corners[(i + 1) % corners.size()];
+        const double cross = p.x * q.y - q.x * p.y;
+        A += cross / 2;
+        Sx += (p.x + q.x) * cross / 6;
+        Sy += (p.y + q.y) * cross / 6;
+        Ixx += (p.y * p.y + p.y * q.y + q.y * q.y) * cross / 12;
+        Iyy += (p.x * p.x + p.x * q.x + q.x * q.x) * cross / 12;
+        Ixy += (p.x * q.y + 2 * p.x * p.y + 2 * q.x * q.y + q.x * p.y) * cross / 24;
+    }
+    // Clockwise corners give negative integrals; the centroid is the origin.
+    EXPECT_LT(A, 0);
+    EXPECT_NEAR(Sx / A, 0, 1e-9);
+    EXPECT_NEAR(Sy / A, 0, 1e-9);
+    A = -A, Ixx = -Ixx, Iyy = -Iyy, Ixy = -Ixy;
+    const double theta = 0.5 * std::atan2(2 * Ixy, Ixx - Iyy);
+    const double R = std::hypot(Ixx - Iyy, 2 * Ixy);
+    const double Ix = (Ixx + Iyy) / 2 + R / 2, Iy = (Ixx + Iyy) / 2 - R / 2;
+    // x-x runs along (cos theta, -sin theta), y-y along (sin theta, cos theta).
+    auto fromX = [&](P p) { return std::abs(p.x * std::sin(theta) + p.y * std::cos(theta)); };
+    auto fromY = [&](P p) { return std::abs(p.x * std::cos(theta) - p.y * std::sin(theta)); };
+    double e2 = 0, e4 = 0, reach = 0;
+    for (P p : corners) {
+        e2 = std::max(e2, fromX(p));
+        e4 = std::max(e4, fromY(p));
+        reach = std::max(reach, std::abs(p.x));
+    }
+    const double e1 = fromX(corners[0]), e3 = fromY(corners[0]);
+    return {A / 100,
+            Ixx / 1e4,
+            Iyy / 1e4,
+            Iyy / 1e3 / reach,
+            Ixy / 1e4,
+            theta * 180 / std::numbers::pi,
+            Ix / 1e4,
+            Iy / 1e4,
+            std::sqrt(Ix / A) / 10,
+            std::sqrt(Iy / A) / 10,
+            e1,
+            e2,
+            e3,
+            e4,
+            Ix / 1e3 / e1,
+            Ix / 1e3 / e2,
+            Iy / 1e3 / e3,
+            Iy / 1e3 / e4,
+            fromY(corners[1])};
+}
+
+}  // namespace
+
+// The typed Z against its own outline integrated as a polygon: every value of
+// the x1-y1 and principal axes within 0.1 %. The sizes run from a narrow
+// deep Z (theta about 11 degrees) to wide short ones (about 36), thick and
+// thin walls, short and long lips; on every one the lip's outer end, not the
+// flange tip, is the corner farthest from y-y that e4 measures. A product of
+// inertia that counted the lip-flange overlaps twice and left out the lips'
+// own product would put Iy 5 to 7 % low, far outside the tolerance.
+TEST(ColdFormed, ZMatchesItsOutlineIntegratedAsAPolygon) {
+    constexpr double kExact = 1e-3;  // relative
+    const ColdInput sizes[] = {
+        {200, 40, 21, 2.5},  {160, 60, 20, 2.5}, {140, 50, 20, 2.0}, {250, 75, 20, 2.5}, {100, 60, 15, 1.8},
+        {240, 100, 25, 2.2}, {300, 80, 25, 3.0}, {120, 50, 8, 3.0},  {180, 70, 30, 1.6}, {90, 45, 20, 2.5},
+    };
+    for (const ColdInput& in : sizes) {
+        const std::string what = "Z" + vardel::num::plain(in.h_mm) + "*" + vardel::num::plain(in.b_mm) + "*" +
+                                 vardel::num::plain(in.c_mm) + "*" + vardel::num::plain(in.t_mm);
+        const ColdZResult r = coldZ(in);
+        ASSERT_TRUE(r.ok) << what << ": " << r.message;
+        const ZByPolygon p = zByPolygon(in.h_mm, in.b_mm, in.c_mm, in.t_mm);
+        const std::pair<const char*, std::pair<double, double>> values[] = {
+            {"A", {r.A_cm2, p.A_cm2}},          {"Ix1", {r.Ix1_cm4, p.Ix1_cm4}},
+            {"Iy1", {r.Iy1_cm4, p.Iy1_cm4}},    {"Wy1", {r.Wy1_cm3, p.Wy1_cm3}},
+            {"Ixy", {r.Ixy_cm4, p.Ixy_cm4}},    {"theta", {r.theta_deg, p.theta_deg}},
+            {"Ix", {r.Ix_cm4, p.Ix_cm4}},       {"Iy", {r.Iy_cm4, p.Iy_cm4}},
+            {"ix", {r.ix_cm, p.ix_cm}},         {"iy", {r.iy_cm, p.iy_cm}},
+            {"e1", {r.e1_mm, p.e1_mm}},         {"e2", {r.e2_mm, p.e2_mm}},
+            {"e3", {r.e3_mm, p.e3_mm}},         {"e4", {r.e4_mm, p.e4_mm}},
+            {"Wx1'", {r.Wx1p_cm3, p.Wx1p_cm3}}, {"Wx2'", {r.Wx2p_cm3, p.Wx2p_cm3}},
+            {"Wy1'", {r.Wy1p_cm3, p.Wy1p_cm3}}, {"Wy2'", {r.Wy2p_cm3, p.Wy2p_cm3}},
+        };
+        for (const auto& [name, v] : values)
+            EXPECT_NEAR(v.first, v.second, kExact * std::abs(v.second)) << what << " " << name;
+        // Measured to the flange tip, e4 would fall short by more than a
+        // fifth.
+        EXPECT_GT(r.e4_mm, p.e4FlangeTip_mm * 1.2) << what << ": the lip end governs e4";
     }
 }
 
@@ -222,8 +372,8 @@ TEST(ColdFormed, TypedZ) {
 TEST(ColdFormed, ZWy1UsesTheLipReach) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok);
-    EXPECT_NEAR(r.y1Reach_mm, 60 - 1.25 + 20 * 0.7071, 1e-9);
-    EXPECT_EQ(*findLabel(r.labels, Shown::Label91), " 10.148");
+    EXPECT_NEAR(r.y1Reach_mm, 60 - 1.25 + 20 * std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(r.Wy1_cm3, r.Iy1_cm4 / (r.y1Reach_mm / 10), 1e-12);
     const struct {
         double b, c, t, Iy1, Wy1;
     } rows[] = {{50, 20, 2.0, 39.363, 6.234}, {60, 20, 2.5, 73.935, 10.143}, {75, 20, 2.5, 127.447, 14.5}};
@@ -256,6 +406,24 @@ TEST(ColdFormed, RefusedSizes) {
     expectRefused(coldZ({100, 100, 20, 2}), "Z 100*100*20*2");
     EXPECT_TRUE(coldC({100, 100, 20, 2}).ok);
     EXPECT_TRUE(coldZ({100, 50, 20, 2}).ok);
+    // A lip shorter than (sqrt2 - 1) t ends inside the flange, and a flange
+    // narrower than (1 + cos45) t puts the lip's bend over the web: neither
+    // outline is the web, flanges and lips the Z is computed from. Just
+    // inside both limits the Z computes.
+    expectRefused(coldZ({160, 60, 1.0, 2.5}), "Z lip ending inside the flange");
+    expectRefused(coldZ({160, 4.2, 20, 2.5}), "Z flange narrower than the lip's bend");
+    EXPECT_TRUE(coldZ({160, 60, 1.05, 2.5}).ok);
+    EXPECT_TRUE(coldZ({160, 4.3, 20, 2.5}).ok);
+    // A size that is no finite number (typed beyond the range, or "nan") is
+    // refused as too large, before any judgement of the geometry.
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    for (const ColdInput& in : {ColdInput{nan, 60, 20, 2.5}, ColdInput{160, inf, 20, 2.5},
+                                ColdInput{160, 60, -inf, 2.5}, ColdInput{160, 60, 20, inf}}) {
+        expectRefused(coldC(in), "C not finite");
+        expectRefused(coldZ(in), "Z not finite");
+        EXPECT_EQ(coldC(in).message, vardel::num::kTooLargeText);
+        EXPECT_EQ(coldZ(in).message, vardel::num::kTooLargeText);
+    }
 }
 
 // Inputs the checks above let through must still never show NaN or infinity:

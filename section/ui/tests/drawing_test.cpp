@@ -113,6 +113,14 @@ TEST(SectionDrawing, OutlineAreasMatchTheSectionFormulas) {
         EXPECT_NEAR(steelArea(lippedChannel(c).shapes[0]), r.A_cm2 * 100, 1e-6) << c.h;
     }
 
+    // The Z's sharp corners take 2 sqrt2 t^2 off the plates; the page's area
+    // takes 2.828 t^2.
+    for (const LippedSizes& z : {LippedSizes{160, 60, 20, 2.5}, LippedSizes{200, 40, 21, 2.5}}) {
+        const ColdZResult r = coldZ({z.h, z.b, z.c, z.t});
+        ASSERT_TRUE(r.ok);
+        EXPECT_NEAR(steelArea(lippedZ(z).shapes[0]), r.A_cm2 * 100, 0.001 * z.t * z.t) << z.h;
+    }
+
     const BoxSizes box{120, 80, 6};
     EXPECT_NEAR(steelArea(rectangularTube(box).shapes[0]), 120 * 80 - 108 * 68, 1e-9);
 
@@ -168,8 +176,10 @@ TEST(SectionDrawing, CentreLinesPassThroughTheCentroid) {
 }
 
 // The Z is drawn with the principal axes the engine finds, and they agree
-// with the outline's own principal direction (the engine's corner
-// allowances make the two differ by a fraction of a degree).
+// with the drawn outline's own principal direction: the outline is the one
+// the engine computes (only Ix1's bend allowance, a few parts in 100 000,
+// stands between the two), and the moduli's corners are marked where the
+// engine measures them.
 TEST(SectionDrawing, ZPrincipalAxesFollowTheSection) {
     const ColdZResult z = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(z.ok);
@@ -178,7 +188,22 @@ TEST(SectionDrawing, ZPrincipalAxesFollowTheSection) {
     const double drawn =
         std::atan2(x->to.y() - x->from.y(), x->to.x() - x->from.x()) * 180 / std::numbers::pi;
     EXPECT_NEAR(drawn, z.theta_deg, 1e-9);
-    EXPECT_NEAR(majorAxisAngle(d.shapes[0].points) * 180 / std::numbers::pi, z.theta_deg, 0.5);
+    EXPECT_NEAR(majorAxisAngle(d.shapes[0].points) * 180 / std::numbers::pi, z.theta_deg, 0.01);
+    // Turned back onto the engine's axes (the drawing is the engine's section
+    // seen from behind: x to -x), each marked corner lies at the distance the
+    // engine divides by: (1) at e1 from x-x and e3 from y-y, (2) at e2 from
+    // x-x, (3) at e4 from y-y.
+    const double r = z.theta_deg * std::numbers::pi / 180;
+    auto fromX = [&](QPointF p) { return std::abs(-p.x() * std::sin(r) + p.y() * std::cos(r)); };
+    auto fromY = [&](QPointF p) { return std::abs(-p.x() * std::cos(r) - p.y() * std::sin(r)); };
+    const vardel::drawing::Label* one = d.label(QStringLiteral("①"));
+    const vardel::drawing::Label* two = d.label(QStringLiteral("②"));
+    const vardel::drawing::Label* three = d.label(QStringLiteral("③"));
+    ASSERT_TRUE(one && two && three);
+    EXPECT_NEAR(fromX(one->pointsTo), z.e1_mm, 1e-5);
+    EXPECT_NEAR(fromY(one->pointsTo), z.e3_mm, 1e-5);
+    EXPECT_NEAR(fromX(two->pointsTo), z.e2_mm, 1e-4);  // e2 is held in single precision
+    EXPECT_NEAR(fromY(three->pointsTo), z.e4_mm, 1e-5);
 }
 
 // Angles: the equal angle's major axis is its 45-degree line of symmetry;
