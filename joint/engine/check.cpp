@@ -94,7 +94,7 @@ std::vector<num::Bound> Joint_InputBounds(const CheckInput& in) {
         bounds.push_back(num::positive("螺栓间距", kSpacingNames[k], num::leading(in.layout.box(k).text)));
     for (const num::Bound& b : {
              num::positive("端板宽度", "b", in.b),
-             num::positive("加劲肋宽度", "bs", in.bs),
+             num::notNegative("加劲肋宽度", "bs", in.bs),  // 0: no stiffener
              num::positive("螺栓中心至腹板表面距离", "ew", in.ew),
              num::positive("螺栓中心至翼缘表面距离", "ef", in.ef),
              num::notNegative("无加劲肋端板的螺栓间距", "a", in.a),  // 0: no such plate

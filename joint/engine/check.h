@@ -95,7 +95,7 @@ inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验�
 // The valid range of every input the check reads, in the order the window
 // shows them. Sizes, thicknesses and the bolt spacings in use are lengths of
 // real plates and must be above 0; a = 0 says there is no plate without
-// stiffener; the slip coefficient lies in the range the design rules give
+// stiffener, bs = 0 no stiffener outstand; the slip coefficient lies in the range the design rules give
 // faying surfaces. The panel zone (db, dc, tc) is bounded only where it is
 // checked. M and V act either way and are not bounded here: the check takes
 // their magnitude, and only a value that is not finite is refused.

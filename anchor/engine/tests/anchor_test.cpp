@@ -304,6 +304,7 @@ TEST(AnchorConcreteCheck, Verdicts) {
     equal.N = 125;
     equal.L = 100;
     equal.B = 100;
+    equal.d = 50;
     const ConcreteCase cases[] = {
         {"opening", opening(), "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!", true},
         // Grades match case-sensitively; a fresh window has fcc = 0.

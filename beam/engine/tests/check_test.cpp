@@ -82,10 +82,8 @@ TEST(BeamMemberCheck, VerdictTable) {
         // Q345 lifts f to 315 and fv to 185; the same beam passes everything.
         {"span 7 m in Q345", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q345, 9.0f, 0, "273.63", "42.99",
          "188.5", "<<>"},
-        // A limit text of none of the ten forms before any match leaves [v] = 0.
-        {"typed limit 1/220", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 0, "201.01",
-         "36.85", "299.5", "<<<"},
-        // ... and after an earlier match keeps that earlier limit.
+        // A limit text of none of the ten forms keeps the earlier limit (before
+        // any match there is none, and the check refuses: see below).
         {"typed limit keeps 1/300", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 300,
          "201.01", "36.85", "299.5", "<<>"},
         // A flange ratio above 13 (15.2) loses the plasticity factor: σ = 88120/417.49.

@@ -323,6 +323,15 @@ TEST(FoundationCheck, ReversedMomentJudgedBySize) {
         EXPECT_EQ(h.rating, Rating::PmaxExceeded) << Mx;
         EXPECT_EQ(h.contact, Contact::Partial) << Mx;
     }
+    // The largest reversed moment lifts the base off, as the forward one
+    // does (it used to be taken as full contact with a tiny Pmax).
+    for (const double Mx : {1e308, -1e308}) {
+        Inputs extreme;
+        extreme.Mx = Mx;
+        const Results e = Foundation_Check(extreme);
+        EXPECT_EQ(e.refusal, "") << Mx;
+        EXPECT_EQ(e.messages, std::vector<Message>{kLiftOff}) << Mx;
+    }
 }
 
 // Inputs outside their ranges, and inputs that overflow the arithmetic, are
@@ -370,7 +379,6 @@ TEST(FoundationCheck, RefusedNeverRated) {
         {"axial force 1E+200", [](Inputs& in) { in.N = 1e200; }, num::kTooLargeText},
         {"axial force the largest double", [](Inputs& in) { in.N = 1.7976931348623157e308; },
          num::kTooLargeText},
-        {"moment -1E+308", [](Inputs& in) { in.Mx = -1e308; }, num::kTooLargeText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

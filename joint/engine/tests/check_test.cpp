@@ -337,6 +337,7 @@ TEST(JointCheck, RefusedInputs) {
         {"ef13 beyond single range",
          [](CheckInput& in) {
              Joint_SelectRows(in.layout, 8);
+             for (const int k : {7, 9, 11}) Joint_SetSpacingText(in.layout, k, "60");
              Joint_SetSpacingText(in.layout, 13, "5E+40");
          },
          Outcome::OutOfRange, kOutOfRangeText},
@@ -419,8 +420,8 @@ TEST(JointCheck, ForcesJudgedByTheirSize) {
     EXPECT_EQ(r.t, forward.t);
     EXPECT_EQ(r.tau, -forward.tau);
     EXPECT_EQ(r.Nt2, forward.Nt2);
-    EXPECT_NE(r.verdictText.find("Nt： -79.28KN < 设计预拉力  0.8*P： 124KN OK！"), std::string::npos);
-    EXPECT_NE(r.verdictText.find("τ： -112.5N/mm2 <"), std::string::npos) << r.verdictText;
+    EXPECT_NE(r.verdictText.find("Nt：-79.28KN < 设计预拉力  0.8*P： 124KN OK！"), std::string::npos);
+    EXPECT_NE(r.verdictText.find("τ：-112.5N/mm2 <"), std::string::npos) << r.verdictText;
     // A panel zone sheared beyond fv the other way fails as well.
     CheckInput panel;
     panel.M = -150;
