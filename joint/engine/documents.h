@@ -17,8 +17,7 @@ inline constexpr const char* kMissingCheckText = " 节点尚未进行验算！";
 // after the check, or refused by a later one, never stands beside its
 // results), the names and the window's date-and-time text.
 struct ReportInput {
-    const CheckInput& inputs;
-    const CheckResult& last;
+    const CheckResult& last;   // its inputs are the ones printed
     std::string rowsText;      // text of the row-count list
     std::string boltSizeText;  // text of the bolt-size list
     std::string frictionText;  // text of the slip-coefficient list

@@ -329,9 +329,13 @@ void JointMain::showResults(const CheckResult& r) {
 // values typed since (or refused since) wait for the next check.
 void JointMain::saveReport() {
     const auto compose = [this] {
-        const ReportInput input{last_->inputs,         *last_,        lastRows_,
-                                lastBoltSize_,         lastFriction_, u(ui_->Text1->text()),
-                                u(ui_->Text2->text()), u(dateTime_)};
+        const ReportInput input{*last_,
+                                lastRows_,
+                                lastBoltSize_,
+                                lastFriction_,
+                                u(ui_->Text1->text()),
+                                u(ui_->Text2->text()),
+                                u(dateTime_)};
         QStringList lines;
         for (const std::string& line : reportLines(input)) lines << q(line);
         return files::joinReport(lines);
