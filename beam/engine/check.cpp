@@ -53,7 +53,7 @@ void setSectionText(Section& s, SectionSize size, std::string_view text) {
             break;
         case SectionSize::Web:
             s.tw = num::leading(text);
-            if (s.tw <= 0) s.tw = 0.0001;
+            if (!(s.tw > 0)) s.tw = 0.0001;
             break;
         case SectionSize::Flange:
             s.t = singleOf(text);
@@ -73,7 +73,7 @@ Ratings Stat(const Section& section, Grade grade) {
     // The ratings never divide by a thickness that is not positive, whatever
     // the section holds (a check may have read a 0 back from the texts).
     Section s = section;
-    if (s.tw <= 0) s.tw = 0.0001;
+    if (!(s.tw > 0)) s.tw = 0.0001;
     if (!(s.t > 0)) s.t = 0.0001f;
     Ratings r;
     // Outstand of the flange beyond the web over its thickness, held single.

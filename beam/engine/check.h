@@ -49,8 +49,8 @@ struct Section {
 enum class SectionSize { Depth, Width, Web, Flange };
 
 // A typed size text read into the section. The thicknesses are kept strictly
-// positive so that the ratings never divide by zero: a web thickness of 0 or
-// less and a flange thickness that is not above 0 become 0.0001.
+// positive so that the ratings never divide by zero: a thickness that is not
+// above 0 (NaN included) becomes 0.0001.
 void setSectionText(Section& section, SectionSize size, std::string_view text);
 
 // Width-thickness ratings of the section under the grade (thicknesses that

@@ -280,6 +280,10 @@ TEST(BeamStat, RatingTable) {
         // Zero or negative thicknesses become 0.0001: huge ratios, no division by zero.
         {"zero flange", "300", "150", "6", "0", Grade::Q235, " 720000", false, " 49.9", "可不配加劲肋！"},
         {"negative web", "300", "150", "-6", "8", Grade::Q235, " 9.3", true, " 2840000", "配横纵加劲肋！"},
+        // So do thicknesses that are no number, typed as "nan".
+        {"web no number", "300", "150", "nan", "8", Grade::Q235, " 9.3", true, " 2840000", "配横纵加劲肋！"},
+        {"flange no number", "300", "150", "6", "nan", Grade::Q235, " 720000", false, " 49.9",
+         "可不配加劲肋！"},
     };
     for (const RatingCase& c : cases) {
         SCOPED_TRACE(c.name);
