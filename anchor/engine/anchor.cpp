@@ -54,6 +54,14 @@ Result outOfRange(const Inputs& in) {
     return r;
 }
 
+template <class Result>
+Result outsideRange(std::string text) {
+    Result r;
+    r.computed = false;
+    r.text = std::move(text);
+    return r;
+}
+
 std::string s(double v) {
     return num::signedText(v);
 }
@@ -63,17 +71,41 @@ struct Pressures {
     double sigmaMin;
 };
 
-// Linear bearing pressure at the two plate edges: N/(B·L) ± 6M/(B·L²), with
-// the factors that turn kN and kN·m over mm into N/mm².
+// Linear bearing pressure at the two plate edges: N/(B·L) ± 6|M|/(B·L²), with
+// the factors that turn kN and kN·m over mm into N/mm². The plate and its
+// bolts are alike on both sides, so a reversed moment presses the other edge
+// as hard: the compressed edge is the one the moment turns towards.
 Pressures edgePressures(const Inputs& in) {
     const double B = guarded(in.B);
     const double L = guarded(in.L);
     const double axial = 1000 * in.N / (B * L);
-    const double bending = 6e6 * in.M / (B * (L * L));
+    const double bending = 6e6 * std::fabs(in.M) / (B * (L * L));
     return {roundDown2(axial + bending), roundDown2(axial - bending)};
 }
 
 }  // namespace
+
+std::vector<num::Bound> Anchor_InputBounds(const Inputs& in) {
+    return {
+        num::positive("底板长", "L", in.L),
+        num::positive("底板宽", "B", in.B),
+        num::Bound{"锚栓至边距离", "d", in.d, 0, num::Bound::Side::Open, in.L, num::Bound::Side::Closed},
+    };
+}
+
+std::string Anchor_InputRefusal(const Inputs& in) {
+    for (const num::Bound& b : Anchor_InputBounds(in))
+        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
+    if (num::overflowed({in.M, in.N})) return num::outOfRangeText({in.M, in.N});
+    return {};
+}
+
+std::string Anchor_RecordRefusal(const Inputs& in) {
+    for (const num::Bound& b : Anchor_InputBounds(in))
+        if (!std::isfinite(b.value)) return num::outsideRange({b});
+    if (num::overflowed({in.M, in.N})) return num::outOfRangeText({in.M, in.N});
+    return {};
+}
 
 std::optional<double> boltCapacity(const std::string& size, Steel steel) {
     for (const auto& row : kBolts)
@@ -99,8 +131,10 @@ double roundDown2(double v) {
 
 BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     if (const auto ntb = boltCapacity(in.size, in.steel)) st.Ntb = *ntb;
+    if (std::string text = Anchor_InputRefusal(in); !text.empty()) return outsideRange<BoltResult>(text);
 
     BoltResult r;
+    r.inputs = in;
     r.Ntb = st.Ntb;
     r.n = boltsPerSide(in.count);
 
@@ -117,8 +151,9 @@ BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
     r.a = roundDown2(L / 2 - r.e / 3);
     r.x = guarded(r.x);  // the guard value is the x shown and reported
 
-    // Moments about the pressure resultant: Nt·x = M − N·a (a in mm).
-    r.Nt = std::trunc(100000 * (in.M - in.N * r.a / 1000) / r.x) / 100;
+    // Moments about the pressure resultant: Nt·x = |M| − N·a (a in mm). A
+    // negative Nt leaves the bolts without tension.
+    r.Nt = std::trunc(100000 * (std::fabs(in.M) - in.N * r.a / 1000) / r.x) / 100;
     r.capacity = r.n * r.Ntb;
     if (num::overflowed({r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})) return outOfRange<BoltResult>(in);
     r.pass = num::atMost(r.Nt, r.capacity);
@@ -134,6 +169,7 @@ BoltResult Anchor_BoltCheck(const Inputs& in, State& st) {
 
 ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st) {
     if (const auto fcc = concreteStrength(in.grade)) st.fcc = *fcc;
+    if (std::string text = Anchor_InputRefusal(in); !text.empty()) return outsideRange<ConcreteResult>(text);
 
     ConcreteResult r;
     r.fcc = st.fcc;

@@ -13,8 +13,11 @@
 // Texts are UTF-8.
 #pragma once
 
+#include "common/range.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vardel::anchor {
 
@@ -36,6 +39,19 @@ struct Inputs {
     std::string boltNumber;
 };
 
+// The valid range of the inputs: a plate of some length and width, the bolts
+// on it (0 < d ≤ L). M and N act either way (a reversed moment, an uplift)
+// and are bounded only by being finite numbers.
+std::vector<num::Bound> Anchor_InputBounds(const Inputs& in);
+
+// The refusal for inputs outside their ranges ("输入数值过大" for a force
+// that is no finite number), or "" when all hold.
+std::string Anchor_InputRefusal(const Inputs& in);
+
+// The refusal of a record of these inputs: only a value that is no finite
+// number keeps a record from being written.
+std::string Anchor_RecordRefusal(const Inputs& in);
+
 // Outcome of one bolt check. All lengths and pressures are rounded down to
 // 2 decimals, Nt is cut toward zero to 2 decimals; later steps use the
 // rounded values.
@@ -51,9 +67,10 @@ struct BoltResult {
     double capacity = 0;  // n × Ntb, kN
     bool pass = false;    // Nt ≤ n × Ntb
     std::string text;     // verdict line, shown in a message box and the report
-    // False when the inputs overflow the arithmetic; the text is then the
-    // range rule's refusal (num::outOfRangeText) and nothing is stored.
+    // False when an input lies outside its range or the inputs overflow the
+    // arithmetic; the text is then the refusal and nothing is stored.
     bool computed = true;
+    Inputs inputs;  // the inputs that gave this result, which the report prints
 };
 
 struct ConcreteResult {
@@ -61,8 +78,8 @@ struct ConcreteResult {
     double sigmaMax = 0;  // N/mm², rounded down to 2 decimals
     bool pass = false;    // sigmaMax ≤ fcc
     std::string text;
-    // False when the inputs overflow the arithmetic; the text is then the
-    // range rule's refusal (num::outOfRangeText) and nothing is stored.
+    // False when an input lies outside its range or the inputs overflow the
+    // arithmetic; the text is then the refusal and nothing is stored.
     bool computed = true;
 };
 

@@ -38,6 +38,9 @@ std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTi
     if (!reportReady(st)) return {};
     if (st.fcc == 0) st.fcc = kReportDefaultFcc;
     const BoltResult& b = *st.bolt;
+    // The numbers and choices are those the bolt check was run with; only
+    // the names are taken as they stand.
+    const Inputs& c = b.inputs;
     const bool sound = st.sigmaMax <= st.fcc && b.Nt <= b.capacity;
 
     const std::string in10 = blanks(10);
@@ -48,17 +51,17 @@ std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTi
             dateTime,
         "",
         blanks(3) + "一、基础设计参数：",
-        in10 + "弯矩          M：" + s(in.M) + "   KN.M",
-        in10 + "轴力          N：" + s(in.N) + "   KN",
-        in10 + "底板长        L：" + s(in.L) + "   mm",
-        in10 + "底板宽        B：" + s(in.B) + "   mm",
-        in10 + "锚栓至边距离  d：" + s(in.d) + "   mm",
-        in10 + "混凝土等级     ： " + in.grade,
+        in10 + "弯矩          M：" + s(c.M) + "   KN.M",
+        in10 + "轴力          N：" + s(c.N) + "   KN",
+        in10 + "底板长        L：" + s(c.L) + "   mm",
+        in10 + "底板宽        B：" + s(c.B) + "   mm",
+        in10 + "锚栓至边距离  d：" + s(c.d) + "   mm",
+        in10 + "混凝土等级     ： " + c.grade,
         "",
         blanks(3) + "二、选用锚栓：",
-        in10 + "锚栓大小       ： " + in.size,
-        in10 + "单侧锚栓颗数   ：" + in.count,
-        in10 + "锚栓材质       ： " + steelText(in.steel),
+        in10 + "锚栓大小       ： " + c.size,
+        in10 + "单侧锚栓颗数   ：" + c.count,
+        in10 + "锚栓材质       ： " + steelText(c.steel),
         "",
         blanks(3) + "三、计算结果：",
         in10 + "最大压应力    σmax=N/(B*L)+6*M/(B*L^2)=" + s(st.sigmaMax) + "   N/mm2",

@@ -18,7 +18,8 @@ inline constexpr const char* kMissingCheckText = "锚栓尚未进行验算！";
 // A report needs a bolt check since the window opened.
 bool reportReady(const State& st);
 
-// The 30 lines of the report (without line ends). Before composing, a fcc of
+// The 30 lines of the report (without line ends): the numbers and choices of
+// the last computed bolt check, with the names of `in`. Before composing, a fcc of
 // exactly 0 (no grade matched yet) becomes kReportDefaultFcc and stays so in
 // `st` for later checks until a grade matches; the overall verdict then asks
 // for both sigmaMax ≤ fcc and Nt ≤ n·Ntb. Empty when !reportReady(st).

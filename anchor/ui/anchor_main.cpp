@@ -173,7 +173,8 @@ void AnchorMain::loadDefaults() {
 
 void AnchorMain::checkBolts() {
     const BoltResult r = Anchor_BoltCheck(in_, state_);
-    // Inputs that overflow the arithmetic leave the last results standing.
+    // Inputs outside their ranges, or that overflow the arithmetic, leave
+    // the last results standing.
     if (!r.computed) return tellOutOfRange(ctx_.seam, this, r.text);
     showBoltResults(r);
     showVerdict(r.text, r.pass);
@@ -217,6 +218,9 @@ void AnchorMain::saveReport() {
 }
 
 void AnchorMain::saveRecord() {
+    // A record never holds a value that is no finite number.
+    if (const std::string refusal = Anchor_RecordRefusal(in_); !refusal.empty())
+        return tellOutOfRange(ctx_.seam, this, refusal);
     QStringList fields;
     for (const std::string& f : recordFields(in_)) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);

@@ -30,6 +30,13 @@ float singleOf(std::string_view text) {
     return num::single(num::leading(text));
 }
 
+// The deflection limits of the list, L/150 to L/1000, and the load factors
+// of the loading code: γG 1.2 or 1.35 against, 1.0 or 0.9 for a favourable
+// dead load; γQ 1.3 to 1.5 against, 0 for a favourable variable load.
+constexpr double kLeastLimit = 150, kMostLimit = 1000;
+constexpr double kLeastGammaG = 0.9, kMostGammaG = 1.35;
+constexpr double kLeastGammaQ = 0, kMostGammaQ = 1.5;
+
 }  // namespace
 
 const GradeConstants& constants(Grade grade) {
@@ -46,7 +53,7 @@ void setSectionText(Section& s, SectionSize size, std::string_view text) {
             break;
         case SectionSize::Web:
             s.tw = num::leading(text);
-            if (s.tw <= 0) s.tw = 0.0001;
+            if (!(s.tw > 0)) s.tw = 0.0001;
             break;
         case SectionSize::Flange:
             s.t = singleOf(text);
@@ -66,7 +73,7 @@ Ratings Stat(const Section& section, Grade grade) {
     // The ratings never divide by a thickness that is not positive, whatever
     // the section holds (a check may have read a 0 back from the texts).
     Section s = section;
-    if (s.tw <= 0) s.tw = 0.0001;
+    if (!(s.tw > 0)) s.tw = 0.0001;
     if (!(s.t > 0)) s.t = 0.0001f;
     Ratings r;
     // Outstand of the flange beyond the web over its thickness, held single.
@@ -98,6 +105,39 @@ int limitDenominator(std::string_view text, int previous) {
     return previous;
 }
 
+std::vector<num::Bound> checkBounds(const CheckInputs& in) {
+    return {
+        num::positive("梁长", "L", in.L),
+        num::positive("梁间距", "B", in.B),
+        num::notNegative("恒载标准值", "g", in.g),
+        num::between("恒载分项系数", "γG", in.gammaG, kLeastGammaG, kMostGammaG),
+        num::between("活载分项系数", "γQ", in.gammaQ, kLeastGammaQ, kMostGammaQ),
+        num::between("挠度控制值", "［v］", in.limit, kLeastLimit, kMostLimit),
+        num::positive("截面高", "h", in.h),
+        num::positive("截面宽", "b", in.b),
+        num::positive("腹板厚", "tw", in.tw),
+        num::positive("翼缘厚", "t", in.t),
+        num::positive("腹板高度", "h-2t", in.h - 2 * in.t),
+    };
+}
+
+std::string inputRefusal(const CheckInputs& in) {
+    for (const num::Bound& b : checkBounds(in))
+        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
+    if (num::overflowed({in.q})) return num::outOfRangeText({in.q});
+    return {};
+}
+
+std::string recordRefusal(const CheckTexts& t) {
+    const CheckInputs in{num::leading(t.L),      num::leading(t.B),      num::leading(t.g), num::leading(t.q),
+                         num::leading(t.gammaG), num::leading(t.gammaQ), kLeastLimit,       num::leading(t.h),
+                         num::leading(t.b),      num::leading(t.tw),     num::leading(t.t)};
+    for (const num::Bound& b : checkBounds(in))
+        if (!std::isfinite(b.value)) return num::outsideRange({b});
+    if (num::overflowed({in.q})) return num::outOfRangeText({in.q});
+    return {};
+}
+
 std::string CheckResult::summary() const {
     return summaryLines[0] + "\r" + summaryLines[1] + "\r" + summaryLines[2];
 }
@@ -105,6 +145,7 @@ std::string CheckResult::summary() const {
 CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int previousLimit) {
     const GradeConstants& c = constants(grade);
     CheckResult r;  // verdicts start at " < " and " ok! "
+    r.grade = grade;
     r.f = c.f;
     r.fv = c.fv;
 
@@ -115,11 +156,21 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     r.gammaG = num::leading(in.gammaG);
     r.gammaQ = num::leading(in.gammaQ);
     r.limit = limitDenominator(in.limit, previousLimit);
-    double h = num::leading(in.h);
+    const double h = num::leading(in.h);
     const double b = num::leading(in.b);
-    double tw = num::leading(in.tw);
+    const double tw = num::leading(in.tw);
     const float t = singleOf(in.t);
-    if (h == 0) h = 0.0001;
+
+    // Inputs no beam has are refused before any arithmetic. The flange is
+    // bounded as typed; beyond the single range the overflow test below
+    // refuses it as too large.
+    r.refusal = inputRefusal({r.L, num::leading(in.B), r.g, r.q, r.gammaG, r.gammaQ,
+                              static_cast<double>(r.limit), h, b, tw, num::leading(in.t)});
+    if (!r.refusal.empty()) {
+        r.passed = false;
+        for (Verdict& v : r.verdicts) v = {" > ", " false! "};
+        return r;
+    }
 
     // Section properties: mm in, cm units out (cm⁴ = 10⁴ mm⁴, cm³ = 10³ mm³).
     // The flanges' own inertia plus their Steiner terms about the centroid.
@@ -144,9 +195,8 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     r.Mmax = cut(line * 0.125 * r.L * r.L, 2);
     r.Vmax = cutF(num::single(line * 0.5 * r.L), 2);
 
-    if (r.W == 0) r.W = 0.0001;
+    if (r.W == 0) r.W = 0.0001;  // sizes so small that the cut leaves nothing
     if (r.I == 0) r.I = 0.0001;
-    if (tw == 0) tw = 0.0001;
     r.section = {h, b, tw, t};
 
     // Partial plasticity is allowed only for a compact compression flange.
@@ -160,7 +210,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     // Mid-span deflection 5qL⁴/384EI, E = 206 000 N/mm², unfactored loads.
     r.fmax = cut(5.0 / 384 * (r.qkl + r.G) * std::pow(r.L, 4) * 100000 / (206 * r.I), 2);
     if (r.fmax == 0) r.fmax = 0.0001;
-    r.Lf = cut(1000 * r.L / r.fmax, 1);
+    r.Lf = cut(1000 * r.L / r.fmax, 1);  // negative when the beam deflects upward
 
     // Every shown or compared value must be finite; an input of absurd size
     // is refused rather than shown as an infinity or passed as a NaN.
@@ -173,9 +223,11 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     }
 
     // Written as passes, so that a value that is not finite could never pass.
-    const bool fails[3] = {!num::atMost(r.sigma, c.f), !num::atMost(r.tau, c.fv),
-                           !num::atLeast(r.Lf, r.limit)};
-    const bool equal[3] = {r.sigma == c.f, r.tau == c.fv, r.Lf == r.limit};
+    // A live load acting upward reverses the moment, shear and deflection:
+    // each is judged by its size, its text keeping the sign.
+    const double sigma = std::fabs(r.sigma), tau = std::fabs(r.tau), Lf = std::fabs(r.Lf);
+    const bool fails[3] = {!num::atMost(sigma, c.f), !num::atMost(tau, c.fv), !num::atLeast(Lf, r.limit)};
+    const bool equal[3] = {sigma == c.f, tau == c.fv, Lf == r.limit};
     r.passed = !fails[0] && !fails[1] && !fails[2];
     for (int i = 0; i < 3; ++i) {
         if (fails[i])

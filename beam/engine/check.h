@@ -15,9 +15,12 @@
 // steps always use the cut values.
 #pragma once
 
+#include "common/range.h"
+
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vardel::beam {
 
@@ -46,8 +49,8 @@ struct Section {
 enum class SectionSize { Depth, Width, Web, Flange };
 
 // A typed size text read into the section. The thicknesses are kept strictly
-// positive so that the ratings never divide by zero: a web thickness of 0 or
-// less and a flange thickness that is not above 0 become 0.0001.
+// positive so that the ratings never divide by zero: a thickness that is not
+// above 0 (NaN included) becomes 0.0001.
 void setSectionText(Section& section, SectionSize size, std::string_view text);
 
 // Width-thickness ratings of the section under the grade (thicknesses that
@@ -91,15 +94,17 @@ struct Verdict {
 enum VerdictIndex { Bending = 0, Shear = 1, Deflection = 2 };
 
 struct CheckResult {
-    // The inputs as the check read them.
+    // The inputs as the check read them: the report prints these, never a
+    // size or grade chosen after the check.
+    Grade grade = Grade::Q235;
     double L = 0;         // span, m
     float B = 0;          // spacing, m
     double g = 0, q = 0;  // characteristic loads, kN/m²
     double gammaG = 0, gammaQ = 0;
-    int limit = 0;    // [v] of L/[v]
-    Section section;  // h after its zero guard, tw after its zero guard
-    int f = 0;        // bending design strength used, N/mm²
-    float fv = 0;     // shear design strength used, N/mm²
+    int limit = 0;  // [v] of L/[v]
+    Section section;
+    int f = 0;     // bending design strength used, N/mm²
+    float fv = 0;  // shear design strength used, N/mm²
 
     // Section properties, each cut to 2 decimals.
     double A = 0;  // area, cm²
@@ -121,9 +126,10 @@ struct CheckResult {
     double fmax = 0;       // mid-span deflection, mm (0.0001 when it came out 0)
     double Lf = 0;         // span over deflection, cut to 1 decimal
 
-    // Set when the inputs overflow the arithmetic (a flange of 1E+39 mm, a
-    // load of 1E+308): the check then has no verdict, and the window shows
-    // this text and keeps its last results.
+    // Set when an input lies outside its range (checkBounds) or the inputs
+    // overflow the arithmetic (a flange of 1E+39 mm, a load of 1E+308): the
+    // check then has no verdict, and the window shows this text and keeps
+    // its last results.
     std::string refusal;
 
     std::array<Verdict, 3> verdicts;          // bending, shear, deflection
@@ -133,6 +139,28 @@ struct CheckResult {
     double weight() const { return G * 100; }  // self weight in kg/m
     std::string summary() const;               // the three lines joined by a carriage return
 };
+
+// The valid range of every input of the check, as read from the texts:
+// lengths and sizes above 0, the web depth h − 2t too; the dead load not
+// negative (it is weight); the load factors within the values the loading
+// code gives them, the favourable ones included (γG 0.9 .. 1.35, γQ 0 .. 1.5);
+// the deflection limit one the list offers (L/150 .. L/1000). The live load
+// may act upward (suction) and is bounded only by being a finite number.
+struct CheckInputs {
+    double L, B, g, q, gammaG, gammaQ;
+    double limit;  // the denominator [v] of L/[v]
+    double h, b, tw, t;
+};
+std::vector<num::Bound> checkBounds(const CheckInputs& in);
+
+// The refusal for inputs outside their ranges, or "" when all hold: the
+// range table's first refusal, or "输入数值过大" for a live load that is no
+// finite number.
+std::string inputRefusal(const CheckInputs& in);
+
+// The refusal of a record of these texts: only a text that reads as no
+// finite number keeps a record from being written.
+std::string recordRefusal(const CheckTexts& texts);
 
 // The member check. `lastB1t` is the flange ratio of the last Stat (it
 // decides the plasticity factor); `previousLimit` is the [v] of the last

@@ -19,32 +19,53 @@ std::optional<int> boltCount(std::string_view text) {
 }
 
 double plateThickness(std::string_view text) {
-    const double t = num::leading(text);
-    return t == 0 ? 0.0001 : t;
+    return num::leading(text);
 }
 
 float plateWidth(std::string_view text) {
-    const float L = num::single(num::leading(text));
-    return L == 0 ? 0.0001f : L;
+    return num::single(num::leading(text));
 }
 
 std::string defaultPlateWidthText(std::string_view depthText) {
-    return num::signedText(num::leading(depthText) - 60);
+    const double width = num::leading(depthText) - 60;
+    return std::isfinite(width) ? num::signedText(width) : std::string();
+}
+
+std::vector<num::Bound> connectionBounds(const ConnectionInput& in) {
+    return {
+        num::Bound{"螺栓数", "n", static_cast<double>(in.n), 1, num::Bound::Side::Closed},
+        num::positive("连接板厚度", "t", in.t),
+        num::positive("连接板宽度", "L", in.L),
+    };
 }
 
 ConnectionResult checkConnection(const ConnectionInput& in) {
     ConnectionResult r;
+    // A width typed beyond the single range is held as an infinity: it is
+    // too large rather than outside its range.
+    if (std::isinf(in.L) && in.L > 0) {
+        r.refusal = num::kTooLargeText;
+        return r;
+    }
+    for (const num::Bound& b : connectionBounds(in)) {
+        r.refusal = num::outsideRange({b});
+        if (!r.refusal.empty()) return r;
+    }
+
     // One friction plane per bolt, 0.9 for the hole type.
     r.Nbv = num::cut(0.9 * in.mu * in.P, 1);
     r.capacity = in.n * r.Nbv;
-    r.boltsOk = num::atMost(in.V, r.capacity);
+    // The support shear of a beam under uplift is negative: its size is
+    // carried by the bolts and the plate all the same.
+    const float shear = std::fabs(in.V);
+    r.boltsOk = num::atMost(shear, r.capacity);
     r.boltText = r.boltsOk ? "螺栓抗剪满足要求！" : "螺栓抗剪不满足要求！";
 
     r.netWidth = in.L - static_cast<float>(in.n) * in.d0;
     const float force = 1000.0f * in.V;  // N
     if (r.netWidth > 0) {
         r.tau = force / (r.netWidth * in.t);
-        r.plateOk = num::atMost(r.tau, in.fv);
+        r.plateOk = num::atMost(std::fabs(r.tau), in.fv);
         r.plateText = r.plateOk ? "连接板抗剪满足要求！" : "连接板抗剪不满足要求！";
     } else {
         // The bolt holes take the whole width: no net section is left to carry

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vardel::beam {
 
@@ -51,15 +52,16 @@ float plateShearStrength(Grade grade, double t);
 // a number at all gives nothing; the dialog refuses it.
 std::optional<int> boltCount(std::string_view text);
 
-// Plate thickness (mm) and width (mm) as typed; 0 becomes 0.0001.
+// Plate thickness (mm) and width (mm) as typed.
 double plateThickness(std::string_view text);
 float plateWidth(std::string_view text);
 
-// The plate width proposed for a beam of depth h: h - 60, as signed number text.
+// The plate width proposed for a beam of depth h: h - 60, as signed number
+// text; empty when the depth is no finite number.
 std::string defaultPlateWidthText(std::string_view depthText);
 
 struct ConnectionInput {
-    float V = 0;       // support shear, kN
+    float V = 0;       // support shear, kN (either sign: judged by its size)
     int n = 3;         // number of bolts
     float P = 155;     // bolt pretension, kN
     float d0 = 22;     // hole diameter, mm
@@ -80,10 +82,16 @@ struct ConnectionResult {
     std::string plateText;
     bool passed() const { return boltsOk && plateOk; }
     std::string message;  // the text of the result box
-    // Set when the inputs overflow the arithmetic (a plate of 1E+39 mm, a
-    // thickness of 1E-320 mm): no verdict, the dialog shows this text.
+    // Set when an input lies outside its range (connectionBounds) or the
+    // inputs overflow the arithmetic (a plate of 1E+39 mm, a thickness of
+    // 1E-320 mm): no verdict, the dialog shows this text.
     std::string refusal;
 };
+
+// The valid ranges of the dialog's inputs: at least one bolt, a plate of
+// some thickness and width. The shear comes from the beam's check and acts
+// either way; the bolt and the slip coefficient come from their lists.
+std::vector<num::Bound> connectionBounds(const ConnectionInput& in);
 
 ConnectionResult checkConnection(const ConnectionInput& in);
 

@@ -20,7 +20,7 @@ std::string item(const std::string& text) {
 
 std::vector<std::string> reportLines(const ReportInput& in) {
     const CheckResult& c = in.check;
-    const Section& s = in.section;
+    const Section& s = c.section;
     const std::string unit = blanks(3);
     return {
         blanks(20) + "简支梁设计验算",
@@ -41,7 +41,7 @@ std::vector<std::string> reportLines(const ReportInput& in) {
         "三、截面选择（H型截面）：",
         item("H 截面高*截面宽*腹板厚*翼缘厚：H" + signedText(s.h) + "*" + signedText(s.b) + "*" +
              signedText(s.tw) + "*" + signedText(s.t) + unit + "mm"),
-        item("                         材性：" + std::string(constants(in.grade).f == 215 ? "Q235" : "Q345")),
+        item("                         材性：" + std::string(c.grade == Grade::Q235 ? "Q235" : "Q345")),
         item("                截面特性： Ix：" + signedText(c.I) + unit + "cm4"),
         item("                           Wx：" + signedText(c.W) + unit + "cm3"),
         item("                           Sx：" + signedText(c.S) + unit + "cm3"),

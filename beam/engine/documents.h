@@ -13,13 +13,12 @@
 
 namespace vardel::beam {
 
-// What the report is made of at the moment it is saved: the last check, the
-// section as the size boxes hold it now, the grade chosen now, the beam's
-// name and the window's date-and-time text.
+// What the report is made of at the moment it is saved: the last computed
+// check with the section and grade it was run with (a size typed or refused
+// since never stands beside its results), the beam's name and the window's
+// date-and-time text.
 struct ReportInput {
     const CheckResult& check;
-    Section section;
-    Grade grade;
     std::string beamName;
     std::string dateTime;
 };

@@ -254,7 +254,8 @@ void BeamForm1::check() {
     // The check reads the texts of the boxes as they stand, as a record
     // keeps them.
     CheckResult r = memberCheck(checkTexts(boxTexts()), grade_, ratings_.b1t, limit_);
-    // Inputs that overflow the arithmetic leave the last results standing.
+    // Inputs outside their ranges, or that overflow the arithmetic, leave the
+    // last results standing.
     if (!r.refusal.empty()) return tellOutOfRange(ctx_.seam, this, r.refusal);
     last_ = std::move(r);
     limit_ = last_->limit;
@@ -290,7 +291,7 @@ QString BeamForm1::composeReport() const {
     QStringList lines;
     if (!last_) return {};
     for (const std::string& l :
-         reportLines({*last_, section_, grade_, ui_->Text9->text().toStdString(), dateTime_.toStdString()}))
+         reportLines({*last_, ui_->Text9->text().toStdString(), dateTime_.toStdString()}))
         lines << q(l);
     return files::joinReport(lines);
 }
@@ -321,8 +322,12 @@ RecordTexts BeamForm1::boxTexts() const {
 }
 
 void BeamForm1::saveRecord() {
+    // A record never holds a value that is no finite number.
+    const RecordTexts texts = boxTexts();
+    if (const std::string refusal = recordRefusal(checkTexts(texts)); !refusal.empty())
+        return tellOutOfRange(ctx_.seam, this, refusal);
     QStringList fields;
-    for (const std::string& f : recordFields(boxTexts(), grade_)) fields << q(f);
+    for (const std::string& f : recordFields(texts, grade_)) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);
 }
 

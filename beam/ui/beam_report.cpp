@@ -80,9 +80,8 @@ void registerBeamReport() {
         [](const QStringList& fields) { return beam::isBeamRecord(report::stdStrings(fields)); },
         [](const QStringList& fields, const QString& dateTime) {
             const beam::RecordCheck r = beam::checkRecord(report::stdStrings(fields));
-            return report::outcome(
-                beam::reportLines({r.check, r.section, r.grade, r.beamName, dateTime.toStdString()}),
-                beam::reportDocument);
+            return report::outcome(beam::reportLines({r.check, r.beamName, dateTime.toStdString()}),
+                                   beam::reportDocument);
         },
     });
 }

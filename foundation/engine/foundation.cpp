@@ -17,7 +17,6 @@ const Choice kRebar[2] = {{" I 级", 210}, {" II级", 310}};
 namespace {
 
 constexpr const char* kLiftOff = "基底部分脱开地基，且偏心矩ex > L / 4，重新验算";
-constexpr const char* kNegativeLength = "此部分尚未完成！";
 constexpr const char* kNoDepth = "肯定是哪出问题了！！";
 constexpr const char* kTypedDepthShort = "输入的基础有效高度不满足要求！";
 
@@ -61,10 +60,49 @@ Results refused(const Inputs& in) {
     return r;
 }
 
+// The width and depth corrections of the foundation code's table, and the
+// heaviest soil or fill any base rests in or under.
+constexpr double kMostEtaB = 3.0;
+constexpr double kLeastEtaD = 1.0, kMostEtaD = 4.4;
+constexpr double kMostUnitWeight = 30;
+
 }  // namespace
+
+std::vector<num::Bound> Foundation_InputBounds(const Inputs& in) {
+    std::vector<num::Bound> bounds{
+        num::positive("柱截面边长", "ac", in.ac),
+        num::positive("柱截面边长", "bc", in.bc),
+        num::positive("基础埋深", "d", in.d),
+        num::positive("基础底面长", "L", in.L),
+        num::positive("基础底面宽", "B", in.B),
+        num::Bound{"基础及其上土的平均重度", "γm", in.gammaM, 0, num::Bound::Side::Open, kMostUnitWeight},
+        num::positive("混凝土抗拉强度", "ft", in.ft),
+        num::positive("钢筋强度", "fy", in.fy),
+        num::notNegative("基础有效高度", "h0", in.h0Typed),
+    };
+    if (in.mode == Mode::Typed) {
+        bounds.push_back(num::positive("地基承载力设计值", "f", in.fTyped));
+    } else {
+        for (const num::Bound& b : {
+                 num::positive("地基承载力标准值", "fk", in.fk),
+                 num::between("宽度修正系数", "ηb", in.etaB, 0, kMostEtaB),
+                 // ηd is held single: bounded as its shortest text reads, so
+                 // the list's 4.4 (4.4000001 as a single) lies in range.
+                 num::between("埋深修正系数", "ηd", num::leading(num::plain(in.etaD)), kLeastEtaD, kMostEtaD),
+                 num::Bound{"基底下土的重度", "γ", in.gamma, 0, num::Bound::Side::Open, kMostUnitWeight},
+             })
+            bounds.push_back(b);
+    }
+    return bounds;
+}
 
 Results Foundation_Check(const Inputs& in) {
     Results r;
+    for (const num::Bound& b : Foundation_InputBounds(in)) {
+        r.refusal = num::outsideRange({b});
+        if (!r.refusal.empty()) return r;
+    }
+    if (num::overflowed({in.N, in.Mx, in.Vx, in.My, in.Vy})) return refused(in);
     double L = in.L;
     double B = in.B;
 
@@ -80,14 +118,18 @@ Results Foundation_Check(const Inputs& in) {
     const double vertical = in.N + Gk;
     double ex;
     float ey;
-    if (vertical != 0) {
+    if (vertical > 0) {
         ex = MxB / vertical;
         ey = num::single(MyB / vertical);
-    } else {
+    } else if (vertical == 0) {
         // No vertical load at all: a moment then has no resultant inside the
         // base, whichever way it turns (the eccentricity is unbounded, and
         // the base lifts off), and without one there is none.
         ex = MxB == 0 ? 0 : std::numeric_limits<double>::infinity();
+        ey = 0;
+    } else {
+        // Net uplift: nothing presses the base onto the soil; it lifts off.
+        ex = std::numeric_limits<double>::infinity();
         ey = 0;
     }
     // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a
@@ -108,21 +150,21 @@ Results Foundation_Check(const Inputs& in) {
     // lifts the base off, which step 8 says.
     if (num::overflowed({f, L, B, A, MxB, MyB, Gk, vertical, Wx, Wy, P, ey})) return refused(in);
 
-    // 8. Edge pressures.
+    // 8. Edge pressures. The base is alike on both sides of the column, so a
+    // moment either way presses one edge by its size; the eccentricity keeps
+    // its sign for the window.
     double Pmax;
     float Pmin;
-    if (L < 0) {
-        say(r, kNegativeLength, "注意！", Icon::None);
-        return r;
-    }
-    if (ex <= L / 6) {
-        Pmax = P + MxB / Wx + MyB / Wy;
-        Pmin = num::single(P - (MxB / Wx + MyB / Wy));
+    const double e = std::fabs(ex);
+    const double bending = std::fabs(MxB) / Wx + std::fabs(MyB) / Wy;
+    if (e <= L / 6) {
+        Pmax = P + bending;
+        Pmin = num::single(P - bending);
         r.contact = Contact::Full;
-    } else if (ex <= L / 4) {
+    } else if (e <= L / 4) {
         // The base lifts off on one side; the pressure triangle under the
         // remaining 3a carries the whole vertical load.
-        float a = num::single(L / 2 - ex);
+        float a = num::single(L / 2 - e);
         if (a == 0) a = 0.0001f;
         if (B == 0) B = 0.0001;
         Pmax = 2 * vertical / (3 * B * a);

@@ -15,6 +15,8 @@
 // edge pressure of the default pad reads 2.49, not 2.5, for that reason).
 #pragma once
 
+#include "common/range.h"
+
 #include <string>
 #include <vector>
 
@@ -90,7 +92,7 @@ struct Results {
     double P = 0;     // average base pressure (kPa)
     double Pmax = 0;  // maximum edge pressure (kPa)
     float Pmin = 0;   // minimum edge pressure (kPa)
-    double ex = 0;    // eccentricity along L (m)
+    double ex = 0;    // eccentricity along L (m), with the sign of the moment
     float ey = 0;     // eccentricity along B (m)
     Contact contact = Contact::Full;
 
@@ -104,15 +106,26 @@ struct Results {
     float AsII = 0;     // reinforcement along B (mm²), cut to 2 decimals
     Rating rating = Rating::Passed;
 
-    // Set when the inputs overflow the arithmetic (a load of 1E+39, a depth
-    // of 1E-320): the check then has no stage and no other message, and the
-    // window shows this text and keeps its last results.
+    // Set when an input lies outside its range or the inputs overflow the
+    // arithmetic (a load of 1E+39, a depth of 1E-320): the check then has no
+    // stage and no other message, and the window shows this text and keeps
+    // its last results.
     std::string refusal;
 };
 
-// Runs the check in its order of steps. Texts without a number arrive as 0,
-// and zero divisors are replaced by small guard values; only inputs that
-// overflow the arithmetic are refused (Results::refusal).
+// The valid range of every input the check reads, for the mode chosen: the
+// sizes of column and base, the founding depth and the unit weights above 0
+// (no soil is heavier than 30 kN/m³); the typed or characteristic bearing
+// capacity above 0; the width and depth corrections within the foundation
+// code's table (ηb 0 .. 3.0, ηd 1.0 .. 4.4); a typed effective depth not
+// negative (0: none). The column loads N, Mx and Vx act either way and are
+// bounded only by being finite numbers.
+std::vector<num::Bound> Foundation_InputBounds(const Inputs& in);
+
+// Runs the check in its order of steps. An input outside its range is
+// refused before any step (Results::refusal), and so are inputs that
+// overflow the arithmetic; a moment is taken by its size, a base under net
+// uplift lifts off.
 Results Foundation_Check(const Inputs& in);
 
 }  // namespace vardel::foundation

@@ -23,30 +23,39 @@ constexpr double kPretension[2][7] = {
     {80, 125, 150, 175, 230, 280, 125},
 };
 
-double guarded(double v) {
-    return v == 0 ? kGuard : v;
-}
-
 float panelShearStrength(Grade grade, float tc) {
     if (grade == Grade::Q235) return tc <= 20 ? 125.0f : (tc <= 40 ? 115.0f : 110.0f);
     return tc <= 16 ? 185.0f : (tc <= 25 ? 175.0f : 170.0f);
 }
 
-// Relation and mark of a demand against its capacity.
+// Relation and mark of a demand that may act either way against its
+// capacity: its magnitude is judged, so a reversed shear of 500 kN fails as
+// 500 kN does.
 void judge(Verdict& v, double demand, double capacity) {
-    const bool ok = num::atMost(demand, capacity);
-    v.relation = !ok ? " > " : (demand == capacity ? " = " : " < ");
+    const double size = std::fabs(demand);
+    const bool ok = num::atMost(size, capacity);
+    v.relation = !ok ? " > " : (size == capacity ? " = " : " < ");
     if (!ok) v.mark = " False！";
 }
 
-CheckResult refused(const CheckInput& in, Outcome outcome, const char* text) {
+CheckResult refused(const CheckInput& in, Outcome outcome, std::string text) {
     CheckResult r;
     r.outcome = outcome;
-    r.message = text;
-    r.zeroWidthWarning = in.b == 0;
+    r.message = std::move(text);
     r.inputs = in;
     return r;
 }
+
+// The slip coefficients the design rules give faying surfaces run from 0.2
+// (untreated, wire-brushed) to 0.55 (blasted surfaces of the higher grades);
+// the range leaves a little room on both sides and none for a μ no steel
+// surface has.
+constexpr double kLeastMu = 0.2;
+constexpr double kMostMu = 0.6;
+
+// The names of the spacing boxes, "ef3" .. "ef13".
+constexpr const char* kSpacingNames[kSpacings + 1] = {"",    "ef1", "ef2", "ef3",  "ef4",  "ef5",  "ef6",
+                                                      "ef7", "ef8", "ef9", "ef10", "ef11", "ef12", "ef13"};
 
 }  // namespace
 
@@ -76,7 +85,50 @@ std::optional<int> Joint_BoltSizePosition(std::string_view comboText) {
     return std::nullopt;
 }
 
+std::vector<num::Bound> Joint_InputBounds(const CheckInput& in) {
+    std::vector<num::Bound> bounds;
+    // Only the spacings in use, ef3 .. ef(n+3): each places a bolt row, and
+    // two rows cannot share a line. Read as typed: ef13 goes to single
+    // precision in the check, which refuses a value beyond that range.
+    for (int k = 3; k <= in.layout.rows + 3 && k <= kSpacings; ++k)
+        bounds.push_back(num::positive("螺栓间距", kSpacingNames[k], num::leading(in.layout.box(k).text)));
+    for (const num::Bound& b : {
+             num::positive("端板宽度", "b", in.b),
+             num::notNegative("加劲肋宽度", "bs", in.bs),  // 0: no stiffener
+             num::positive("螺栓中心至腹板表面距离", "ew", in.ew),
+             num::positive("螺栓中心至翼缘表面距离", "ef", in.ef),
+             num::notNegative("无加劲肋端板的螺栓间距", "a", in.a),  // 0: no such plate
+             num::positive("梁腹板厚度", "tw", in.tw),
+             num::between("抗滑移系数", "μ", in.mu, kLeastMu, kMostMu),
+         })
+        bounds.push_back(b);
+    if (in.connection == Connection::BeamToColumn)
+        for (const num::Bound& b : {
+                 num::positive("节点域高度", "db", in.db),
+                 num::positive("节点域宽度", "dc", in.dc),
+                 num::positive("节点域厚度", "tc", in.tc),
+             })
+            bounds.push_back(b);
+    return bounds;
+}
+
+std::string Joint_InputRefusal(const CheckInput& in) {
+    for (const num::Bound& b : Joint_InputBounds(in))
+        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
+    if (num::overflowed({in.M, in.V})) return num::outOfRangeText({in.M, in.V});
+    return {};
+}
+
+std::string Joint_RecordRefusal(const CheckInput& in) {
+    for (const num::Bound& b : Joint_InputBounds(in))
+        if (!std::isfinite(b.value)) return num::outsideRange({b});
+    if (num::overflowed({in.M, in.V})) return num::outOfRangeText({in.M, in.V});
+    return {};
+}
+
 CheckResult Joint_Check(const CheckInput& input) {
+    if (std::string text = Joint_InputRefusal(input); !text.empty())
+        return refused(input, Outcome::OutsideRange, std::move(text));
     CheckInput in = input;
 
     // The single-precision inputs; a typed value beyond the single range
@@ -88,8 +140,6 @@ CheckResult Joint_Check(const CheckInput& input) {
         return refused(input, Outcome::OutOfRange, kOutOfRangeText);
 
     CheckResult r;
-    r.zeroWidthWarning = in.b == 0;
-    in.b = guarded(in.b);
 
     const int n = in.layout.rows;
     r.P = Joint_Pretension(in.boltClass, in.boltSize);
@@ -103,23 +153,26 @@ CheckResult Joint_Check(const CheckInput& input) {
     r.sumY2 = sum == 0 ? static_cast<float>(kGuard) : sum;
 
     r.Nt = cutF(num::single(static_cast<double>(M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
-    r.Nvb = cutF(num::single(0.9 * mu * (r.P - 1.25 * r.Nt)), 2);
+    // A reversed moment puts the bolts of the other flange in tension: the
+    // tension the formulas take is the size of Nt.
+    const double tension = std::fabs(r.Nt);
+    r.Nvb = cutF(num::single(0.9 * mu * (r.P - 1.25 * tension)), 2);
     r.Nv = cut(0.5 * in.V / n, 2);
     r.f = in.grade == Grade::Q235 ? 215.0f : 315.0f;
 
-    // Plate thickness for each support condition. The formulas have no value
-    // for a negative tension or a zero panel: such inputs are refused.
-    const double ew = in.ew, ef = in.ef, a = in.a, b = in.b, f = r.f, Nt = r.Nt;
+    // Plate thickness for each support condition. With every size above 0
+    // the divisors are positive; only an underflow of absurdly small sizes
+    // could leave one at 0.
+    const double ew = in.ew, ef = in.ef, a = in.a, b = in.b, f = r.f, Nt = tension;
     const double divU = (ew + 0.5 * a) * f;
     const double div2 = (ew * b + 2 * ef * (ef + ew)) * f;
     const double div3 = (ew * (b + 2 * static_cast<double>(bs)) + 4 * ef * ef) * f;
     if (num::overflowed({Nt, divU, div2, div3})) return refused(input, Outcome::OutOfRange, kOutOfRangeText);
-    if (divU == 0 || div2 == 0 || div3 == 0) return refused(input, Outcome::ZeroDivisor, kZeroDivisorText);
+    if (!(divU > 0 && div2 > 0 && div3 > 0))
+        return refused(input, Outcome::OutOfRange, num::outOfRangeText({ew, ef, b, a}));
     const double argU = 3000 * ew * Nt / divU;
     const double arg2 = 6000 * ef * ew * Nt / div2;
     const double arg3 = 6000 * ef * ew * Nt / div3;
-    if (argU < 0 || arg2 < 0 || arg3 < 0)
-        return refused(input, Outcome::NegativeRoot, Nt < 0 ? kNegativeMomentText : kNegativeRootText);
 
     r.tu = Joint_ThicknessCorrection(std::pow(argU, 0.5), in.grade);
     r.t2 = Joint_ThicknessCorrection(std::pow(arg2, 0.5), in.grade);
@@ -141,10 +194,7 @@ CheckResult Joint_Check(const CheckInput& input) {
     r.fv = panelShearStrength(in.grade, tcIn);
 
     if (in.connection == Connection::BeamToColumn) {
-        in.db = guarded(in.db);
-        in.dc = guarded(in.dc);
-        if (tcIn == 0) in.tc = static_cast<float>(kGuard);
-        r.tau = cutF(num::single(1.2e6 * M / (in.db * in.dc * num::single(in.tc))), 1);
+        r.tau = cutF(num::single(1.2e6 * M / (in.db * in.dc * tcIn)), 1);
     } else {
         r.tau = 0;
     }
@@ -152,23 +202,18 @@ CheckResult Joint_Check(const CheckInput& input) {
     // The beam web at the second row inside the flange carries that row's
     // share of the moment, and never less than 0.4·P of bolt tension.
     const float y4 = std::max(y[4], y[5]);
-    r.Nt2 = num::single(static_cast<double>(r.Nt) * (static_cast<double>(y4) / efh));
+    r.Nt2 = num::single(tension * (static_cast<double>(y4) / efh));
     const float leastNt2 = num::single(0.4 * r.P);
     if (leastNt2 > r.Nt2) r.Nt2 = leastNt2;
-    in.ew = guarded(in.ew);
-    if (num::single(in.tw) == 0) in.tw = static_cast<float>(kGuard);
     r.sigma = num::single(1000 * static_cast<double>(r.Nt2) / (in.ew * num::single(in.tw)));
 
     if (num::overflowed({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
         return refused(input, Outcome::OutOfRange, kOutOfRangeText);
 
+    // The panel zone shears either way with the moment.
     Verdict& vt = r.verdicts[VerdictTau];
-    if (!num::atMost(r.tau, r.fv)) {
-        judge(vt, r.tau, r.fv);
-        r.panelZoneAdvice = kPanelZoneAdvice;
-    } else if (r.tau == r.fv) {
-        vt.relation = " = ";
-    }
+    judge(vt, r.tau, r.fv);
+    if (!vt.ok()) r.panelZoneAdvice = kPanelZoneAdvice;
     if (!num::atMost(r.sigma, r.f)) r.webAdvice = kWebAdvice;
     judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
     judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);

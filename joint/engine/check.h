@@ -21,12 +21,14 @@
 // Texts are UTF-8; line breaks inside the verdict text are a lone CR.
 #pragma once
 
+#include "common/range.h"
 #include "joint/engine/layout.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vardel::joint {
 
@@ -85,18 +87,29 @@ struct CheckInput {
 // result of the last check as it was and say why in `message`.
 enum class Outcome {
     Computed,
-    NegativeRoot,  // a plate-thickness formula would take the root of a negative value
-    ZeroDivisor,   // a plate-thickness formula would divide by zero
+    OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
 };
 inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
-inline constexpr const char* kNegativeMomentText =
-    "弯矩 M 为负值，端板厚度无法计算，无法验算！请输入弯矩的绝对值。";
-inline constexpr const char* kNegativeRootText =
-    "端板厚度公式出现负数开方，无法验算！请检查 b、bs、ew、ef、a 的取值。";
-inline constexpr const char* kZeroDivisorText =
-    "端板厚度公式的分母为 0，无法验算！请检查 ew、ef、a 的取值（ew 与 a 不应同时为 0，ew 与 ef 不应同时为 "
-    "0）。";
+
+// The valid range of every input the check reads, in the order the window
+// shows them. Sizes, thicknesses and the bolt spacings in use are lengths of
+// real plates and must be above 0; a = 0 says there is no plate without
+// stiffener, bs = 0 no stiffener outstand; the slip coefficient lies in the range the design rules give
+// faying surfaces. The panel zone (db, dc, tc) is bounded only where it is
+// checked. M and V act either way and are not bounded here: the check takes
+// their magnitude, and only a value that is not finite is refused.
+std::vector<num::Bound> Joint_InputBounds(const CheckInput& in);
+
+// The refusal of inputs the check cannot compute: the first input outside
+// its range, or "输入数值过大" for a force that is not finite; empty when the
+// inputs hold.
+std::string Joint_InputRefusal(const CheckInput& in);
+
+// The refusal of a project record of these inputs: only an input that is not
+// finite keeps a record from being written (a record may hold a value the
+// check refuses, to be corrected later, but never a NaN or an infinity).
+std::string Joint_RecordRefusal(const CheckInput& in);
 
 // One verdict of the check: the relation of the two sides and the mark.
 struct Verdict {
@@ -108,36 +121,30 @@ enum VerdictIndex { VerdictNt = 0, VerdictNv = 1, VerdictTau = 2 };
 
 inline constexpr const char* kPanelZoneAdvice = "节点域应加厚腹板或设置斜加劲肋！";
 inline constexpr const char* kWebAdvice = "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！";
-inline constexpr const char* kZeroWidthWarning = "截面宽不应为 0 ";  // title "注意", exclamation
 inline constexpr const char* kVerdictTitle = "验算结果";
 
 struct CheckResult {
     Outcome outcome = Outcome::Computed;
     std::string message;  // the refusal text when not computed (title "验算结果", stop icon)
 
-    // The plate width was 0: the window warns with kZeroWidthWarning before
-    // showing the results (the check goes on with b = 0.00001).
-    bool zeroWidthWarning = false;
-
-    // The inputs as the check left them: b, and for a beam-to-column joint db,
-    // dc and tc, that were exactly 0 hold 0.00001, and so do ew and tw. The
-    // window keeps these as its inputs when the check was computed.
+    // The inputs that gave these results: the report prints them, so that it
+    // never shows a value typed after the check beside the check's results.
     CheckInput inputs;
 
     RowDistances distances;  // as summed (before y4 takes the larger of y4, y5)
     float sumY2 = 0;         // Σy² over the n rows, mm² (0.00001 for 0)
 
     double P = 0;     // design pretension, kN
-    float Nt = 0;     // tension of the most stressed bolt, kN, cut to 2 decimals
+    float Nt = 0;     // tension of the most stressed bolt, kN, cut to 2 decimals (sign of M)
     float Nvb = 0;    // slip resistance of one bolt, kN, cut to 2 decimals (may be negative)
-    double Nv = 0;    // shear per bolt, kN, cut to 2 decimals
+    double Nv = 0;    // shear per bolt, kN, cut to 2 decimals (sign of V)
     float f = 0;      // design strength of plate and web, N/mm²
     double tu = 0;    // plate without stiffener, mm, corrected (12 when a = 0)
     double t2 = 0;    // plate supported on two sides, mm, corrected
     float t3 = 0;     // plate supported on three sides, mm, corrected
     double t = 0;     // required plate thickness, mm, cut to 1 decimal, at least 12
     float fv = 0;     // shear design strength of the panel zone, N/mm²
-    float tau = 0;    // panel-zone shear stress, N/mm², cut to 1 decimal; 0 beam-to-beam
+    float tau = 0;    // panel-zone shear stress, N/mm², cut to 1 decimal (sign of M); 0 beam-to-beam
     float Nt2 = 0;    // bolt tension at the second row inside the flange, kN
     float sigma = 0;  // web tension stress there, N/mm²
 
@@ -146,8 +153,9 @@ struct CheckResult {
     std::string webAdvice;            // kWebAdvice or empty (advice only, never fails)
     std::string verdictText;          // the lines of the result box, CR-separated
 
-    // Nt > 0.8·P, or Nv > Nvb, or in a beam-to-column joint τ > fv: a panel
-    // zone over its shear strength fails the joint like an overloaded bolt.
+    // |Nt| > 0.8·P, or |Nv| > Nvb, or in a beam-to-column joint |τ| > fv: a
+    // panel zone over its shear strength fails the joint like an overloaded
+    // bolt. A moment or shear acts either way, so each is judged by its size.
     bool failed = false;
 
     bool computed() const { return outcome == Outcome::Computed; }

@@ -70,7 +70,7 @@ bool isCodeField(RecordField f) {
 }  // namespace
 
 std::vector<std::string> reportLines(const ReportInput& in) {
-    const CheckInput& c = in.current;
+    const CheckInput& c = in.last.inputs;
     const CheckResult& r = in.last;
     const bool beamToColumn = c.connection == Connection::BeamToColumn;
     std::vector<std::string> lines{

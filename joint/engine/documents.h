@@ -12,13 +12,12 @@ namespace vardel::joint {
 
 inline constexpr const char* kMissingCheckText = " 节点尚未进行验算！";
 
-// What the report is made of at the moment it is saved: the inputs and
-// choices as the window holds them now (so an input changed after the check
-// shows beside that check's results), the last computed check, the three
-// list texts as they stand, the names and the window's date-and-time text.
+// What the report is made of at the moment it is saved: the last computed
+// check with the inputs and the three list texts that gave it (a value typed
+// after the check, or refused by a later one, never stands beside its
+// results), the names and the window's date-and-time text.
 struct ReportInput {
-    const CheckInput& current;
-    const CheckResult& last;
+    const CheckResult& last;   // its inputs are the ones printed
     std::string rowsText;      // text of the row-count list
     std::string boltSizeText;  // text of the bolt-size list
     std::string frictionText;  // text of the slip-coefficient list

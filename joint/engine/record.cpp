@@ -108,8 +108,7 @@ RecordReport reportRecord(const std::vector<std::string>& slots, const std::stri
     const OpenedRecord opened = openRecord(slots);
     const CheckResult r = Joint_Check(opened.input);
     if (!r.computed()) return {{}, r.message};
-    const ReportInput in{r.inputs,
-                         r,
+    const ReportInput in{r,
                          opened.rowsText,
                          opened.boltSizeText,
                          opened.frictionText,

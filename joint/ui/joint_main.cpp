@@ -304,16 +304,16 @@ void JointMain::warnOnLeaving(QObject* box) {
 
 void JointMain::check() {
     const CheckResult r = Joint_Check(in_);
-    if (r.zeroWidthWarning)
-        ctx_.seam.inform(this, QString::fromUtf8(kZeroWidthWarning), QString::fromUtf8(kFocusWarningTitle),
-                         Icon::Exclamation);
     if (!r.computed()) {
-        // Nothing is computed: the results of the last check stay.
+        // Nothing is computed: the results of the last check stay, and so do
+        // the inputs its report prints.
         ctx_.seam.inform(this, q(r.message), QString::fromUtf8(kVerdictTitle), Icon::Stop);
         return;
     }
-    in_ = r.inputs;  // the guard values the check put in place
     last_ = r;
+    lastRows_ = u(ui_->Combo1->currentText());
+    lastBoltSize_ = u(ui_->Combo2->currentText());
+    lastFriction_ = u(ui_->Combo3->currentText());
     showResults(r);
 }
 
@@ -325,13 +325,14 @@ void JointMain::showResults(const CheckResult& r) {
     for (const ResultLabel& l : kAfterVerdict) (ui_.get()->*l.label)->setText(q(l.text(r)));
 }
 
+// The report is of the last computed check and the inputs that gave it;
+// values typed since (or refused since) wait for the next check.
 void JointMain::saveReport() {
     const auto compose = [this] {
-        const ReportInput input{in_,
-                                *last_,
-                                u(ui_->Combo1->currentText()),
-                                u(ui_->Combo2->currentText()),
-                                u(ui_->Combo3->currentText()),
+        const ReportInput input{*last_,
+                                lastRows_,
+                                lastBoltSize_,
+                                lastFriction_,
                                 u(ui_->Text1->text()),
                                 u(ui_->Text2->text()),
                                 u(dateTime_)};
@@ -351,6 +352,11 @@ void JointMain::saveReport() {
 }
 
 void JointMain::saveRecord() {
+    // A record never holds a value that is no finite number.
+    if (const std::string refusal = Joint_RecordRefusal(in_); !refusal.empty()) {
+        ctx_.seam.inform(this, q(refusal), QString::fromUtf8(kVerdictTitle), Icon::Stop);
+        return;
+    }
     const RecordTexts texts{
         u(ui_->Text1->text()),         u(ui_->Text2->text()),         u(ui_->Combo1->currentText()),
         u(ui_->Text16->text()),        u(ui_->Text18->text()),        u(ui_->Text17->text()),

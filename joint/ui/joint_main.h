@@ -67,7 +67,9 @@ private:
     CheckInput in_;     // inputs as the boxes and lists last set them
     Joint_Layout& layout_ = in_.layout;
     std::optional<CheckResult> last_;  // the last computed check, none before the first
-    bool showingLayout_ = false;       // the layout is being copied into the boxes
+    // The three list texts the last computed check was run with, for its report.
+    std::string lastRows_, lastBoltSize_, lastFriction_;
+    bool showingLayout_ = false;  // the layout is being copied into the boxes
 };
 
 }  // namespace vardel::joint

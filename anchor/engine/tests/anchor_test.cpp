@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace vardel::anchor;
@@ -162,34 +163,77 @@ TEST(AnchorBoltCheck, UnmatchedSizeKeepsLastCapacity) {
     EXPECT_EQ(st.Ntb, 100.9);
 }
 
-// A zero width or length is replaced by 0.00001 mm: the pressures become
-// enormous but the check runs to its end with finite numbers.
-TEST(AnchorBoltCheck, ZeroDivisorsAreGuarded) {
-    const auto finite = [](const BoltResult& r) {
-        for (double v : {r.sigmaMax, r.sigmaMin, r.e, r.x, r.a, r.Nt})
-            if (!std::isfinite(v)) return false;
-        return true;
+// A plate without length or width, or bolts off the plate, has no bearing
+// diagram: refused with the range, and the last results stay (a zero size
+// used to be checked as 0.00001 mm, an empty window passed with Nt = 0).
+// The forces act either way and are refused only when no finite number.
+TEST(AnchorChecks, InputsOutsideTheirRangesAreRefused) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        void (*edit)(Inputs&);
+        const char* refusal;
+    } cases[] = {
+        {"nothing typed", [](Inputs& in) { in = Inputs{}; }, "底板长 L 应满足 L > 0，无法验算！"},
+        {"zero length", [](Inputs& in) { in.L = 0; }, "底板长 L 应满足 L > 0，无法验算！"},
+        {"negative width", [](Inputs& in) { in.B = -300; }, "底板宽 B 应满足 B > 0，无法验算！"},
+        {"width NaN", [](Inputs& in) { in.B = std::nan(""); }, "底板宽 B 应满足 B > 0，无法验算！"},
+        {"bolts on the compressed edge", [](Inputs& in) { in.d = 0; },
+         "锚栓至边距离 d 应满足 0 < d ≤ 700，无法验算！"},
+        {"bolts off the plate", [](Inputs& in) { in.d = 800; },
+         "锚栓至边距离 d 应满足 0 < d ≤ 700，无法验算！"},
+        {"moment beyond the double range", [](Inputs& in) { in.M = inf; }, vardel::num::kTooLargeText},
+        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, vardel::num::kTooLargeText},
     };
-    for (auto zero : {&Inputs::B, &Inputs::L}) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        State st;
+        Anchor_BoltCheck(opening(), st);
+        Anchor_ConcreteCheck(opening(), st);
         Inputs in = opening();
-        in.*zero = 0;
-        Inputs tiny = opening();
-        tiny.*zero = 0.00001;
-        State a, b;
-        const BoltResult r = Anchor_BoltCheck(in, a);
-        EXPECT_TRUE(finite(r));
-        EXPECT_GT(r.sigmaMax, 1e6);
-        EXPECT_EQ(r.text, Anchor_BoltCheck(tiny, b).text);
+        c.edit(in);
+        const BoltResult b = Anchor_BoltCheck(in, st);
+        EXPECT_FALSE(b.computed);
+        EXPECT_FALSE(b.pass);
+        EXPECT_EQ(b.text, c.refusal);
+        const ConcreteResult r = Anchor_ConcreteCheck(in, st);
+        EXPECT_FALSE(r.computed);
+        EXPECT_FALSE(r.pass);
+        EXPECT_EQ(r.text, c.refusal);
+        EXPECT_EQ(st.bolt->Nt, 57.96);
+        EXPECT_EQ(st.sigmaMax, 2.51);
     }
-    // Nothing at all: σmax + |σmin| = 0 and x = 0 are guarded as well.
-    Inputs none;
+    // Bolts at the far edge are on the plate.
+    Inputs edge = opening();
+    edge.d = 700;
     State st;
-    const BoltResult r = Anchor_BoltCheck(none, st);
-    EXPECT_TRUE(finite(r));
-    EXPECT_EQ(r.e, 0);
-    EXPECT_EQ(r.x, 0.00001);  // the guard value is the x the window shows
-    EXPECT_EQ(r.Nt, 0);
-    EXPECT_EQ(r.text, "锚栓所受最大拉力 Nt =  0KN  <  2Ntk= 2* 0= 0 KN   Ok!");
+    EXPECT_TRUE(Anchor_BoltCheck(edge, st).computed);
+    // A record keeps any finite value but never one that is no number.
+    Inputs record = opening();
+    record.d = 800;
+    EXPECT_EQ(Anchor_RecordRefusal(record), "");
+    record.M = -inf;
+    EXPECT_EQ(Anchor_RecordRefusal(record), vardel::num::kTooLargeText);
+    record.L = std::nan("");
+    EXPECT_EQ(Anchor_RecordRefusal(record), "底板长 L 应满足 L > 0，无法验算！");
+}
+
+// A reversed moment presses the other edge and pulls the bolts of the other
+// side as hard: the plate and bolts are alike on both sides. M = -200 fails
+// as M = 200 does; it used to give Nt < 0 and a pass.
+TEST(AnchorChecks, ReversedMomentJudgedBySize) {
+    for (const double M : {50.0, 200.0}) {
+        SCOPED_TRACE(M);
+        State a, b;
+        const BoltResult forward = Anchor_BoltCheck(withMoment(M), a);
+        const BoltResult reversed = Anchor_BoltCheck(withMoment(-M), b);
+        EXPECT_EQ(reversed.Nt, forward.Nt);
+        EXPECT_EQ(reversed.sigmaMax, forward.sigmaMax);
+        EXPECT_EQ(reversed.pass, forward.pass);
+        EXPECT_EQ(Anchor_ConcreteCheck(withMoment(-M), b).text, Anchor_ConcreteCheck(withMoment(M), a).text);
+    }
+    State st;
+    EXPECT_FALSE(Anchor_BoltCheck(withMoment(-200), st).pass);
 }
 
 // Inputs at the limits of a double overflow the arithmetic. Such a check
@@ -206,8 +250,8 @@ TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
         {"axial force overflows the pressures", 50, -1e306, 700, 650, false, vardel::num::kTooLargeText},
         // L² underflows to 0, which no guard catches (L itself is not 0):
         // the length is too small, not too large.
-        {"length too small to square", 50, 100, 1e-200, 650, false, vardel::num::kTooSmallText},
-        {"denormal length", 50, 100, 1e-320, 650, false, vardel::num::kTooSmallText},
+        {"length too small to square", 50, 100, 1e-200, 0.5e-200, false, vardel::num::kTooSmallText},
+        {"denormal length", 50, 100, 1e-320, 0.5e-320, false, vardel::num::kTooSmallText},
         // Finite pressures, but x = 0 is guarded to 0.00001 and the bolt
         // force overflows.
         {"bolt force overflows", 1e300, 100, 700, 116.67, true, vardel::num::kTooLargeText},
@@ -260,6 +304,7 @@ TEST(AnchorConcreteCheck, Verdicts) {
     equal.N = 125;
     equal.L = 100;
     equal.B = 100;
+    equal.d = 50;
     const ConcreteCase cases[] = {
         {"opening", opening(), "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!", true},
         // Grades match case-sensitively; a fresh window has fcc = 0.

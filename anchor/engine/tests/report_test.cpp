@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,23 @@ TEST(AnchorReport, OverallVerdict) {
         ASSERT_EQ(lines.size(), 30u);
         EXPECT_EQ(lines[28], c.verdict);
     }
+}
+
+// The report prints the inputs of its bolt check: a moment typed since, and
+// refused as no finite number, never stands beside the check's results.
+TEST(AnchorReport, InputsOfTheBoltCheck) {
+    Inputs in = opening();
+    State st;
+    Anchor_BoltCheck(in, st);
+    in.M = std::numeric_limits<double>::infinity();
+    in.size = "M30";
+    EXPECT_FALSE(Anchor_BoltCheck(in, st).computed);
+    in.projectName = "工程二";
+    const std::vector<std::string> lines = reportLines(in, kDate, st);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_NE(lines[2].find("工程二"), std::string::npos);
+    EXPECT_EQ(lines[5], "          弯矩          M： 50   KN.M");
+    EXPECT_EQ(lines[13], "          锚栓大小       ： M24");
 }
 
 TEST(AnchorRecord, FieldsOfTheOpeningValues) {

@@ -82,10 +82,8 @@ TEST(BeamMemberCheck, VerdictTable) {
         // Q345 lifts f to 315 and fv to 185; the same beam passes everything.
         {"span 7 m in Q345", with([](CheckTexts& t) { t.L = "7"; }), Grade::Q345, 9.0f, 0, "273.63", "42.99",
          "188.5", "<<>"},
-        // A limit text of none of the ten forms before any match leaves [v] = 0.
-        {"typed limit 1/220", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 0, "201.01",
-         "36.85", "299.5", "<<<"},
-        // ... and after an earlier match keeps that earlier limit.
+        // A limit text of none of the ten forms keeps the earlier limit (before
+        // any match there is none, and the check refuses: see below).
         {"typed limit keeps 1/300", with([](CheckTexts& t) { t.limit = "1/220"; }), Grade::Q235, 9.0f, 300,
          "201.01", "36.85", "299.5", "<<>"},
         // A flange ratio above 13 (15.2) loses the plasticity factor: σ = 88120/417.49.
@@ -128,12 +126,20 @@ TEST(BeamMemberCheck, VerdictTable) {
     }
 }
 
-// [v] = 0 is printed as it is: the deflection line ends "1/ 0 ok! ".
-TEST(BeamMemberCheck, UnmatchedLimitBeforeAnyCheckShowsZero) {
+// A limit text none of the ten before any check leaves no limit at all: the
+// check refuses rather than print "1/ 0" and pass any deflection.
+TEST(BeamMemberCheck, UnmatchedLimitBeforeAnyCheckIsRefused) {
+    for (const char* limit : {"1/220", "-5", "nan"}) {
+        CheckTexts t = defaults();
+        t.limit = limit;
+        const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 0);
+        EXPECT_EQ(r.refusal, "挠度控制值 ［v］ 应满足 150 ≤ ［v］ ≤ 1000，无法验算！") << limit;
+        EXPECT_FALSE(r.passed);
+    }
+    // After a check the last limit stays, as the list's rule says.
     CheckTexts t = defaults();
-    t.limit = "1/220";
-    const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 0);
-    EXPECT_EQ(r.summaryLines[Deflection], "跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 0 ok! ");
+    t.limit = "-5";
+    EXPECT_EQ(memberCheck(t, Grade::Q235, 9.0f, 400).limit, 400);
 }
 
 // Only the ten list texts match, exactly; anything else keeps the previous [v].
@@ -150,41 +156,35 @@ TEST(BeamMemberCheck, LimitTextsMatchExactly) {
         EXPECT_EQ(limitDenominator(c.text, c.previous), c.expected) << '"' << c.text << '"';
 }
 
-// Empty section boxes: h, I and W take their guards and the check still
-// reports finite numbers (the bending check fails on the tiny modulus).
-TEST(BeamMemberCheck, AllZeroSectionFinishes) {
-    CheckTexts t = defaults();
-    t.h = t.b = t.tw = t.t = "0";
-    const CheckResult r = memberCheck(t, Grade::Q235, 0.0f, 0);
-    EXPECT_EQ(r.section.h, 0.0001);
-    EXPECT_EQ(r.section.tw, 0.0001);
-    EXPECT_EQ(r.I, 0.0001);
-    EXPECT_EQ(r.W, 0.0001);
-    EXPECT_EQ(r.S, 0.0f);
-    EXPECT_EQ(r.A, 0.0);
-    for (double v : {r.sigma, r.tau, r.fmax, r.Lf, r.Mmax, static_cast<double>(r.Vmax)})
-        EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_EQ(r.verdicts[Bending].mark, " false! ");
-    EXPECT_EQ(shownText(r, Shown::I), "0.0001");
-    EXPECT_FALSE(r.passed);
-}
-
-// Inputs that overflow the arithmetic are refused, never passed: a flange
-// of 1E+39 mm leaves the single range (σ was NaN, and NaN > f is false),
-// loads and sizes of 1E+308 overflow the products, a denormal web thickness
-// overflows the shear stress. The refusal names the extreme input.
-TEST(BeamMemberCheck, OverflowIsRefusedNeverPassed) {
+// Inputs no beam has, and inputs that overflow the arithmetic, are refused,
+// never passed: a flange of 1E+39 mm in a 300 mm beam leaves no web (σ was
+// NaN, and NaN > f is false), loads and sizes of 1E+308 overflow the
+// products, a denormal web thickness overflows the shear stress; empty
+// section boxes used to be computed with guard values.
+TEST(BeamMemberCheck, RefusedNeverPassed) {
     const struct {
         const char* name;
         std::string CheckTexts::*field;
         const char* text;
         const char* refusal;
     } cases[] = {
-        {"flange beyond the single range", &CheckTexts::t, "1e39", vardel::num::kTooLargeText},
-        {"negative flange beyond the single range", &CheckTexts::t, "-1e39", vardel::num::kTooLargeText},
+        {"empty depth", &CheckTexts::h, "", "截面高 h 应满足 h > 0，无法验算！"},
+        {"zero web", &CheckTexts::tw, "0", "腹板厚 tw 应满足 tw > 0，无法验算！"},
+        {"negative width", &CheckTexts::b, "-150", "截面宽 b 应满足 b > 0，无法验算！"},
+        {"flanges deeper than the beam", &CheckTexts::t, "160", "腹板高度 h-2t 应满足 h-2t > 0，无法验算！"},
+        {"flange beyond the single range", &CheckTexts::t, "1e39",
+         "腹板高度 h-2t 应满足 h-2t > 0，无法验算！"},
+        {"negative flange beyond the single range", &CheckTexts::t, "-1e39",
+         "翼缘厚 t 应满足 t > 0，无法验算！"},
+        {"flange no number", &CheckTexts::t, "nan", "翼缘厚 t 应满足 t > 0，无法验算！"},
+        {"span", &CheckTexts::L, "-1e308", "梁长 L 应满足 L > 0，无法验算！"},
+        {"spacing", &CheckTexts::B, "0", "梁间距 B 应满足 B > 0，无法验算！"},
+        {"negative dead load", &CheckTexts::g, "-3", "恒载标准值 g 应满足 g ≥ 0，无法验算！"},
+        {"dead load factor", &CheckTexts::gammaG, "5", "恒载分项系数 γG 应满足 0.9 ≤ γG ≤ 1.35，无法验算！"},
+        {"live load factor", &CheckTexts::gammaQ, "-1", "活载分项系数 γQ 应满足 0 ≤ γQ ≤ 1.5，无法验算！"},
+        {"live load beyond the double range", &CheckTexts::q, "-1e400", vardel::num::kTooLargeText},
         {"flange width", &CheckTexts::b, "1e308", vardel::num::kTooLargeText},
         {"live load", &CheckTexts::q, "1.7976931348623157e308", vardel::num::kTooLargeText},
-        {"span", &CheckTexts::L, "-1e308", vardel::num::kTooLargeText},
         {"denormal web", &CheckTexts::tw, "1e-320", vardel::num::kTooSmallText},
     };
     for (const auto& c : cases) {
@@ -196,8 +196,37 @@ TEST(BeamMemberCheck, OverflowIsRefusedNeverPassed) {
         EXPECT_FALSE(r.passed);
         for (const Verdict& v : r.verdicts) EXPECT_FALSE(v.ok());
     }
-    // An ordinary check has no refusal.
+    // An ordinary check has no refusal, nor has any factor the lists offer,
+    // nor a favourable live load left out (γQ = 0).
     EXPECT_EQ(memberCheck(defaults(), Grade::Q235, 9.0f, 250).refusal, "");
+    for (const char* gammaG : {"0.9", "1.0", "1.2", "1.35"})
+        for (const char* gammaQ : {"0", "1.3", "1.4", "1.5"}) {
+            CheckTexts t = defaults();
+            t.gammaG = gammaG;
+            t.gammaQ = gammaQ;
+            EXPECT_EQ(memberCheck(t, Grade::Q235, 9.0f, 250).refusal, "") << gammaG << " " << gammaQ;
+        }
+}
+
+// A live load acting upward (suction) reverses moment, shear and
+// deflection. q = -30: qd = 1.2·3 − 1.4·30 = −38.4, the line load with the
+// self weight −114.8 kN/m, Mmax = −516.6 kN·m, σ ≈ −1178 N/mm² — by its
+// size far over 215; it used to pass, being negative.
+TEST(BeamMemberCheck, UpliftJudgedBySize) {
+    CheckTexts t = defaults();
+    t.q = "-30";
+    const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 250);
+    ASSERT_EQ(r.refusal, "");
+    EXPECT_LT(r.sigma, -1000);
+    EXPECT_LT(r.tau, -125);
+    EXPECT_LT(r.Lf, 0);
+    EXPECT_FALSE(r.passed);
+    for (const Verdict& v : r.verdicts) EXPECT_EQ(v.mark, " false! ");
+    EXPECT_TRUE(r.summaryLines[Bending].starts_with("弯曲正应力    σ= -")) << r.summaryLines[Bending];
+    // A slight net suction passes with its signs shown.
+    t.q = "-2.5";
+    const CheckResult light = memberCheck(t, Grade::Q235, 9.0f, 250);
+    EXPECT_TRUE(light.passed);
 }
 
 // Sizes whose ratios leave the single range give no ratio and a flange that
@@ -251,6 +280,10 @@ TEST(BeamStat, RatingTable) {
         // Zero or negative thicknesses become 0.0001: huge ratios, no division by zero.
         {"zero flange", "300", "150", "6", "0", Grade::Q235, " 720000", false, " 49.9", "可不配加劲肋！"},
         {"negative web", "300", "150", "-6", "8", Grade::Q235, " 9.3", true, " 2840000", "配横纵加劲肋！"},
+        // So do thicknesses that are no number, typed as "nan".
+        {"web no number", "300", "150", "nan", "8", Grade::Q235, " 9.3", true, " 2840000", "配横纵加劲肋！"},
+        {"flange no number", "300", "150", "6", "nan", Grade::Q235, " 720000", false, " 49.9",
+         "可不配加劲肋！"},
     };
     for (const RatingCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -60,8 +60,6 @@ TEST(BeamConnection, OutcomeTable) {
         // Exactly as wide as the holes: still no section to carry shear.
         {"net width zero", 10, kDefaultBoltSize, 10, 220, true, false,
          "螺栓抗剪满足要求！\r连接板净宽（L－n×d0）不大于零，连接板抗剪不满足要求！"},
-        // No bolts at all.
-        {"no bolts", 0, kDefaultBoltSize, 10, 240, false, true, "螺栓抗剪不满足要求！\r连接板抗剪满足要求！"},
     };
     for (const ConnectionCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,19 +79,57 @@ TEST(BeamConnection, OutcomeTable) {
 
 // A plate width beyond the single range (its net section infinite, its
 // stress 0) or a denormal thickness (an infinite stress) is refused rather
-// than passed or shown.
-TEST(BeamConnection, OverflowIsRefused) {
-    ConnectionInput wide = opening();
-    wide.L = plateWidth("1e39");
-    ConnectionInput thin = opening();
-    thin.t = plateThickness("1e-320");
-    for (const auto& [in, refusal] :
-         {std::pair{wide, vardel::num::kTooLargeText}, std::pair{thin, vardel::num::kTooSmallText}}) {
+// than passed or shown, and so is a joint without bolts or plate.
+TEST(BeamConnection, RefusedInputs) {
+    const struct {
+        const char* name;
+        void (*edit)(ConnectionInput&);
+        const char* refusal;
+    } cases[] = {
+        {"plate beyond the single range", [](ConnectionInput& in) { in.L = plateWidth("1e39"); },
+         vardel::num::kTooLargeText},
+        {"denormal thickness", [](ConnectionInput& in) { in.t = plateThickness("1e-320"); },
+         vardel::num::kTooSmallText},
+        {"no bolts", [](ConnectionInput& in) { in.n = 0; }, "螺栓数 n 应满足 n ≥ 1，无法验算！"},
+        {"negative bolt count", [](ConnectionInput& in) { in.n = -3; }, "螺栓数 n 应满足 n ≥ 1，无法验算！"},
+        {"zero thickness", [](ConnectionInput& in) { in.t = plateThickness("0"); },
+         "连接板厚度 t 应满足 t > 0，无法验算！"},
+        {"negative thickness", [](ConnectionInput& in) { in.t = -10; },
+         "连接板厚度 t 应满足 t > 0，无法验算！"},
+        {"thickness NaN", [](ConnectionInput& in) { in.t = plateThickness("nan"); },
+         "连接板厚度 t 应满足 t > 0，无法验算！"},
+        {"empty width", [](ConnectionInput& in) { in.L = plateWidth(""); },
+         "连接板宽度 L 应满足 L > 0，无法验算！"},
+        {"width of minus infinity", [](ConnectionInput& in) { in.L = plateWidth("-inf"); },
+         "连接板宽度 L 应满足 L > 0，无法验算！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConnectionInput in = opening();
+        c.edit(in);
         const ConnectionResult r = checkConnection(in);
-        EXPECT_EQ(r.refusal, refusal);
+        EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_FALSE(r.passed());
+        EXPECT_EQ(r.message, "");
     }
     EXPECT_EQ(checkConnection(opening()).refusal, "");
+}
+
+// The support shear of a beam under uplift is negative: the bolts and the
+// plate carry its size. 500 kN is beyond 146.4 kN of three bolts either way.
+TEST(BeamConnection, ShearJudgedBySize) {
+    for (const float V : {500.0f, -500.0f}) {
+        ConnectionInput in = opening();
+        in.V = V;
+        const ConnectionResult r = checkConnection(in);
+        EXPECT_FALSE(r.boltsOk) << V;
+        EXPECT_FALSE(r.plateOk) << V;  // 500000/1740 = 287 over 125
+    }
+    ConnectionInput reversed = opening();
+    reversed.V = -58.75f;
+    const ConnectionResult r = checkConnection(reversed);
+    EXPECT_TRUE(r.passed());
+    EXPECT_NEAR(r.tau, -33.764, 0.001);
 }
 
 // The plate's shear strength drops with thickness: Q235 at 20 and 40 mm,
@@ -138,12 +174,14 @@ TEST(BeamConnection, BoltCountTexts) {
     for (const auto& c : cases) EXPECT_EQ(boltCount(c.text), c.n) << '"' << c.text << '"';
 }
 
-// Zero plate sizes become 0.0001 rather than dividing by zero.
-TEST(BeamConnection, ZeroPlateSizesAreGuarded) {
-    EXPECT_EQ(plateThickness("0"), 0.0001);
-    EXPECT_EQ(plateThickness(""), 0.0001);
-    EXPECT_EQ(plateWidth("abc"), 0.0001f);
+// Plate sizes are read as typed (a zero is refused by the check); the
+// proposed width of a depth that is no finite number is left blank.
+TEST(BeamConnection, PlateSizesAsTyped) {
+    EXPECT_EQ(plateThickness("0"), 0);
+    EXPECT_EQ(plateThickness(""), 0);
+    EXPECT_EQ(plateWidth("abc"), 0.0f);
     EXPECT_EQ(plateThickness("12.5"), 12.5);
     EXPECT_EQ(plateWidth(" 240"), 240.0f);
     EXPECT_EQ(defaultPlateWidthText(""), "-60");
+    for (const char* depth : {"1e400", "-inf", "nan"}) EXPECT_EQ(defaultPlateWidthText(depth), "") << depth;
 }

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -36,7 +37,6 @@ const Message kPOver{"P > f  验算未通过！", "验算结果", Icon::Stop, St
 const Message kBothOver{"Pmax > 1.2 * f，P > f  底面积验算均未通过！", "验算结果", Icon::Stop,
                         Stage::Reinforcement};
 const Message kLiftOff{"基底部分脱开地基，且偏心矩ex > L / 4，重新验算", "注意", Icon::Stop, Stage::None};
-const Message kUnfinished{"此部分尚未完成！", "注意！", Icon::None, Stage::None};
 const Message kTypedShort{"输入的基础有效高度不满足要求！", "注意！", Icon::None, Stage::Depth};
 Message noDepth(Stage shown) {
     return {"肯定是哪出问题了！！", "注意！", Icon::Stop, shown};
@@ -149,53 +149,29 @@ const Case kCases[] = {
      Stage::Reinforcement,
      {" 45", " 49", " 52.75", " 45.25", " .02", " 0", " 92.17", " 937.36", " 1239.4"},
      {kPOver}},
-    // A negative length is a case the check does not handle.
-    {"NegativeLength", [](Inputs& in) { in.L = -2; }, Stage::None, {}, {kUnfinished}},
-    // No vertical load but a moment: the resultant has no place under the
-    // base, which is the lift-off case (no division by zero).
-    {"MomentWithoutVerticalLoad",
-     [](Inputs& in) {
-         in.N = 0;
-         in.d = 0;
-     },
-     Stage::None,
-     {},
-     {kLiftOff}},
+    // No vertical load but a moment: the column pulls off exactly the weight
+    // of pad and soil (Gk = 4 x 20 x 1.2 = 96), and the resultant has no
+    // place under the base, which is the lift-off case (no division by zero).
+    {"MomentWithoutVerticalLoad", [](Inputs& in) { in.N = -96; }, Stage::None, {}, {kLiftOff}},
     // ...whichever way the moment turns (no infinite eccentricity shown).
     {"NegativeMomentWithoutVerticalLoad",
      [](Inputs& in) {
-         in.N = 0;
-         in.d = 0;
+         in.N = -96;
          in.Mx = -50;
      },
      Stage::None,
      {},
      {kLiftOff}},
-    // Nothing typed at all: the guards keep every division finite and the
-    // punching rule finds no depth to design with.
-    {"AllZero",
+    // Net uplift, even without a moment: nothing presses the base on the
+    // soil, so no pressure can be rated (it used to pass on P < 0).
+    {"NetUplift",
      [](Inputs& in) {
-         in = Inputs{};
-         in.ac = in.bc = 0;
-         in.d = 0;
-         in.L = in.B = in.N = in.Mx = in.Vx = 0;
-         in.fk = 0;
-         in.gamma = 0;
-         in.gammaM = 0;
+         in.N = -200;
+         in.Mx = in.Vx = 0;
      },
-     Stage::Pressures,
-     {" 0", " 0", " 0", " 0", " 0", " 0"},
-     {noDepth(Stage::Pressures)}},
-    // A zero width: no load path, h2 has no value; stopped, not infinite.
-    {"ZeroWidthNoMoment",
-     [](Inputs& in) {
-         in.B = 0;
-         in.Mx = 0;
-         in.Vx = 0;
-     },
-     Stage::Pressures,
-     {" 84", " 1000024.02", " 1000024.02", " 1000024", " 0", " 0"},
-     {noDepth(Stage::Pressures)}},
+     Stage::None,
+     {},
+     {kLiftOff}},
     // A base far wider than long: the punching rule gives h1 = -94.74 (no
     // depth needed); without a typed depth there is no lever arm.
     {"PunchingNeedsNoDepth",
@@ -319,25 +295,90 @@ TEST(FoundationCheck, ShownValuesStayFinite) {
     }
 }
 
-// Inputs that overflow the arithmetic are refused with no stage and no
-// other message, so the window keeps its last results: infinite pressures
-// used to pass the rating (P > f is false when both are infinite), and a
-// load of 1E+200 gave AsI = NaN.
-TEST(FoundationCheck, OverflowIsRefusedNeverRated) {
+// A moment and a shear turning the other way press the other edge as hard:
+// the same pressures, depth and reinforcement, the eccentricity of the other
+// sign. A large reversed moment fails the rating as the forward one does (it
+// used to give a smaller Pmax than P, and a pass). Mx = 80: ex = 80/196 =
+// 0.41 m lies between L/6 and L/4, Pmax = 2 x 196/(3 x 2 x 0.59) = 110.4
+// over 1.2 x 80 = 96.
+TEST(FoundationCheck, ReversedMomentJudgedBySize) {
+    Inputs reversed;
+    reversed.Mx = -50;
+    reversed.Vx = -10;
+    const Results r = Foundation_Check(reversed);
+    const Results forward = Foundation_Check(Inputs{});
+    EXPECT_EQ(r.stage, forward.stage);
+    EXPECT_EQ(r.Pmax, forward.Pmax);
+    EXPECT_EQ(r.Pmin, forward.Pmin);
+    EXPECT_EQ(r.AsI, forward.AsI);
+    EXPECT_EQ(r.ex, -forward.ex);
+    EXPECT_EQ(r.messages, forward.messages);
+    for (const double Mx : {80.0, -80.0}) {
+        Inputs heavy;
+        heavy.mode = Mode::Typed;
+        heavy.fTyped = 80;
+        heavy.Mx = Mx;
+        heavy.Vx = 0;
+        const Results h = Foundation_Check(heavy);
+        EXPECT_EQ(h.rating, Rating::PmaxExceeded) << Mx;
+        EXPECT_EQ(h.contact, Contact::Partial) << Mx;
+    }
+    // The largest reversed moment lifts the base off, as the forward one
+    // does (it used to be taken as full contact with a tiny Pmax).
+    for (const double Mx : {1e308, -1e308}) {
+        Inputs extreme;
+        extreme.Mx = Mx;
+        const Results e = Foundation_Check(extreme);
+        EXPECT_EQ(e.refusal, "") << Mx;
+        EXPECT_EQ(e.messages, std::vector<Message>{kLiftOff}) << Mx;
+    }
+}
+
+// Inputs outside their ranges, and inputs that overflow the arithmetic, are
+// refused with no stage and no other message, so the window keeps its last
+// results: infinite pressures used to pass the rating (P > f is false when
+// both are infinite), a load of 1E+200 gave AsI = NaN, and ηb = 1E+308 made
+// any base pass.
+TEST(FoundationCheck, RefusedNeverRated) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* name;
         void (*set)(Inputs&);
-        const char* refusal;
+        std::string refusal;
     } cases[] = {
+        {"width correction beyond the table", [](Inputs& in) { in.etaB = 1e308; },
+         "宽度修正系数 ηb 应满足 0 ≤ ηb ≤ 3，无法验算！"},
+        {"negative width correction", [](Inputs& in) { in.etaB = -0.3; },
+         "宽度修正系数 ηb 应满足 0 ≤ ηb ≤ 3，无法验算！"},
+        {"depth correction below the table", [](Inputs& in) { in.etaD = 0.5f; },
+         "埋深修正系数 ηd 应满足 1 ≤ ηd ≤ 4.4，无法验算！"},
+        {"depth correction NaN", [](Inputs& in) { in.etaD = std::nanf(""); },
+         "埋深修正系数 ηd 应满足 1 ≤ ηd ≤ 4.4，无法验算！"},
+        {"negative length", [](Inputs& in) { in.L = -2; }, "基础底面长 L 应满足 L > 0，无法验算！"},
+        {"zero width", [](Inputs& in) { in.B = 0; }, "基础底面宽 B 应满足 B > 0，无法验算！"},
+        {"zero column", [](Inputs& in) { in.ac = 0; }, "柱截面边长 ac 应满足 ac > 0，无法验算！"},
+        {"zero depth", [](Inputs& in) { in.d = 0; }, "基础埋深 d 应满足 d > 0，无法验算！"},
+        {"soil heavier than any", [](Inputs& in) { in.gamma = 1e308; },
+         "基底下土的重度 γ 应满足 0 < γ ≤ 30，无法验算！"},
+        {"negative typed depth", [](Inputs& in) { in.h0Typed = -5; },
+         "基础有效高度 h0 应满足 h0 ≥ 0，无法验算！"},
+        {"negative typed capacity",
+         [](Inputs& in) {
+             in.mode = Mode::Typed;
+             in.fTyped = -120;
+         },
+         "地基承载力设计值 f 应满足 f > 0，无法验算！"},
         {"mean unit weight beyond single", [](Inputs& in) { in.gammaM = num::single(1e39); },
-         num::kTooLargeText},
+         "基础及其上土的平均重度 γm 应满足 0 < γm ≤ 30，无法验算！"},
         {"characteristic capacity beyond single", [](Inputs& in) { in.fk = num::single(1e39); },
-         num::kTooLargeText},
+         "地基承载力标准值 fk 应满足 fk > 0，无法验算！"},
+        {"typed depth beyond single", [](Inputs& in) { in.h0Typed = num::single(1e39); },
+         "基础有效高度 h0 应满足 h0 ≥ 0，无法验算！"},
+        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, num::kTooLargeText},
+        {"moment beyond the double range", [](Inputs& in) { in.Mx = -inf; }, num::kTooLargeText},
         {"axial force 1E+200", [](Inputs& in) { in.N = 1e200; }, num::kTooLargeText},
         {"axial force the largest double", [](Inputs& in) { in.N = 1.7976931348623157e308; },
          num::kTooLargeText},
-        {"moment -1E+308", [](Inputs& in) { in.Mx = -1e308; }, num::kTooLargeText},
-        {"typed depth beyond single", [](Inputs& in) { in.h0Typed = num::single(1e39); }, num::kTooLargeText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +390,23 @@ TEST(FoundationCheck, OverflowIsRefusedNeverRated) {
         EXPECT_TRUE(r.messages.empty());
     }
     EXPECT_EQ(Foundation_Check(Inputs{}).refusal, "");
+    // The ends of the code's table are in range, every list entry too; in
+    // the typed mode the corrections and fk are not read at all.
+    for (const Choice& eta : kEtaB) {
+        Inputs in;
+        in.etaB = eta.value;
+        EXPECT_EQ(Foundation_Check(in).refusal, "") << eta.text;
+    }
+    for (const Choice& eta : kEtaD) {
+        Inputs in;
+        in.etaD = num::single(eta.value);
+        EXPECT_EQ(Foundation_Check(in).refusal, "") << eta.text;
+    }
+    Inputs typed;
+    typed.mode = Mode::Typed;
+    typed.etaB = 1e308;
+    typed.fk = -1;
+    EXPECT_EQ(Foundation_Check(typed).refusal, "");
 }
 
 }  // namespace

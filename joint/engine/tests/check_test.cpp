@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -52,7 +53,6 @@ TEST(JointCheck, OpeningValues) {
     EXPECT_NEAR(r.sigma, 169.4, 0.01);
     EXPECT_EQ(r.f, 215.0f);
     EXPECT_FALSE(r.failed);
-    EXPECT_FALSE(r.zeroWidthWarning);
     EXPECT_EQ(r.panelZoneAdvice, "");
     EXPECT_EQ(r.webAdvice, "");
     EXPECT_EQ(r.verdictText,
@@ -285,53 +285,59 @@ TEST(JointCheck, BoltRelations) {
     EXPECT_TRUE(r.failed);
 }
 
-// Zero guards: a plate width of 0 warns and is checked as 0.00001; zero
-// panel-zone sizes and web sizes become 0.00001, and the result stays finite.
-TEST(JointCheck, ZeroGuards) {
-    CheckInput in;
-    in.b = 0;
-    in.db = 0;
-    in.tw = 0;
-    const CheckResult r = Joint_Check(in);
-    ASSERT_TRUE(r.computed());
-    EXPECT_TRUE(r.zeroWidthWarning);
-    EXPECT_EQ(r.inputs.b, 0.00001);
-    EXPECT_EQ(r.inputs.db, 0.00001);
-    EXPECT_EQ(r.inputs.tw, static_cast<double>(0.00001f));
-    EXPECT_NEAR(r.tau, 4.5e9, 1e3);  // 1.08E8 / (0.00001·400·6)
-    EXPECT_EQ(r.webAdvice, kWebAdvice);
-    EXPECT_EQ(r.panelZoneAdvice, kPanelZoneAdvice);
-}
-
-// Inputs without a defined result are refused with a message: nothing is
-// computed and the window keeps its last results.
+// Inputs without a meaning are refused, each with the range it must lie in:
+// nothing is computed and the window keeps its last results. Forces are
+// refused only when they are no finite number (1e400 reads as infinity).
 TEST(JointCheck, RefusedInputs) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* name;
         void (*edit)(CheckInput&);
         Outcome outcome;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {"negative moment", [](CheckInput& in) { in.M = -90; }, Outcome::NegativeRoot, kNegativeMomentText},
-        {"negative plate width", [](CheckInput& in) { in.b = -1000; }, Outcome::NegativeRoot,
-         kNegativeRootText},
-        {"ew and a both 0", [](CheckInput& in) { in.ew = 0; }, Outcome::ZeroDivisor, kZeroDivisorText},
-        {"ew = -a/2", [](CheckInput& in) { in.a = -122; }, Outcome::ZeroDivisor, kZeroDivisorText},
-        {"ew and ef both 0",
-         [](CheckInput& in) {
-             in.ew = 0;
-             in.ef = 0;
-             in.a = 80;
-         },
-         Outcome::ZeroDivisor, kZeroDivisorText},
-        {"moment beyond single range", [](CheckInput& in) { in.M = 1e39; }, Outcome::OutOfRange,
+        {"negative panel-zone depth", [](CheckInput& in) { in.db = -5; }, Outcome::OutsideRange,
+         "节点域高度 db 应满足 db > 0，无法验算！"},
+        {"negative panel-zone width", [](CheckInput& in) { in.dc = -5; }, Outcome::OutsideRange,
+         "节点域宽度 dc 应满足 dc > 0，无法验算！"},
+        {"negative panel-zone thickness", [](CheckInput& in) { in.tc = -5; }, Outcome::OutsideRange,
+         "节点域厚度 tc 应满足 tc > 0，无法验算！"},
+        {"tc far below the single range", [](CheckInput& in) { in.tc = -4e38; }, Outcome::OutsideRange,
+         "节点域厚度 tc 应满足 tc > 0，无法验算！"},
+        {"zero panel-zone depth", [](CheckInput& in) { in.db = 0; }, Outcome::OutsideRange,
+         "节点域高度 db 应满足 db > 0，无法验算！"},
+        {"negative bolt spacing", [](CheckInput& in) { Joint_SetSpacingText(in.layout, 5, "-60"); },
+         Outcome::OutsideRange, "螺栓间距 ef5 应满足 ef5 > 0，无法验算！"},
+        {"negative spacing a", [](CheckInput& in) { in.a = -122; }, Outcome::OutsideRange,
+         "无加劲肋端板的螺栓间距 a 应满足 a ≥ 0，无法验算！"},
+        {"zero plate width", [](CheckInput& in) { in.b = 0; }, Outcome::OutsideRange,
+         "端板宽度 b 应满足 b > 0，无法验算！"},
+        {"negative plate width", [](CheckInput& in) { in.b = -1000; }, Outcome::OutsideRange,
+         "端板宽度 b 应满足 b > 0，无法验算！"},
+        {"zero ew", [](CheckInput& in) { in.ew = 0; }, Outcome::OutsideRange,
+         "螺栓中心至腹板表面距离 ew 应满足 ew > 0，无法验算！"},
+        {"zero ef", [](CheckInput& in) { in.ef = 0; }, Outcome::OutsideRange,
+         "螺栓中心至翼缘表面距离 ef 应满足 ef > 0，无法验算！"},
+        {"zero web", [](CheckInput& in) { in.tw = 0; }, Outcome::OutsideRange,
+         "梁腹板厚度 tw 应满足 tw > 0，无法验算！"},
+        {"slip coefficient of no surface", [](CheckInput& in) { in.mu = 1e19; }, Outcome::OutsideRange,
+         "抗滑移系数 μ 应满足 0.2 ≤ μ ≤ 0.6，无法验算！"},
+        {"slip coefficient NaN", [](CheckInput& in) { in.mu = std::nan(""); }, Outcome::OutsideRange,
+         "抗滑移系数 μ 应满足 0.2 ≤ μ ≤ 0.6，无法验算！"},
+        {"plate width infinite", [](CheckInput& in) { in.b = inf; }, Outcome::OutsideRange,
+         "端板宽度 b 应满足 b > 0，无法验算！"},
+        {"moment beyond the double range", [](CheckInput& in) { in.M = inf; }, Outcome::OutsideRange,
          kOutOfRangeText},
-        {"tc beyond single range", [](CheckInput& in) { in.tc = -4e38; }, Outcome::OutOfRange,
+        {"shear NaN", [](CheckInput& in) { in.V = std::nan(""); }, Outcome::OutsideRange, kOutOfRangeText},
+        {"shear of minus infinity", [](CheckInput& in) { in.V = -inf; }, Outcome::OutsideRange,
+         kOutOfRangeText},
+        {"moment beyond single range", [](CheckInput& in) { in.M = 1e39; }, Outcome::OutOfRange,
          kOutOfRangeText},
         {"ef13 beyond single range",
          [](CheckInput& in) {
              Joint_SelectRows(in.layout, 8);
+             for (const int k : {7, 9, 11}) Joint_SetSpacingText(in.layout, k, "60");
              Joint_SetSpacingText(in.layout, 13, "5E+40");
          },
          Outcome::OutOfRange, kOutOfRangeText},
@@ -352,12 +358,91 @@ TEST(JointCheck, RefusedInputs) {
         EXPECT_EQ(r.message, c.message) << c.name;
         EXPECT_EQ(r.verdictText, "") << c.name;
         EXPECT_EQ(r.Nt, 0.0f) << c.name;
-        EXPECT_EQ(r.inputs.b, in.b) << c.name;
     }
-    // A moment of 0 is no refusal: no tension, the 12 mm plate.
+    // A moment of 0 is no refusal: no tension, the 12 mm plate. Nor are
+    // the panel-zone sizes of a joint that has no panel zone.
     CheckInput zero;
     zero.M = 0;
     EXPECT_TRUE(Joint_Check(zero).computed());
+    CheckInput beamToBeam;
+    beamToBeam.connection = Connection::BeamToBeam;
+    beamToBeam.db = beamToBeam.dc = beamToBeam.tc = 0;
+    EXPECT_TRUE(Joint_Check(beamToBeam).computed());
+    // The slip coefficients of the list's ends and the range's ends pass.
+    for (const double mu : {0.2, 0.3, 0.5, 0.6}) {
+        CheckInput in;
+        in.mu = mu;
+        EXPECT_TRUE(Joint_Check(in).computed()) << mu;
+    }
+}
+
+// Moments and shears come from analysis programs with either sign: a
+// reversed force is judged by its size, and its text keeps the sign. By
+// hand, V = 500 gives Nv = 0.5·500/4 = 62.5 against Nvb = 17.6.
+TEST(JointCheck, ForcesJudgedByTheirSize) {
+    struct Case {
+        const char* name;
+        double M, V;
+        bool failed;
+        const char* nvLine;  // the second verdict line
+    };
+    const Case cases[] = {
+        {"shear 500", 90, 500, true,
+         "单个螺栓承受的剪力 Nv：   62.5KN > 抗剪承载力设计值 Nvb： 17.6KN False！"},
+        {"shear -500", 90, -500, true,
+         "单个螺栓承受的剪力 Nv：  -62.5KN > 抗剪承载力设计值 Nvb： 17.6KN False！"},
+        {"shear -15", 90, -15, false,
+         "单个螺栓承受的剪力 Nv：  -1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！"},
+        {"shear -1e30", 90, -1e30, true, nullptr},
+        {"moment -90", -90, 15, false,
+         "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！"},
+        {"moment -300", -300, 15, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        CheckInput in;
+        in.M = c.M;
+        in.V = c.V;
+        const CheckResult r = Joint_Check(in);
+        ASSERT_TRUE(r.computed()) << c.name;
+        EXPECT_EQ(r.failed, c.failed) << c.name;
+        if (c.nvLine) {
+            EXPECT_NE(r.verdictText.find(c.nvLine), std::string::npos) << c.name << r.verdictText;
+        }
+    }
+    // A reversed moment loads the bolts of the other flange as much: the
+    // same plate, Nt and τ of the other sign, judged alike.
+    CheckInput reversed;
+    reversed.M = -90;
+    const CheckResult r = Joint_Check(reversed);
+    const CheckResult forward = Joint_Check(CheckInput{});
+    EXPECT_EQ(r.Nt, -forward.Nt);
+    EXPECT_EQ(r.Nvb, forward.Nvb);
+    EXPECT_EQ(r.t, forward.t);
+    EXPECT_EQ(r.tau, -forward.tau);
+    EXPECT_EQ(r.Nt2, forward.Nt2);
+    EXPECT_NE(r.verdictText.find("Nt：-79.28KN < 设计预拉力  0.8*P： 124KN OK！"), std::string::npos);
+    EXPECT_NE(r.verdictText.find("τ：-112.5N/mm2 <"), std::string::npos) << r.verdictText;
+    // A panel zone sheared beyond fv the other way fails as well.
+    CheckInput panel;
+    panel.M = -150;
+    panel.boltSize = 5;
+    const CheckResult p = Joint_Check(panel);
+    EXPECT_EQ(p.panelZoneAdvice, kPanelZoneAdvice);
+    EXPECT_TRUE(p.failed);
+}
+
+// A record keeps any finite value, to be corrected later, but never one
+// that is no number.
+TEST(JointCheck, RecordRefusal) {
+    CheckInput in;
+    EXPECT_EQ(Joint_RecordRefusal(in), "");
+    in.db = -5;
+    EXPECT_EQ(Joint_RecordRefusal(in), "");
+    in.tc = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(Joint_RecordRefusal(in), "节点域厚度 tc 应满足 tc > 0，无法验算！");
+    in.tc = 6;
+    in.V = std::nan("");
+    EXPECT_EQ(Joint_RecordRefusal(in), kOutOfRangeText);
 }
 
 // Whatever is typed, a computed check holds finite numbers and its texts

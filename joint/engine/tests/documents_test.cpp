@@ -16,9 +16,8 @@ std::string sp(int n) {
 const char* const kDate = "2026-12-13 9:30:00";
 
 // The report of a check of `in`, with the list texts as the window opens.
-std::vector<std::string> report(const CheckInput& in, const CheckResult& r,
-                                const std::string& rows = " 四 排") {
-    return reportLines({in, r, rows, " M20", " 0.35", "工程一", "节点1", kDate});
+std::vector<std::string> report(const CheckResult& r, const std::string& rows = " 四 排") {
+    return reportLines({r, rows, " M20", " 0.35", "工程一", "节点1", kDate});
 }
 
 // The lines after "2.螺栓位置（mm）：" up to the first plate line.
@@ -79,7 +78,7 @@ TEST(JointReport, OpeningValues) {
         sp(5) + "验算通过！",
         std::string(23, '-') + "vardel之拼接节点设计" + std::string(23, '-'),
     };
-    EXPECT_EQ(report(in, Joint_Check(in)), expected);
+    EXPECT_EQ(report(Joint_Check(in)), expected);
 }
 
 // The spacings in use, two to a line; a lone last spacing of an even count
@@ -109,7 +108,7 @@ TEST(JointReport, SpacingLinesForRowCounts) {
         Joint_SetSpacingText(in.layout, 11, "90");
         Joint_SetSpacingText(in.layout, 13, "12.5");
         Joint_SelectRows(in.layout, c.n - kMinRows);
-        EXPECT_EQ(spacingLines(report(in, Joint_Check(in))), c.lines) << c.n << " rows";
+        EXPECT_EQ(spacingLines(report(Joint_Check(in))), c.lines) << c.n << " rows";
     }
 }
 
@@ -122,7 +121,7 @@ TEST(JointReport, BeamToBeamWithAdvice) {
     in.connection = Connection::BeamToBeam;
     in.a = 80;
     in.tw = 2;
-    const std::vector<std::string> lines = report(in, Joint_Check(in));
+    const std::vector<std::string> lines = report(Joint_Check(in));
     EXPECT_EQ(lines[3], sp(3) + "一、节点连接类型：" + sp(5) + "梁梁、柱柱连接");
     EXPECT_EQ(lines[10], sp(12) + "b:   220" + sp(5) + "bs:   100");
     EXPECT_EQ(lines[11], sp(12) + "ew:   61" + sp(5) + "ef:   50");
@@ -145,14 +144,14 @@ TEST(JointReport, OverallVerdict) {
     CheckInput panel;  // M = 100, db = 390: τ = 128.2 over 125, bolts pass
     panel.M = 100;
     panel.db = 390;
-    std::vector<std::string> lines = report(panel, Joint_Check(panel));
+    std::vector<std::string> lines = report(Joint_Check(panel));
     EXPECT_EQ(lines[lines.size() - 3], "");
     EXPECT_EQ(lines[lines.size() - 2], std::string(kPanelZoneAdvice) + sp(5) + "验算未通过！");
 
     CheckInput bolts;  // Nt = 88.09 over 0.8·100 = 80 with an M16 bolt
     bolts.M = 100;
     bolts.boltSize = 0;
-    lines = report(bolts, Joint_Check(bolts));
+    lines = report(Joint_Check(bolts));
     EXPECT_EQ(lines[lines.size() - 2], sp(5) + "验算未通过！");
 
     const CheckInput heavy = [] {
@@ -164,7 +163,7 @@ TEST(JointReport, OverallVerdict) {
         in.grade = Grade::Q345;
         return in;
     }();
-    lines = report(heavy, Joint_Check(heavy));
+    lines = report(Joint_Check(heavy));
     EXPECT_EQ(lines[lines.size() - 4], "");
     EXPECT_EQ(lines[lines.size() - 3], kPanelZoneAdvice);
     EXPECT_EQ(lines[lines.size() - 2], std::string(kWebAdvice) + sp(5) + "验算未通过！");
@@ -173,21 +172,14 @@ TEST(JointReport, OverallVerdict) {
     EXPECT_EQ(lines[20], sp(10) + "4.螺栓强度等级：8.8级");
 }
 
-// The report shows the inputs as they stand beside the last check's results:
-// a moment edited after the check prints with the old Nt; a moment beyond
-// the single range (which the check refuses) prints as typed, not as an
-// infinity.
-TEST(JointReport, InputsAsTheyStandNow) {
-    const CheckInput checked;
-    const CheckResult r = Joint_Check(checked);
-    CheckInput now;
-    now.M = 120.5;
-    std::vector<std::string> lines = report(now, r);
-    EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 120.5  KN.M" + sp(10) + "剪力  V： 15  KN");
-    EXPECT_EQ(lines[35], sp(10) + "Nt: 79.28  KN" + sp(5) + "Nv: 1.87  KN");
-    now.M = 1e39;
-    lines = report(now, r);
-    EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 1E+39  KN.M" + sp(10) + "剪力  V： 15  KN");
+// The report prints the inputs its check was run with, never a value typed
+// since: a reversed moment prints with its sign beside the Nt it gave.
+TEST(JointReport, InputsOfTheCheck) {
+    CheckInput reversed;
+    reversed.M = -120.5;
+    const std::vector<std::string> lines = report(Joint_Check(reversed));
+    EXPECT_EQ(lines[24], sp(10) + "弯矩  M：-120.5  KN.M" + sp(10) + "剪力  V： 15  KN");
+    EXPECT_EQ(lines[35], sp(10) + "Nt:-106.15  KN" + sp(5) + "Nv: 1.87  KN");
 }
 
 TEST(JointRecord, OpeningFields) {

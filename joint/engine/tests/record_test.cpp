@@ -42,9 +42,12 @@ TEST(JointRecordOpening, ReportOrRefusal) {
     const RecordReport r = reportRecord(openingRecord(), "2026/12/13 9:05:07");
     ASSERT_TRUE(r.refusal.empty());
     EXPECT_NE(r.lines.at(2).find("节点号：节点1"), std::string::npos);
-    const RecordReport refused = reportRecord(with({{32, "-90"}}), "");
+    // A moment beyond the double range reads as no finite number: refused.
+    const RecordReport refused = reportRecord(with({{32, "1e400"}}), "");
     EXPECT_TRUE(refused.lines.empty());
-    EXPECT_EQ(refused.refusal, kNegativeMomentText);
+    EXPECT_EQ(refused.refusal, kOutOfRangeText);
+    // A reversed moment is checked by its size.
+    EXPECT_TRUE(reportRecord(with({{32, "-90"}}), "").refusal.empty());
 }
 
 }  // namespace
