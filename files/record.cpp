@@ -134,6 +134,17 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reas
     const QFileInfo info(target);
     if (info.isDir()) return fail(reason, EISDIR);
 
+    // A file the user may not write is kept: the rename would replace it
+    // all the same, since only the folder's permission counts for that. A
+    // file with no write permission for anyone was made read-only on purpose
+    // and is kept even from a user (root) the system would let write it.
+    if (struct stat st{};
+        ::stat(QFile::encodeName(target).constData(), &st) == 0 &&
+        (::access(QFile::encodeName(target).constData(), W_OK) != 0 || (st.st_mode & 0222) == 0)) {
+        if (reason) *reason = QStringLiteral("文件是只读的，没有写入权限");
+        return false;
+    }
+
     // The temporary file lives in the target's folder, so the rename that
     // replaces the old file stays on one file system and is atomic.
     QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
@@ -146,15 +157,6 @@ bool writeFileSafely(const QString& path, const QByteArray& bytes, QString* reas
     struct stat old {};
     mode_t mode = 0;
     if (::stat(QFile::encodeName(target).constData(), &old) == 0) {
-        // A file the user may not write is kept: the rename would replace it
-        // all the same, since only the folder's permission counts for that.
-        // A file with no write permission for anyone was made read-only on
-        // purpose and is kept even from a user (root) the system would let
-        // write it.
-        if (::access(QFile::encodeName(target).constData(), W_OK) != 0 || (old.st_mode & 0222) == 0) {
-            if (reason) *reason = QStringLiteral("文件是只读的，没有写入权限");
-            return false;
-        }
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

@@ -532,7 +532,8 @@ void SectionMain::computeRound() {
 void SectionMain::refuse(const std::string& message) {
     // Sizes that overflow the arithmetic are refused as every tool refuses
     // them, with the stop icon; the page's own objections keep theirs.
-    const bool outOfRange = message == num::kTooLargeText || message == num::kTooSmallText;
+    const bool outOfRange =
+        message == num::kTooLargeText || message == num::kTooSmallText || message == num::kNotANumberText;
     ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"),
                      outOfRange ? Icon::Stop : Icon::Exclamation);
 }

@@ -415,14 +415,15 @@ TEST(ColdFormed, RefusedSizes) {
     EXPECT_TRUE(coldZ({160, 60, 1.05, 2.5}).ok);
     EXPECT_TRUE(coldZ({160, 4.3, 20, 2.5}).ok);
     // A size that is no finite number (typed beyond the range, or "nan") is
-    // refused as too large, before any judgement of the geometry.
+    // refused before any judgement of the geometry: too large, or no number.
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     for (const ColdInput& in : {ColdInput{nan, 60, 20, 2.5}, ColdInput{160, inf, 20, 2.5},
                                 ColdInput{160, 60, -inf, 2.5}, ColdInput{160, 60, 20, inf}}) {
         expectRefused(coldC(in), "C not finite");
         expectRefused(coldZ(in), "Z not finite");
-        EXPECT_EQ(coldC(in).message, vardel::num::kTooLargeText);
-        EXPECT_EQ(coldZ(in).message, vardel::num::kTooLargeText);
+        const char* want = std::isnan(in.h_mm) ? vardel::num::kNotANumberText : vardel::num::kTooLargeText;
+        EXPECT_EQ(coldC(in).message, want);
+        EXPECT_EQ(coldZ(in).message, want);
     }
 }
 
