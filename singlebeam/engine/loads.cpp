@@ -70,6 +70,8 @@ constexpr std::array<Bands, 4> kBands{{
 // the last bound.
 int bandOf(Grade grade, double t) {
     const Bands& b = kBands[static_cast<int>(grade)];
+    // A box holding no number falls into the first band, as 0 does.
+    if (std::isnan(t)) return 0;
     for (int i = 0; i < 4; ++i)
         if (t <= b.bound[i]) return i;
     return -1;
