@@ -604,8 +604,11 @@ void SingleBeamMain::calculate() {
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
         // Nothing computed: the last results stay on screen.
+        // Inputs out of range are told as an overflow is, with the stop icon;
+        // the case's own refusals (no forces, no limit) as a warning.
+        const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
         ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
-                         r.refusal == Refusal::Overflow ? Icon::Stop : Icon::Exclamation);
+                         outOfRange ? Icon::Stop : Icon::Exclamation);
         return;
     }
     showResults(r);
@@ -636,7 +639,7 @@ QString SingleBeamMain::composeReport() const {
 bool SingleBeamMain::refuseUnsavable() {
     const std::string why = unsavableText(recordTexts());
     if (why.empty()) return false;
-    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Exclamation);
+    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Stop);
     return true;
 }
 
