@@ -824,7 +824,7 @@ Results calculate(const Inputs& in) {
     if (std::string why = outsideInputRanges(in, lc); !why.empty()) return refuse(Refusal::Range, why);
     // A spacing that leaves no force on the beam (or a formula dividing by a
     // force count of 0) computes nothing meaningful, and one that leaves more
-    // forces than the case can mean is a slip (ranges.h).
+    // forces than the case can mean is a slip (kMostEqualForces).
     if (lc.rule == GeometryRule::N) {
         const float N = forceN(in.dims.L, in.dims.c);
         if (N == 0 || (needsTwoForces(id) && N < 2)) return refuse(Refusal::NoLoads, kNoLoadsText);

@@ -62,7 +62,7 @@ struct Inputs {
     double Wx = 641.24;           // cm³
     double Sx = 357.26;           // cm³
     double tw = 6;                // mm, as stored (doubled for a tube)
-    float tf = 8;                 // mm
+    float tf = 8;                 // flange thickness, mm
     float gammaX = 1.05f;         // plastic factor about x
     int f = 215, fv = 125;        // design strengths looked up, N/mm²
     std::string limit = "L/250";  // the deflection limit text as typed
@@ -74,7 +74,7 @@ enum class Refusal {
     None,
     NoCase,        // the code is not one of the 55 (the window never sends one)
     NoLoads,       // the spacing c leaves no force on the beam (or divides by 0 forces)
-    TooManyLoads,  // the spacing c gives more equal forces than a case means (ranges.h)
+    TooManyLoads,  // the spacing c gives more than kMostEqualForces forces
     NoLimit,       // the limit text gives no denominator above 0
     Range,         // an input outside its range (ranges.h), or a box holding no number
     Overflow,      // the arithmetic overflowed (kOverflowText)
@@ -84,11 +84,11 @@ inline constexpr const char* kNoLoadsText = "荷载间距c过大，梁上没有�
 // for purlins or joists framing into the beam; a hundred of them on one span
 // means a spacing of 0.6 m on a 60 m span, beyond any real layout, and at
 // that count they act on the beam as a distributed load in all but name (the
-// largest moment of N equal forces differs from that of the same total spread
-// evenly by at most about 1/N, a per cent). A larger count is a slip, most
-// often a spacing left
-// blank (stored as 0.0001 m, 60 000 forces on a 6 m span) or typed in mm:
-// refused, with the advice to take the loads as distributed.
+// largest moment of N equal forces differs from that of the same total
+// spread evenly by at most about 1/N, a per cent). A larger count is a slip,
+// most often a spacing typed 0 (stored as 0.0001 m: 60 000 forces on a 6 m
+// span) or typed in mm: refused, with the advice to take the loads as
+// distributed.
 inline constexpr float kMostEqualForces = 100;
 inline constexpr const char* kTooManyLoadsText =
     "荷载间距c过小，梁上集中力多于100个，无法计算！请增大间距c，或按均布荷载计算。";

@@ -489,12 +489,7 @@ void SingleBeamMain::totalLoad() {
         // The totals stay as they were, and the check refuses until the
         // components can be totalled again. A box being retyped (empty for a
         // moment) is no slip to be told of.
-        const LoadComponents& k = loads_;
-        const bool unread = std::isnan(k.Pg) || std::isnan(k.Pq) || std::isnan(k.qg) || std::isnan(k.qq) ||
-                            std::isnan(k.Mg) || std::isnan(k.Mq) || std::isnan(k.gammaGP) ||
-                            std::isnan(k.gammaQP) || std::isnan(k.gammaGq) || std::isnan(k.gammaQq) ||
-                            std::isnan(k.gammaGM) || std::isnan(k.gammaQM);
-        if (!unread)
+        if (!holdsNoValue(loads_))
             ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
                              Icon::Stop);
         return;
@@ -603,9 +598,9 @@ void SingleBeamMain::calculate() {
     in.limit = s(ui_->Combo9->currentText());
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
-        // Nothing computed: the last results stay on screen.
-        // Inputs out of range are told as an overflow is, with the stop icon;
-        // the case's own refusals (no forces, no limit) as a warning.
+        // Nothing computed: the last results stay on screen. Inputs out of
+        // range are told as an overflow is, with the stop icon; the case's
+        // own refusals (no forces, too many, no limit) as a warning.
         const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
         ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
                          outOfRange ? Icon::Stop : Icon::Exclamation);
