@@ -3,6 +3,7 @@
 #include "common/number.h"
 #include "common/range.h"
 #include "singlebeam/engine/elastic.h"
+#include "singlebeam/engine/ranges.h"
 
 #include <cmath>
 #include <vector>
@@ -802,10 +803,10 @@ Shown Results::fmaxShown() const {
 
 Results calculate(const Inputs& in) {
     Results r;
-    auto refuse = [&](Refusal why, const char* text) {
+    auto refuse = [&](Refusal why, std::string text) {
         Results refused;
         refused.refusal = why;
-        refused.refusalText = text;
+        refused.refusalText = std::move(text);
         return refused;
     };
     const LoadCase* found = findCase(in.code);
@@ -816,11 +817,18 @@ Results calculate(const Inputs& in) {
     // A limit that gives no denominator above 0 would pass every deflection.
     r.n = limitDenominator(in.limit);
     if (!(r.n > 0) || num::overflowed({r.n})) return refuse(Refusal::NoLimit, kNoLimitText);
+    // An input outside what it can mean, or a box holding no number. The
+    // components and factors of every load group are among them: when one is
+    // refused the totals could not be formed from it and still hold earlier
+    // values, so no check runs on them until it is mended.
+    if (std::string why = outsideInputRanges(in, lc); !why.empty()) return refuse(Refusal::Range, why);
     // A spacing that leaves no force on the beam (or a formula dividing by a
-    // force count of 0) computes nothing meaningful.
+    // force count of 0) computes nothing meaningful, and one that leaves more
+    // forces than the case can mean is a slip (kMostEqualForces).
     if (lc.rule == GeometryRule::N) {
         const float N = forceN(in.dims.L, in.dims.c);
         if (N == 0 || (needsTwoForces(id) && N < 2)) return refuse(Refusal::NoLoads, kNoLoadsText);
+        if (!(N <= kMostEqualForces)) return refuse(Refusal::TooManyLoads, kTooManyLoadsText);
     }
 
     const Forces forces = Core_Cal(lc, in.dims, in.loads);
@@ -862,19 +870,26 @@ Results calculate(const Inputs& in) {
     r.tauA = round2(tauA);
     r.tauB = round2(tauB);
     r.fmax = round2(fmax);
-    r.tauMax = r.tauA > r.tauB ? r.tauA : r.tauB;
+    // The larger shear stress in magnitude, its sign kept (an uplift load
+    // gives negative ones); on equal magnitudes the larger signed value.
+    if (std::fabs(r.tauA) != std::fabs(r.tauB))
+        r.tauMax = std::fabs(r.tauA) > std::fabs(r.tauB) ? r.tauA : r.tauB;
+    else
+        r.tauMax = r.tauA > r.tauB ? r.tauA : r.tauB;
 
     // Nothing shown may be infinite or undefined, and no check may pass on
     // such a value: inputs that overflow the arithmetic are refused.
     if (num::overflowed({r.RA, r.RB, r.Mmax, r.D, r.sigma, r.tauA, r.tauB, r.fmax, r.ratio}))
         return refuse(Refusal::Overflow, kOverflowText);
 
-    const bool bendingFails = !num::atMost(r.sigma, r.f);
-    const bool shearFails = !num::atMost(r.tauMax, r.fv);
-    const bool stiffnessFails = !num::atLeast(r.ratio, r.n);
+    // Stresses and deflections act either way: each check compares the
+    // magnitude with its limit, and the texts keep the sign as computed.
+    const bool bendingFails = !num::atMost(std::fabs(r.sigma), r.f);
+    const bool shearFails = !num::atMost(std::fabs(r.tauMax), r.fv);
+    const bool stiffnessFails = !num::atLeast(std::fabs(r.ratio), r.n);
     r.passed = !(bendingFails || shearFails || stiffnessFails);
     const bool fails[3] = {bendingFails, shearFails, stiffnessFails};
-    const bool equal[3] = {r.sigma == r.f, r.tauMax == r.fv, r.ratio == r.n};
+    const bool equal[3] = {std::fabs(r.sigma) == r.f, std::fabs(r.tauMax) == r.fv, std::fabs(r.ratio) == r.n};
     for (int i = 0; i < 3; ++i) {
         if (!r.passed && fails[i]) {
             r.verdicts[i] = {" > ", " false!"};

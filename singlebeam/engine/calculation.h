@@ -56,11 +56,13 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
 struct Inputs {
     std::string code = "1-1";     // the current case code
     Dimensions dims;              // stored dimensions (never 0)
+    LoadComponents components;    // the components and factors as their boxes show them
     LoadTotals loads;             // the six totals as stored
     double Ix = 11221.81;         // cm⁴ (stored: never 0)
     double Wx = 641.24;           // cm³
     double Sx = 357.26;           // cm³
     double tw = 6;                // mm, as stored (doubled for a tube)
+    float tf = 8;                 // flange thickness, mm
     float gammaX = 1.05f;         // plastic factor about x
     int f = 215, fv = 125;        // design strengths looked up, N/mm²
     std::string limit = "L/250";  // the deflection limit text as typed
@@ -70,12 +72,27 @@ struct Inputs {
 // the results of the last calculation.
 enum class Refusal {
     None,
-    NoCase,    // the code is not one of the 55 (the window never sends one)
-    NoLoads,   // the spacing c leaves no force on the beam (or divides by 0 forces)
-    NoLimit,   // the limit text gives no denominator above 0
-    Overflow,  // the arithmetic overflowed (kOverflowText)
+    NoCase,        // the code is not one of the 55 (the window never sends one)
+    NoLoads,       // the spacing c leaves no force on the beam (or divides by 0 forces)
+    TooManyLoads,  // the spacing c gives more than kMostEqualForces forces
+    NoLimit,       // the limit text gives no denominator above 0
+    Range,         // an input outside its range (ranges.h), or a box holding no number
+    Overflow,      // the arithmetic overflowed (kOverflowText)
 };
 inline constexpr const char* kNoLoadsText = "荷载间距c过大，梁上没有集中力，无法计算！请减小间距c。";
+// The most equally spaced forces a case of N forces takes. The forces stand
+// for purlins or joists framing into the beam; a hundred of them on one span
+// means a spacing of 0.6 m on a 60 m span, beyond any real layout, and at
+// that count they act on the beam as a distributed load in all but name (the
+// largest moment of N equal forces differs from that of the same total
+// spread evenly by at most about 1/N, a per cent). A larger count is a slip,
+// most often a spacing typed 0 (stored as 0.0001 m: 60 000 forces on a 6 m
+// span) or typed in mm: refused, with the advice to take the loads as
+// distributed.
+inline constexpr float kMostEqualForces = 100;
+inline constexpr const char* kTooManyLoadsText =
+    "荷载间距c过小，梁上集中力多于100个，无法计算！请增大间距c，或按均布荷载计算。";
+
 inline constexpr const char* kNoLimitText = "挠度控制值无效，请输入如“L/250”或“250”的挠度控制值！";
 // Title of the refusal messages (stop icon, OK).
 inline constexpr const char* kRefusalTitle = "注意";

@@ -258,21 +258,14 @@ double ElasticLine::deflectionEI(double x) const {
 
 namespace {
 
-// The moment (shift 0) or the slope EI·θ (shift 1) on the stretch from x0 on
-// as a polynomial in t = x − x0, given the end values and the loads left of x0.
-Poly stretchPoly(const std::vector<MomentTerm>& terms, double x0, double MA, double RA, double thetaA,
-                 int shift) {
+// The moment on the stretch from x0 on as a polynomial in t = x − x0, given
+// the end values and the loads left of x0.
+Poly momentPoly(const std::vector<MomentTerm>& terms, double x0, double MA, double RA) {
     Poly p;
-    if (shift == 0) {
-        addPower(p, MA, x0, 0);
-        addPower(p, RA, x0, 1);
-    } else {
-        addPower(p, thetaA, x0, 0);
-        addPower(p, -MA, x0, 1);
-        addPower(p, -RA, x0, 2);
-    }
+    addPower(p, MA, x0, 0);
+    addPower(p, RA, x0, 1);
     for (const MomentTerm& k : terms)
-        if (k.s <= x0) addPower(p, shift == 0 ? k.c : -k.c, x0 - k.s, k.n + shift);
+        if (k.s <= x0) addPower(p, k.c, x0 - k.s, k.n);
     return p;
 }
 
@@ -293,24 +286,67 @@ ElasticLine::Extreme ElasticLine::largestMoment() const {
         const double x0 = points_[i], x1 = points_[i + 1];
         keepLarger(best, any, x0, moment(x0, Side::Right));
         std::vector<double> roots;
-        rootsIn(derivative(stretchPoly(terms_, x0, MA_, RA_, thetaA_, 0)), x1 - x0, roots);
+        rootsIn(derivative(momentPoly(terms_, x0, MA_, RA_)), x1 - x0, roots);
         for (double t : roots) keepLarger(best, any, x0 + t, moment(x0 + t, Side::Right));
         keepLarger(best, any, x1, moment(x1, Side::Left));
     }
     return best;
 }
 
+namespace {
+
+// p(t + h): the same polynomial about an origin moved on by h.
+void shiftOrigin(Poly& p, double h) {
+    for (size_t j = 0; j + 1 < p.size(); ++j)
+        for (size_t i = p.size() - 1; i > j; --i) p[i - 1] += p[i] * h;
+}
+
+}  // namespace
+
 ElasticLine::Extreme ElasticLine::largestDeflection() const {
+    // One sweep from A to B. On each stretch between load points the slope
+    // EI·θ and the deflection EI·v are polynomials in t = x − x0; the next
+    // stretch takes them by moving the origin on and adding the loads that
+    // start at its left end. Each load is thus added once, and the search
+    // costs in proportion to the number of loads, not to its square: a beam
+    // under many equal forces has as many stretches as forces, and rebuilding
+    // every stretch from all the loads left of it was what made such a beam
+    // slow. The deflection where it is largest is then taken once more from
+    // the singularity functions themselves, the same sum deflectionEI gives.
+    std::vector<size_t> order(terms_.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t l, size_t r) { return terms_[l].s < terms_[r].s; });
+    Poly slope, deflection;
+    addPower(slope, thetaA_, 0, 0);
+    addPower(slope, -MA_, 0, 1);
+    addPower(slope, -RA_, 0, 2);
+    addPower(deflection, vA_, 0, 0);
+    addPower(deflection, thetaA_, 0, 1);
+    addPower(deflection, -MA_, 0, 2);
+    addPower(deflection, -RA_, 0, 3);
+    size_t next = 0;
     Extreme best;
     bool any = false;
+    std::vector<double> roots;
     for (size_t i = 0; i + 1 < points_.size(); ++i) {
         const double x0 = points_[i], x1 = points_[i + 1];
-        keepLarger(best, any, x0, deflectionEI(x0));
-        std::vector<double> roots;
-        rootsIn(stretchPoly(terms_, x0, MA_, RA_, thetaA_, 1), x1 - x0, roots);
-        for (double t : roots) keepLarger(best, any, x0 + t, deflectionEI(x0 + t));
-        keepLarger(best, any, x1, deflectionEI(x1));
+        if (i > 0) {
+            shiftOrigin(slope, x0 - points_[i - 1]);
+            shiftOrigin(deflection, x0 - points_[i - 1]);
+        }
+        for (; next < order.size() && terms_[order[next]].s <= x0; ++next) {
+            const MomentTerm& k = terms_[order[next]];
+            addPower(slope, -k.c, x0 - k.s, k.n + 1);
+            addPower(deflection, -k.c, x0 - k.s, k.n + 2);
+        }
+        keepLarger(best, any, x0, evaluate(deflection, 0));
+        roots.clear();
+        rootsIn(slope, x1 - x0, roots);
+        for (double t : roots) keepLarger(best, any, x0 + t, evaluate(deflection, t));
+        keepLarger(best, any, x1, evaluate(deflection, x1 - x0));
     }
+    if (any) best.value = deflectionEI(best.x);
     return best;
 }
 

@@ -17,6 +17,14 @@ float round1F(float x) {
     return x < 0 ? -r : r;
 }
 
+bool holdsNoValue(const LoadComponents& in) {
+    for (double v : {in.Pg, static_cast<double>(in.Pq), in.gammaGP, in.gammaQP, in.qg,
+                     static_cast<double>(in.qq), in.gammaGq, in.gammaQq, in.Mg, static_cast<double>(in.Mq),
+                     in.gammaGM, static_cast<double>(in.gammaQM)})
+        if (std::isnan(v)) return true;
+    return false;
+}
+
 bool Total_Load(const LoadComponents& in, LoadTotals& totals) {
     LoadTotals t;
     t.Pk = round2(in.Pq + in.Pg);
@@ -70,6 +78,8 @@ constexpr std::array<Bands, 4> kBands{{
 // the last bound.
 int bandOf(Grade grade, double t) {
     const Bands& b = kBands[static_cast<int>(grade)];
+    // A box holding no number falls into the first band, as 0 does.
+    if (std::isnan(t)) return 0;
     for (int i = 0; i < 4; ++i)
         if (t <= b.bound[i]) return i;
     return -1;

@@ -33,6 +33,10 @@ struct LoadComponents {
     float gammaQM = 1.4f;
 };
 
+// Whether a component or factor holds no value (NaN: its box holds no
+// number, as while it is being retyped).
+bool holdsNoValue(const LoadComponents& in);
+
 // Shown with the stop icon when the inputs are so large that the arithmetic
 // overflows; nothing is computed and the last results stay.
 inline constexpr const char* kOverflowText = "输入数值过大，无法验算！";

@@ -2,8 +2,10 @@
 
 #include "common/number.h"
 #include "common/range.h"
+#include "singlebeam/engine/ranges.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vardel::singlebeam {
 namespace {
@@ -98,6 +100,8 @@ public:
         s_.texts = freshTexts();
         s_.loadCase = &kCases[0];
         Inputs& in = s_.inputs;
+        // The boxes of a, b and c are empty in a fresh window: no value.
+        dims_.a = dims_.b = dims_.c = std::nan("");
         in.dims.L = 6;
         in.Ix = 11221.81;
         in.Wx = 641.24;
@@ -139,7 +143,9 @@ public:
     OpenedRecord result() {
         s_.inputs.code = s_.loadCase->code;
         s_.inputs.dims = dims_;
+        s_.inputs.components = loads_;
         s_.inputs.loads = totals_;
+        s_.inputs.tf = tf_;
         s_.inputs.limit = at(Limit);
         return s_;
     }
@@ -148,7 +154,9 @@ private:
     std::string& at(int slot) { return s_.texts[size_t(slot - 1)]; }
 
     void changed(int slot, const std::string& text) {
-        const double v = num::leading(text);
+        // A box the check reads holds no value when it holds no number; the
+        // flange thickness only picks a strength band, where no number is 0.
+        const double v = slot == Tf ? num::leading(text) : readNumber(text);
         Inputs& in = s_.inputs;
         switch (slot) {
             case Code:
@@ -215,7 +223,7 @@ private:
             const std::string text = num::plain(totals.*t.value);
             if (at(t.slot) == text) continue;
             at(t.slot) = text;
-            totals_.*t.value = storedTotal(num::leading(text));
+            totals_.*t.value = storedTotal(readNumber(text));
         }
     }
 
@@ -294,10 +302,63 @@ ReportInput reportInput(const RecordTexts& t, const LoadCase& lc, const Results&
     return in;
 }
 
+namespace {
+
+// The numeric slots and the range each one's quantity has.
+struct NumericSlot {
+    int slot;
+    const QuantityRange* range;
+};
+const NumericSlot kNumericSlots[] = {
+    {L, &ranges::L},
+    {A, &ranges::a},
+    {B, &ranges::b},
+    {C, &ranges::c},
+    {Mg, &kLoadGroupRanges[2].dead},
+    {Mq, &kLoadGroupRanges[2].live},
+    {Mk, &kLoadGroupRanges[2].characteristic},
+    {Md, &kLoadGroupRanges[2].design},
+    {GammaGM, &kLoadGroupRanges[2].gammaG},
+    {GammaQM, &kLoadGroupRanges[2].gammaQ},
+    {Qg, &kLoadGroupRanges[1].dead},
+    {Qq, &kLoadGroupRanges[1].live},
+    {Qk, &kLoadGroupRanges[1].characteristic},
+    {Qd, &kLoadGroupRanges[1].design},
+    {GammaGq, &kLoadGroupRanges[1].gammaG},
+    {GammaQq, &kLoadGroupRanges[1].gammaQ},
+    {Pg, &kLoadGroupRanges[0].dead},
+    {Pq, &kLoadGroupRanges[0].live},
+    {Pk, &kLoadGroupRanges[0].characteristic},
+    {Pd, &kLoadGroupRanges[0].design},
+    {GammaGP, &kLoadGroupRanges[0].gammaG},
+    {GammaQP, &kLoadGroupRanges[0].gammaQ},
+    {Ix, &ranges::Ix},
+    {Wx, &ranges::Wx},
+    {Sx, &ranges::Sx},
+    {G, &ranges::G},
+    {Tf, &ranges::tf},
+    {Tw, &ranges::tw},
+    {GammaX, &ranges::gammaX},
+};
+
+}  // namespace
+
+std::string unsavableText(const RecordTexts& texts) {
+    for (const NumericSlot& n : kNumericSlots) {
+        const double v = num::leading(texts[size_t(n.slot - 1)]);
+        if (!std::isfinite(v)) return num::outsideRange({n.range->of(v)});
+    }
+    const double limit = limitDenominator(texts[size_t(Limit - 1)]);
+    if (!std::isfinite(limit)) return num::outsideRange({ranges::limit.of(limit)});
+    return {};
+}
+
 RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime) {
     const OpenedRecord opened = openRecord(slots);
     const Results r = calculate(opened.inputs);
     if (r.refusal != Refusal::None) return {{}, r.refusalText};
+    // The report prints the input texts: none may be an infinity or NaN.
+    if (std::string why = unsavableText(opened.texts); !why.empty()) return {{}, why};
     return {reportLines(reportInput(opened.texts, *opened.loadCase, r, dateTime)), {}};
 }
 

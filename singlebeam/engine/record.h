@@ -31,6 +31,11 @@ struct OpenedRecord {
 };
 OpenedRecord openRecord(const std::vector<std::string>& slots);
 
+// Saving a record or a report refuses, with this range refusal, while a
+// numeric box holds an infinity or NaN (a number beyond the double range, or
+// the words nan and inf): nothing written may hold one. Empty when none does.
+std::string unsavableText(const RecordTexts& texts);
+
 // The record opened and calculated: the lines of the text report with
 // `dateTime` as the window's date-and-time text, or, when the calculation
 // refuses, no lines and the refusal's message.

@@ -84,9 +84,11 @@ void drawBeamAndLoads(Drawing& d, const LoadCase& lc, bool named) {
         distributedLoad(d, p.x1 * kUnitsPerMetre, p.x2 * kUnitsPerMetre, 0, 50 * p.h1, 50 * p.h2, 30,
                         named && i + 1 == loads.patches.size() ? QStringLiteral("q") : QString());
     }
-    for (double x : loads.couples)
-        couple(d, at(x), 32, 200, -220, named ? QStringLiteral("M") : QString(),
-               x < 0.5 ? at(x + 0.75, 50) : at(x, 90));
+    // The arc runs over the top from lower left to lower right, its head at
+    // the end it turns towards.
+    for (const DrawnLoads::Couple& m : loads.couples)
+        couple(d, at(m.x), 32, m.clockwise ? 200 : -20, m.clockwise ? -220 : 220,
+               named ? QStringLiteral("M") : QString(), m.x < 0.5 ? at(m.x + 0.75, 50) : at(m.x, 90));
 }
 
 }  // namespace
@@ -141,9 +143,16 @@ DrawnLoads drawnLoads(const LoadCase& lc) {
             else if (lc.rule == GeometryRule::ABC)
                 out.forces = {a, a + b};
             break;
-        case LoadKind::Moment:
-            out.couples = {lc.rule == GeometryRule::AB ? a : 0.0};
+        case LoadKind::Moment: {
+            // Most couples of the catalogue turn clockwise. Those of 1-15,
+            // 4-11 and 4-12 turn the other way, as their statics say: 1-15
+            // has RA = Md / L (a clockwise couple would pull A down), and a
+            // cantilever's couple giving Mmax = -Md hogs the whole beam.
+            const std::string_view code = lc.code;
+            const bool anticlockwise = code == "1-15" || code == "4-11" || code == "4-12";
+            out.couples = {{lc.rule == GeometryRule::AB ? a : 0.0, !anticlockwise}};
             break;
+        }
         case LoadKind::Distributed: {
             const std::string_view code = lc.code;
             if (code == "1-7" || code == "2-6" || code == "3-6" || code == "4-4") {

@@ -28,7 +28,14 @@ struct DrawnLoads {
         double h1, h2;  // intensity at x1 and x2, 0 .. 1
     };
     std::vector<Patch> patches;
-    std::vector<double> couples;  // x of each couple
+    // A couple and the way it turns. A clockwise couple raises the (sagging
+    // positive) moment from left to right of its point, an anticlockwise one
+    // lowers it.
+    struct Couple {
+        double x;
+        bool clockwise;
+    };
+    std::vector<Couple> couples;
 };
 
 // The dimensions each diagram is drawn at (l = 6 m) and the force count of

@@ -28,6 +28,7 @@
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
+#include "singlebeam/engine/ranges.h"
 #include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 #include "singlebeam/ui/singlebeam_report.h"
@@ -35,6 +36,8 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QScreen>
+
+#include <cmath>
 
 namespace vardel::singlebeam {
 
@@ -52,8 +55,10 @@ QString q(const std::string& s) {
 std::string s(const QString& t) {
     return t.toStdString();
 }
+// A value a check reads: no number in the box is no value (NaN), which the
+// check refuses, never a silent 0.
 double parsed(const QString& t) {
-    return num::leading(s(t));
+    return readNumber(s(t));
 }
 
 // A load component box and the field it sets.
@@ -239,6 +244,8 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
     fillCombo(ui_->Combo9, kLimits);
     fillCombo(ui_->Combo10, kGradeTexts);
 
+    // The boxes of a, b and c start empty: no value until one is typed.
+    dims_.a = dims_.b = dims_.c = std::nan("");
     fillLists();
     wire();
     loadDefaults();
@@ -307,14 +314,14 @@ void SingleBeamMain::wire() {
     NumEdit* dims[] = {ui_->Text2, ui_->Text3, ui_->Text4, ui_->Text5};
     double Dimensions::*fields[] = {&Dimensions::L, &Dimensions::a, &Dimensions::b, &Dimensions::c};
     for (int i = 0; i < 4; ++i) {
-        connect(dims[i], &NumEdit::valueChanged, this,
-                [this, f = fields[i]](double v) { dims_.*f = storedDimension(v); });
+        connect(dims[i], &QLineEdit::textChanged, this,
+                [this, f = fields[i]](const QString& t) { dims_.*f = storedDimension(parsed(t)); });
         dims[i]->installEventFilter(this);
     }
 
     for (const Component& c : kComponents)
-        connect(ui_.get()->*c.edit, &NumEdit::valueChanged, this, [this, set = c.set](double v) {
-            set(loads_, v);
+        connect(ui_.get()->*c.edit, &QLineEdit::textChanged, this, [this, set = c.set](const QString& t) {
+            set(loads_, parsed(t));
             totalLoad();
         });
     for (const Factor& f : kFactors)
@@ -324,19 +331,20 @@ void SingleBeamMain::wire() {
                     totalLoad();
                 });
     for (const Total& t : kTotals)
-        connect(ui_.get()->*t.edit, &NumEdit::valueChanged, this,
-                [this, v = t.value](double x) { totals_.*v = storedTotal(x); });
+        connect(ui_.get()->*t.edit, &QLineEdit::textChanged, this,
+                [this, v = t.value](const QString& x) { totals_.*v = storedTotal(parsed(x)); });
 
-    connect(ui_->Text19, &NumEdit::valueChanged, this, [this](double v) { Ix_ = storedIx(v); });
-    connect(ui_->Text20, &NumEdit::valueChanged, this, [this](double v) { Wx_ = v; });
-    connect(ui_->Text21, &NumEdit::valueChanged, this, [this](double v) { Sx_ = v; });
+    connect(ui_->Text19, &QLineEdit::textChanged, this,
+            [this](const QString& t) { Ix_ = storedIx(parsed(t)); });
+    connect(ui_->Text20, &QLineEdit::textChanged, this, [this](const QString& t) { Wx_ = parsed(t); });
+    connect(ui_->Text21, &QLineEdit::textChanged, this, [this](const QString& t) { Sx_ = parsed(t); });
     connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = num::single(v); });
     connect(ui_->Text23, &NumEdit::valueChanged, this, [this](double v) {
         tf_ = num::single(v);
         lookUpBending();
     });
-    connect(ui_->Text15, &NumEdit::valueChanged, this, [this](double v) {
-        tw_ = storedWebThickness(v, s(sectionKind_));
+    connect(ui_->Text15, &QLineEdit::textChanged, this, [this](const QString& t) {
+        tw_ = storedWebThickness(parsed(t), s(sectionKind_));
         lookUpShear();
     });
     connect(ui_->Combo7, &QComboBox::activated, this,
@@ -478,8 +486,12 @@ void SingleBeamMain::checkGeometry() {
 void SingleBeamMain::totalLoad() {
     LoadTotals totals = totals_;
     if (!Total_Load(loads_, totals)) {
-        ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
-                         Icon::Stop);
+        // The totals stay as they were, and the check refuses until the
+        // components can be totalled again. A box being retyped (empty for a
+        // moment) is no slip to be told of.
+        if (!holdsNoValue(loads_))
+            ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
+                             Icon::Stop);
         return;
     }
     // Each box takes its total as plain number text, and its change handling
@@ -573,7 +585,9 @@ void SingleBeamMain::calculate() {
     Inputs in;
     in.code = case_->code;
     in.dims = dims_;
+    in.components = loads_;
     in.loads = totals_;
+    in.tf = tf_;
     in.Ix = Ix_;
     in.Wx = Wx_;
     in.Sx = Sx_;
@@ -584,9 +598,12 @@ void SingleBeamMain::calculate() {
     in.limit = s(ui_->Combo9->currentText());
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
-        // Nothing computed: the last results stay on screen.
+        // Nothing computed: the last results stay on screen. Inputs out of
+        // range are told as an overflow is, with the stop icon; the case's
+        // own refusals (no forces, too many, no limit) as a warning.
+        const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
         ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
-                         r.refusal == Refusal::Overflow ? Icon::Stop : Icon::Exclamation);
+                         outOfRange ? Icon::Stop : Icon::Exclamation);
         return;
     }
     showResults(r);
@@ -614,7 +631,16 @@ QString SingleBeamMain::composeReport() const {
     return files::joinReport(lines);
 }
 
+bool SingleBeamMain::refuseUnsavable() {
+    const std::string why = unsavableText(recordTexts());
+    if (why.empty()) return false;
+    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Stop);
+    return true;
+}
+
 void SingleBeamMain::saveReport() {
+    // The report prints the input texts as they stand.
+    if (last_ && refuseUnsavable()) return;
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
         [this] { return composeReport(); }, ui_->Label36, nullptr,
@@ -650,6 +676,7 @@ RecordTexts SingleBeamMain::recordTexts() const {
 }
 
 void SingleBeamMain::saveRecord() {
+    if (refuseUnsavable()) return;
     QStringList fields;
     for (const std::string& f : recordFields(recordTexts())) fields << q(f);
     files::saveRecord(ctx_.seam, this, fields);

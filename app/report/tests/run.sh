@@ -72,6 +72,26 @@ if [[ $built == *";singlebeam;"* ]]; then
     "$report" --format txt -o refused refused.vdl > /dev/null 2> refused.err
     [ $? -eq 1 ] && grep -q "refused.vdl: 单跨梁设计无法验算该记录：挠度控制值无效" refused.err && [ ! -e refused/refused.txt ] ||
         fail "a refused check was not told: $(cat refused.err)"
+    # A design force that is no number or nothing, and case 2-4 with the
+    # spacing c typed 0 (60 000 forces, which once hung the check): in every
+    # format the refusal, exit status 1, no report, and no time to speak of.
+    LC_ALL=C sed 's#\x0193.6\x01#\x01nan\x01#' records/singlebeam-default.vdl > pd-nan.vdl
+    LC_ALL=C sed 's#\x0193.6\x01#\x01\x01#' records/singlebeam-default.vdl > pd-empty.vdl
+    LC_ALL=C sed 's#\x011-1\x016\x01\x01\x01\x01#\x012-4\x016\x01\x01\x010\x01#' records/singlebeam-default.vdl > c-zero.vdl
+    for f in pd-nan pd-empty c-zero; do
+        cmp -s $f.vdl records/singlebeam-default.vdl && fail "$f.vdl was not made"
+    done
+    for format in txt pdf odt; do
+        for f in pd-nan pd-empty c-zero; do
+            timeout 20 "$report" --format $format -o refused $f.vdl > /dev/null 2> $f.err
+            status=$?
+            [ $status -eq 1 ] && grep -q "$f.vdl: 单跨梁设计无法验算该记录：" $f.err && [ ! -e refused/$f.$format ] ||
+                fail "$f.vdl ($format): status $status, $(cat $f.err)"
+        done
+    done
+    grep -q "集中力设计值 Pd 应满足" pd-nan.err && grep -q "集中力设计值 Pd 应满足" pd-empty.err ||
+        fail "the design force was not named: $(cat pd-nan.err pd-empty.err)"
+    grep -q "荷载间距c过小" c-zero.err || fail "the spacing was not refused: $(cat c-zero.err)"
 fi
 # A folder that cannot be written gives an error per file and no report.
 mkdir -p locked && chmod a-w locked

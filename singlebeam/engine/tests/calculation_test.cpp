@@ -452,13 +452,53 @@ TEST(SingleBeamMends, NegativeResultsRoundAsTheirMagnitude) {
     in.loads.Pd = 0.618;
     EXPECT_EQ(calculate(in).MmaxShown().plain, "-1.24");
     EXPECT_EQ(calculate(in).MmaxShown().signedText, "-1.24");
-    // Negative characteristic load: negative deflection and ratio, which fails.
+    // Negative characteristic load: negative deflection and ratio, checked
+    // on their magnitude like a deflection downward (309 ≥ 250 passes, 30.9
+    // fails), the texts keeping the sign.
     in.loads.Pk = -10;
     in.Ix = 1000;
     const Results r = calculate(in);
     EXPECT_EQ(r.fmaxShown().plain, "-12.94");
     EXPECT_FLOAT_EQ(r.ratio, -309.0f);
-    EXPECT_FALSE(r.verdicts[Stiffness].ok());
+    EXPECT_TRUE(r.verdicts[Stiffness].ok());
+    EXPECT_NE(r.summaryLines[Stiffness].find("2L/ -309 <"), std::string::npos) << r.summaryLines[Stiffness];
+    in.loads.Pk = -100;
+    const Results ten = calculate(in);
+    EXPECT_FLOAT_EQ(ten.ratio, -30.9f);
+    EXPECT_FALSE(ten.verdicts[Stiffness].ok());
+}
+
+// Shear and bending act either way: the check compares the magnitude with the
+// strength and the summary keeps the sign. An uplift force of 1150 kN on the
+// opening beam gives τA = τB = −305.1 N/mm², beyond fv = 125 although below
+// it as a signed number; σ is a magnitude already.
+TEST(SingleBeamCheck, StressesCheckedOnTheirMagnitude) {
+    const struct {
+        const char* what;
+        const char* code;
+        double load;  // Pd, or Md for a couple
+        bool shearOk;
+        const char* tauText;
+    } cases[] = {
+        {"uplift beyond fv", "1-1", -1150, false, "τmax= -305.1 N/mm2 >  抗剪设计值 fv : 125 N/mm2 false!"},
+        {"uplift within fv", "1-1", -100, true, "τmax= -26.53 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! "},
+        {"downward beyond fv", "1-1", 1150, false, "τmax=  305.1 N/mm2 >  抗剪设计值 fv : 125 N/mm2 false!"},
+        // A couple: τA = −τB; the larger magnitude is a tie and the positive
+        // one is shown.
+        {"couple at A", "1-14", 300, true, "τmax=  26.53 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! "},
+    };
+    for (const auto& c : cases) {
+        Inputs in;
+        in.code = c.code;
+        in.loads.Pd = c.load;
+        in.loads.Md = c.load;
+        const Results r = calculate(in);
+        ASSERT_EQ(r.refusal, Refusal::None) << c.what;
+        EXPECT_EQ(r.verdicts[Shear].ok(), c.shearOk) << c.what;
+        EXPECT_NE(r.summaryLines[Shear].find(c.tauText), std::string::npos)
+            << c.what << ": " << r.summaryLines[Shear];
+        EXPECT_GE(r.sigma, 0) << c.what;
+    }
 }
 
 // Calculations that would check nothing are refused, and nothing is computed.
@@ -483,6 +523,17 @@ TEST(SingleBeamMends, Refusals) {
         {"2-5", 6, "L/250", Refusal::None},
         {"4-3", 6, "L/250", Refusal::None},
         {"1-5", 3, "L/250", Refusal::None},
+        // More equal forces than purlins or joists can mean: a spacing left
+        // as its guard 0.0001 m (60 000 forces), or typed in mm.
+        {"2-4", 0.0001, "L/250", Refusal::TooManyLoads},
+        {"2-5", 0.0001, "L/250", Refusal::TooManyLoads},
+        {"1-6", 0.001, "L/250", Refusal::TooManyLoads},
+        {"4-3", 0.059, "L/250", Refusal::TooManyLoads},  // 101.7 → 101 forces
+        // A hundred forces, the most taken (100.17 rounds down to 100).
+        {"4-3", 0.0599, "L/250", Refusal::None},
+        {"2-4", 0.06, "L/250", Refusal::None},
+        {"2-5", 0.06, "L/250", Refusal::None},
+        {"3-5", 0.06, "L/250", Refusal::None},
         // A limit without a denominator above 0.
         {"1-1", 1, "abc", Refusal::NoLimit},
         {"1-1", 1, "L/0", Refusal::NoLimit},
@@ -501,6 +552,7 @@ TEST(SingleBeamMends, Refusals) {
         }
     }
     EXPECT_EQ(calculate(withCase("1-5", {6, 1, 5, 6})).refusalText, kNoLoadsText);
+    EXPECT_EQ(calculate(withCase("2-5", {6, 1, 5, 0.0001})).refusalText, kTooManyLoadsText);
     Inputs noLimit;
     noLimit.limit = "abc";
     EXPECT_EQ(calculate(noLimit).refusalText, kNoLimitText);
@@ -509,15 +561,15 @@ TEST(SingleBeamMends, Refusals) {
 // Inputs so large that the arithmetic overflows are refused; no result is
 // infinite and no check passes on one.
 TEST(SingleBeamMends, OverflowIsRefused) {
-    const double huge = std::numeric_limits<double>::max();
     const struct {
         const char* what;
         Inputs in;
     } cases[] = {
-        {"design force",
+        {"the largest design force on a tiny section",
          [&] {
              Inputs in;
-             in.loads.Pd = huge;
+             in.loads.Pd = 1e6;
+             in.Wx = 1e-305;
              return in;
          }()},
         {"span",
@@ -529,7 +581,7 @@ TEST(SingleBeamMends, OverflowIsRefused) {
         {"deflection beyond single precision",
          [&] {
              Inputs in;
-             in.loads.Pk = 1e38;
+             in.dims.L = 1e13;
              return in;
          }()},
         {"tiny section",

@@ -114,3 +114,26 @@ TEST(SingleBeamElasticLine, IndependentReferenceValues) {
         EXPECT_NEAR(f.Mmax, c.Mmax, 1e-5 * std::fabs(c.Mmax)) << c.code << " a=" << c.a << " b=" << c.b;
     }
 }
+
+// The largest deflection under many equal forces, against the closed forms
+// of the catalogue: N − 1 forces at L/N on a simple beam (1-5, even N:
+// (5N² − 4)/(384N)·P·L³) and N centred forces (1-6, even N: (5N² + 2)/(384N)).
+// The search sweeps the beam once, so even 20 000 forces take a moment: the
+// search that rebuilt each stretch from every load left of it took minutes.
+TEST(SingleBeamElasticLine, ManyEqualForces) {
+    const struct {
+        const char* code;
+        int N;
+        double coefficient;
+    } cases[] = {
+        {"1-5", 4, (5.0 * 16 - 4) / (384 * 4)},          {"1-5", 100, (5.0 * 1e4 - 4) / (384 * 100)},
+        {"1-5", 20000, (5.0 * 4e8 - 4) / (384 * 20000)}, {"1-6", 100, (5.0 * 1e4 + 2) / (384 * 100)},
+        {"1-6", 20000, (5.0 * 4e8 + 2) / (384 * 20000)},
+    };
+    for (const auto& c : cases) {
+        const ElasticLine line(*findCase(c.code), dims(6), 1, c.N);
+        const double expected = c.coefficient * 216;
+        EXPECT_NEAR(line.largestDeflection().value, expected, 1e-9 * expected) << c.code << " N=" << c.N;
+        EXPECT_NEAR(line.largestDeflection().x, 3, 1e-6) << c.code << " N=" << c.N;
+    }
+}

@@ -82,10 +82,66 @@ TEST(SingleBeamRecord, SlotsActInOrderAndOnlyOnAChange) {
     }
 }
 
+// A record opens whatever its slots hold; the check then refuses what it
+// cannot mean, and no report is made of it.
 TEST(SingleBeamRecord, ARefusedCalculationGivesNoReport) {
-    const RecordReport r = reportRecord(with({{37, "L/0"}}), "");
-    EXPECT_TRUE(r.lines.empty());
-    EXPECT_EQ(r.refusal, kNoLimitText);
+    const struct {
+        const char* what;
+        std::vector<std::string> record;
+        const char* refusal;
+    } cases[] = {
+        {"a limit without a denominator", with({{37, "L/0"}}), kNoLimitText},
+        // Pd read as 0 passed at σ = 0; "nan" printed "=nan KN".
+        {"an empty design force", with({{24, ""}}),
+         "集中力设计值 Pd 应满足 -1000000 ≤ Pd ≤ 1000000，无法验算！"},
+        {"a design force nan", with({{24, "nan"}}),
+         "集中力设计值 Pd 应满足 -1000000 ≤ Pd ≤ 1000000，无法验算！"},
+        // The totals could not be formed from it and kept 36 + 36 = 72.
+        {"a dead force 1e308", with({{21, "1e308"}}),
+         "集中力恒载 Pg 应满足 -1000000 ≤ Pg ≤ 1000000，无法验算！"},
+        {"a live moment beyond range", with({{10, "1e400"}}),
+         "集中弯矩活载 Mq 应满足 -1000000 ≤ Mq ≤ 1000000，无法验算！"},
+        {"γx 105", with({{36, "105"}}), "x轴塑性发展系数 γx 应满足 1 ≤ γx ≤ 1.2，无法验算！"},
+        {"a span of −5 m", with({{5, "-5"}}), "跨度 l 应满足 l > 0，无法验算！"},
+        {"2-4 with c empty", with({{3, "一端简支一端固定梁"}, {4, "2-4"}}),
+         "尺寸 c 应满足 c > 0，无法验算！"},
+        {"2-4 with c typed 0 (0.0001 m)", with({{3, "一端简支一端固定梁"}, {4, "2-4"}, {8, "0"}}),
+         kTooManyLoadsText},
+        // The check passes, but the report would print the weight's text.
+        {"a weight nan", with({{32, "nan"}}), "截面自重 G 应满足 G ≥ 0，无法验算！"},
+    };
+    for (const auto& c : cases) {
+        const RecordReport r = reportRecord(c.record, "");
+        EXPECT_TRUE(r.lines.empty()) << c.what;
+        EXPECT_EQ(r.refusal, c.refusal) << c.what;
+    }
+    EXPECT_TRUE(reportRecord(with({{3, "一端简支一端固定梁"}, {4, "2-4"}, {8, "1.5"}}), "").refusal.empty());
+}
+
+// Nothing written holds an infinity or NaN: a record or report is refused
+// while a numeric box holds one. A finite value out of range is saved as
+// typed (the check refuses it, the record keeps what was typed).
+TEST(SingleBeamRecord, UnsavableTexts) {
+    const auto texts = [](std::initializer_list<std::pair<int, const char*>> slots) {
+        const std::vector<std::string> r = with(slots);
+        RecordTexts t;
+        for (size_t i = 0; i < t.size(); ++i) t[i] = r[i];
+        return t;
+    };
+    const struct {
+        const char* what;
+        RecordTexts record;
+        const char* refusal;
+    } cases[] = {
+        {"the opening record", texts({}), ""},
+        {"empty boxes", texts({{6, ""}, {24, ""}}), ""},
+        {"γx 105", texts({{36, "105"}}), ""},
+        {"a 1e400", texts({{6, "1e400"}}), "尺寸 a 应满足 a > 0，无法验算！"},
+        {"qd -inf", texts({{18, "-inf"}}), "均布荷载设计值 qd 应满足 -1000000 ≤ qd ≤ 1000000，无法验算！"},
+        {"γG nan", texts({{25, "NaN"}}), "集中力恒载分项系数 γG 应满足 0.9 ≤ γG ≤ 2，无法验算！"},
+        {"limit L/inf", texts({{37, "L/inf"}}), "挠度控制值 n 应满足 50 ≤ n ≤ 2000，无法验算！"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unsavableText(c.record), c.refusal) << c.what;
 }
 
 }  // namespace

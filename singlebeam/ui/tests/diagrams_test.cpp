@@ -60,11 +60,13 @@ TEST(SingleBeamDiagrams, LoadsAreTheEngineLoads) {
                     << "force at " << x;
             }
         }
-        // At a couple inside the span the moment jumps by the couple.
-        for (double x : loads.couples) {
-            if (x > 1e-9) {
-                EXPECT_NEAR(std::abs(line.moment(x, Side::Right) - line.moment(x, Side::Left)), 1.0, 1e-9);
-            }
+        // At a couple the moment jumps by the couple, up for one drawn
+        // clockwise and down for one drawn anticlockwise (at A the moment
+        // left of it is the end moment, 0 where A is not fixed).
+        for (const DrawnLoads::Couple& m : loads.couples) {
+            const double before = m.x > 1e-9 ? line.moment(m.x, Side::Left) : line.MA();
+            EXPECT_NEAR(line.moment(m.x, Side::Right) - before, m.clockwise ? 1.0 : -1.0, 1e-9)
+                << "couple at " << m.x;
         }
         EXPECT_EQ(loads.couples.empty(), lc.kind != LoadKind::Moment);
         EXPECT_EQ(loads.forces.empty(), lc.kind != LoadKind::Force);
@@ -112,6 +114,37 @@ TEST(SingleBeamDiagrams, DrawnMomentAndShearFollowTheElasticLine) {
             EXPECT_EQ(mDrawn.front(), -1);
         }
     }
+}
+
+// Every couple is drawn turning the way the engine's moment jumps across its
+// point: the drawn arc's head, seen from the couple's centre, moves
+// clockwise (y up) exactly where the sagging moment rises from left to right.
+TEST(SingleBeamDiagrams, CouplesTurnAsTheMomentJumps) {
+    int couples = 0;
+    for (const LoadCase& lc : kCases) {
+        if (lc.kind != LoadKind::Moment) continue;
+        SCOPED_TRACE(lc.code);
+        const ElasticLine line(lc, diagramDimensions(lc), 1.0);
+        const Drawing d = caseDrawing(lc);
+        for (const DrawnLoads::Couple& m : drawnLoads(lc).couples) {
+            ++couples;
+            const QPointF centre(m.x * kUnitsPerMetre, 0);
+            const double before = m.x > 1e-9 ? line.moment(m.x, Side::Left) : line.MA();
+            const double jump = line.moment(m.x, Side::Right) - before;
+            int heads = 0;
+            for (const vardel::drawing::Arrow& arrow : d.arrows) {
+                const QPointF t = arrow.tail - centre, p = arrow.tip - centre;
+                if (std::hypot(p.x(), p.y()) > 40) continue;  // not this couple's head
+                ++heads;
+                const double turn = t.x() * p.y() - t.y() * p.x();  // > 0: anticlockwise
+                EXPECT_EQ(turn<0, jump> 0) << "couple at " << m.x << ", jump " << jump;
+            }
+            EXPECT_EQ(heads, 1) << "couple at " << m.x;
+        }
+    }
+    // The seven moment cases, 1-14, 1-15, 2-13, 2-14, 3-14, 4-11 and 4-12,
+    // each with its one couple, were all looked at.
+    EXPECT_EQ(couples, 7);
 }
 
 // The diagram names the dimensions its case takes, and only those.
