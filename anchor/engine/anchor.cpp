@@ -90,20 +90,21 @@ std::vector<num::Bound> Anchor_InputBounds(const Inputs& in) {
         num::positive("底板长", "L", in.L),
         num::positive("底板宽", "B", in.B),
         num::Bound{"锚栓至边距离", "d", in.d, 0, num::Bound::Side::Open, in.L, num::Bound::Side::Closed},
+        // Either sign: judged by magnitude, refused only when no number.
+        num::finite("弯矩", "M", in.M),
+        num::finite("轴力", "N", in.N),
     };
 }
 
 std::string Anchor_InputRefusal(const Inputs& in) {
     for (const num::Bound& b : Anchor_InputBounds(in))
         if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    if (num::overflowed({in.M, in.N})) return num::outOfRangeText({in.M, in.N});
     return {};
 }
 
 std::string Anchor_RecordRefusal(const Inputs& in) {
     for (const num::Bound& b : Anchor_InputBounds(in))
         if (!std::isfinite(b.value)) return num::outsideRange({b});
-    if (num::overflowed({in.M, in.N})) return num::outOfRangeText({in.M, in.N});
     return {};
 }
 

@@ -118,13 +118,14 @@ std::vector<num::Bound> checkBounds(const CheckInputs& in) {
         num::positive("腹板厚", "tw", in.tw),
         num::positive("翼缘厚", "t", in.t),
         num::positive("腹板高度", "h-2t", in.h - 2 * in.t),
+        // Either sign (suction): judged by magnitude, refused only when no number.
+        num::finite("活载标准值", "q", in.q),
     };
 }
 
 std::string inputRefusal(const CheckInputs& in) {
     for (const num::Bound& b : checkBounds(in))
         if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    if (num::overflowed({in.q})) return num::outOfRangeText({in.q});
     return {};
 }
 
@@ -134,7 +135,6 @@ std::string recordRefusal(const CheckTexts& t) {
                          num::leading(t.b),      num::leading(t.tw),     num::leading(t.t)};
     for (const num::Bound& b : checkBounds(in))
         if (!std::isfinite(b.value)) return num::outsideRange({b});
-    if (num::overflowed({in.q})) return num::outOfRangeText({in.q});
     return {};
 }
 

@@ -79,6 +79,12 @@ std::vector<num::Bound> Foundation_InputBounds(const Inputs& in) {
         num::positive("混凝土抗拉强度", "ft", in.ft),
         num::positive("钢筋强度", "fy", in.fy),
         num::notNegative("基础有效高度", "h0", in.h0Typed),
+        // Either sign: judged by magnitude, refused only when no number.
+        num::finite("轴力", "N", in.N),
+        num::finite("弯矩", "Mx", in.Mx),
+        num::finite("剪力", "Vx", in.Vx),
+        num::finite("弯矩", "My", in.My),
+        num::finite("剪力", "Vy", in.Vy),
     };
     if (in.mode == Mode::Typed) {
         bounds.push_back(num::positive("地基承载力设计值", "f", in.fTyped));
@@ -102,7 +108,6 @@ Results Foundation_Check(const Inputs& in) {
         r.refusal = num::outsideRange({b});
         if (!r.refusal.empty()) return r;
     }
-    if (num::overflowed({in.N, in.Mx, in.Vx, in.My, in.Vy})) return refused(in);
     double L = in.L;
     double B = in.B;
 

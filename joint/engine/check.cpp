@@ -100,6 +100,9 @@ std::vector<num::Bound> Joint_InputBounds(const CheckInput& in) {
              num::notNegative("无加劲肋端板的螺栓间距", "a", in.a),  // 0: no such plate
              num::positive("梁腹板厚度", "tw", in.tw),
              num::between("抗滑移系数", "μ", in.mu, kLeastMu, kMostMu),
+             // Either sign: judged by magnitude, refused only when no number.
+             num::finite("弯矩", "M", in.M),
+             num::finite("剪力", "V", in.V),
          })
         bounds.push_back(b);
     if (in.connection == Connection::BeamToColumn)
@@ -115,14 +118,12 @@ std::vector<num::Bound> Joint_InputBounds(const CheckInput& in) {
 std::string Joint_InputRefusal(const CheckInput& in) {
     for (const num::Bound& b : Joint_InputBounds(in))
         if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    if (num::overflowed({in.M, in.V})) return num::outOfRangeText({in.M, in.V});
     return {};
 }
 
 std::string Joint_RecordRefusal(const CheckInput& in) {
     for (const num::Bound& b : Joint_InputBounds(in))
         if (!std::isfinite(b.value)) return num::outsideRange({b});
-    if (num::overflowed({in.M, in.V})) return num::outOfRangeText({in.M, in.V});
     return {};
 }
 

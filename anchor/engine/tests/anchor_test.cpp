@@ -182,8 +182,10 @@ TEST(AnchorChecks, InputsOutsideTheirRangesAreRefused) {
          "锚栓至边距离 d 应满足 0 < d ≤ 700，无法验算！"},
         {"bolts off the plate", [](Inputs& in) { in.d = 800; },
          "锚栓至边距离 d 应满足 0 < d ≤ 700，无法验算！"},
-        {"moment beyond the double range", [](Inputs& in) { in.M = inf; }, vardel::num::kTooLargeText},
-        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, vardel::num::kTooLargeText},
+        // Forces act either way: refused, by name, only when no number.
+        {"moment beyond the double range", [](Inputs& in) { in.M = inf; },
+         "弯矩 M 应为有效的数值，无法验算！"},
+        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, "轴力 N 应为有效的数值，无法验算！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +215,7 @@ TEST(AnchorChecks, InputsOutsideTheirRangesAreRefused) {
     record.d = 800;
     EXPECT_EQ(Anchor_RecordRefusal(record), "");
     record.M = -inf;
-    EXPECT_EQ(Anchor_RecordRefusal(record), vardel::num::kTooLargeText);
+    EXPECT_EQ(Anchor_RecordRefusal(record), "弯矩 M 应为有效的数值，无法验算！");
     record.L = std::nan("");
     EXPECT_EQ(Anchor_RecordRefusal(record), "底板长 L 应满足 L > 0，无法验算！");
 }

@@ -374,8 +374,10 @@ TEST(FoundationCheck, RefusedNeverRated) {
          "地基承载力标准值 fk 应满足 fk > 0，无法验算！"},
         {"typed depth beyond single", [](Inputs& in) { in.h0Typed = num::single(1e39); },
          "基础有效高度 h0 应满足 h0 ≥ 0，无法验算！"},
-        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, num::kTooLargeText},
-        {"moment beyond the double range", [](Inputs& in) { in.Mx = -inf; }, num::kTooLargeText},
+        // Forces act either way: refused, by name, only when no number.
+        {"axial force NaN", [](Inputs& in) { in.N = std::nan(""); }, "轴力 N 应为有效的数值，无法验算！"},
+        {"moment beyond the double range", [](Inputs& in) { in.Mx = -inf; },
+         "弯矩 Mx 应为有效的数值，无法验算！"},
         {"axial force 1E+200", [](Inputs& in) { in.N = 1e200; }, num::kTooLargeText},
         {"axial force the largest double", [](Inputs& in) { in.N = 1.7976931348623157e308; },
          num::kTooLargeText},

@@ -327,11 +327,14 @@ TEST(JointCheck, RefusedInputs) {
          "抗滑移系数 μ 应满足 0.2 ≤ μ ≤ 0.6，无法验算！"},
         {"plate width infinite", [](CheckInput& in) { in.b = inf; }, Outcome::OutsideRange,
          "端板宽度 b 应满足 b > 0，无法验算！"},
+        // A force acts either way, so only a value that is no number is
+        // refused, and the refusal names the force.
         {"moment beyond the double range", [](CheckInput& in) { in.M = inf; }, Outcome::OutsideRange,
-         kOutOfRangeText},
-        {"shear NaN", [](CheckInput& in) { in.V = std::nan(""); }, Outcome::OutsideRange, kOutOfRangeText},
+         "弯矩 M 应为有效的数值，无法验算！"},
+        {"shear NaN", [](CheckInput& in) { in.V = std::nan(""); }, Outcome::OutsideRange,
+         "剪力 V 应为有效的数值，无法验算！"},
         {"shear of minus infinity", [](CheckInput& in) { in.V = -inf; }, Outcome::OutsideRange,
-         kOutOfRangeText},
+         "剪力 V 应为有效的数值，无法验算！"},
         {"moment beyond single range", [](CheckInput& in) { in.M = 1e39; }, Outcome::OutOfRange,
          kOutOfRangeText},
         {"ef13 beyond single range",
@@ -442,7 +445,7 @@ TEST(JointCheck, RecordRefusal) {
     EXPECT_EQ(Joint_RecordRefusal(in), "节点域厚度 tc 应满足 tc > 0，无法验算！");
     in.tc = 6;
     in.V = std::nan("");
-    EXPECT_EQ(Joint_RecordRefusal(in), kOutOfRangeText);
+    EXPECT_EQ(Joint_RecordRefusal(in), "剪力 V 应为有效的数值，无法验算！");
 }
 
 // Whatever is typed, a computed check holds finite numbers and its texts

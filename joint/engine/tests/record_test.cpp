@@ -45,7 +45,7 @@ TEST(JointRecordOpening, ReportOrRefusal) {
     // A moment beyond the double range reads as no finite number: refused.
     const RecordReport refused = reportRecord(with({{32, "1e400"}}), "");
     EXPECT_TRUE(refused.lines.empty());
-    EXPECT_EQ(refused.refusal, kOutOfRangeText);
+    EXPECT_EQ(refused.refusal, "弯矩 M 应为有效的数值，无法验算！");
     // A reversed moment is checked by its size.
     EXPECT_TRUE(reportRecord(with({{32, "-90"}}), "").refusal.empty());
 }
