@@ -194,17 +194,17 @@ TEST(BeamReport, FormulaLinesGiveTheirResults) {
         const char* name;
         CheckTexts texts;
         Grade grade;
-        float gammaX;
+        double gammaX;  // as printed; the check holds it in single precision
     };
     CheckTexts seven = defaults(), slender = defaults(), uplift = defaults();
     seven.L = "7";
     slender.b = "250";
     uplift.q = "-8";
     const Case cases[] = {
-        {"opening", defaults(), Grade::Q235, 1.05f},
-        {"failing under Q345", seven, Grade::Q345, 1.05f},
-        {"slender flange", slender, Grade::Q235, 1.0f},
-        {"uplift", uplift, Grade::Q235, 1.05f},
+        {"opening", defaults(), Grade::Q235, 1.05},
+        {"failing under Q345", seven, Grade::Q345, 1.05},
+        {"slender flange", slender, Grade::Q235, 1.0},
+        {"uplift", uplift, Grade::Q235, 1.05},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +215,7 @@ TEST(BeamReport, FormulaLinesGiveTheirResults) {
         for (int i = 0; i < 4; ++i) setSectionText(section, sizes[i], *texts[i]);
         const CheckResult check = memberCheck(c.texts, c.grade, Stat(section, c.grade).b1t, 0);
         ASSERT_TRUE(check.refusal.empty());
+        EXPECT_FLOAT_EQ(check.gammaX, static_cast<float>(c.gammaX));
         const auto lines = reportLines({check, "LL1", ""});
         ASSERT_EQ(lines.size(), 38u);
 
@@ -251,7 +252,7 @@ TEST(BeamReport, FormulaLinesGiveTheirResults) {
             EXPECT_LT(std::fabs(byValues) - std::fabs(step.printed), 0.01 + tolerance);
             EXPECT_EQ(std::signbit(byValues), std::signbit(step.printed));
         }
-        EXPECT_NE(lines[30].find("/(" + std::string(c.gammaX == 1.0f ? "1" : "1.05") + "*"),
+        EXPECT_NE(lines[30].find("/(" + std::string(c.gammaX == 1.0 ? "1" : "1.05") + "*"),
                   std::string::npos);
     }
 }
