@@ -16,12 +16,44 @@ std::string item(const std::string& text) {
     return blanks(10) + text;
 }
 
+// A value put into a printed formula, with the digits the check computed
+// with (7 for a single-precision value); a negative one in parentheses, so
+// that it never follows an operator bare.
+template <typename T>
+std::string operand(T v) {
+    const std::string text = num::plain(v);
+    return v < 0 ? "(" + text + ")" : text;
+}
+
+// The formula lines of the moment, the shear, the bending stress and the
+// deflection: each in symbols, then with the values the check used, so that
+// a checker can follow it to its result. The self weight G is printed in
+// kg/m, hence 0.01*G in kN/m; the moment and shear take it factored by γG,
+// the deflection unfactored. Units as printed: kN/m, m, cm³ and cm⁴, so that
+// the stress takes 1000 (kN·m/cm³ to N/mm²) and the deflection 1E8 (m⁴/cm⁴
+// to mm⁴/mm⁴ with E in N/mm²).
+struct Formulas {
+    std::string Mmax, Vmax, sigma, fmax;
+};
+Formulas formulas(const CheckResult& c) {
+    const std::string load = operand(c.qdl) + "+" + operand(c.gammaG) + "*0.01*" + operand(c.weight());
+    const std::string L = operand(c.L);
+    return {
+        "Mmax=1/8*(qdl+γG*0.01*G)*L^2=1/8*(" + load + ")*" + L + "^2=",
+        "Vmax=1/2*(qdl+γG*0.01*G)*L=1/2*(" + load + ")*" + L + "=",
+        "σ=1000*Mmax/(γx*Wx)=1000*" + operand(c.Mmax) + "/(" + operand(c.gammaX) + "*" + operand(c.W) + ")",
+        "f=5/384*(qkl+0.01*G)*L^4/(206E3*Ix)*1E8=5/384*(" + operand(c.qkl) + "+0.01*" + operand(c.weight()) +
+            ")*" + L + "^4/(206E3*" + operand(c.I) + ")*1E8=",
+    };
+}
+
 }  // namespace
 
 std::vector<std::string> reportLines(const ReportInput& in) {
     const CheckResult& c = in.check;
     const Section& s = c.section;
     const std::string unit = blanks(3);
+    const Formulas f = formulas(c);
     return {
         blanks(20) + "简支梁设计验算",
         dashes(69),
@@ -52,13 +84,13 @@ std::vector<std::string> reportLines(const ReportInput& in) {
         item("梁上荷载设计值：       qd=γG*g+γQ*q=" + signedText(c.qd) + unit + "KN/M2"),
         item("单元长度荷载标准值：         qkl=qk*B=" + signedText(c.qkl) + unit + "KN/M"),
         item("单元长度荷载设计值：         qdl=qd*B=" + signedText(c.qdl) + unit + "KN/M"),
-        item("跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2=" + signedText(c.Mmax) + unit + "KN.M"),
-        item("支座剪力：    Vmax=1/2*(qdl+0.01*G)*L=" + signedText(c.Vmax) + unit + "KN"),
-        item("弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)"),
+        item("跨中弯矩：  " + f.Mmax + signedText(c.Mmax) + unit + "KN.M"),
+        item("支座剪力：    " + f.Vmax + signedText(c.Vmax) + unit + "KN"),
+        item("弯曲正应力:" + f.sigma + "   支座最大剪应力:τ=Vmax*Sx/(I*tw)"),
         item(c.summaryLines[Bending]),
         item(c.summaryLines[Shear]),
         item(c.summaryLines[Deflection]),
-        item("跨中挠度:f=5/384*(qkl*L^4)/(206E3*Ix)=" + signedText(c.fmax) + " " + "mm"),
+        item("跨中挠度:" + f.fmax + signedText(c.fmax) + " " + "mm"),
         "",
         blanks(5) + (c.passed ? "验算通过！" : "验算未通过！"),
         dashes(25) + "Vardel之简支梁设计" + dashes(25),

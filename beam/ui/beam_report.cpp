@@ -31,7 +31,8 @@ const report::ReportKind& kind() {
     return k;
 }
 
-// "弯曲正应力:σ=Mmax/(1.05*Wx)" with the value of its check ("201.01N/mm2").
+// "弯曲正应力:σ=1000*Mmax/(γx*Wx)=1000*88.12/(1.05*417.49)" with the value of
+// its check ("201.01N/mm2").
 report::Row formulaRow(const QString& definition, const QString& checkValue) {
     report::Row r;
     const int colon = definition.indexOf(QLatin1Char(':'));

@@ -62,15 +62,20 @@ constexpr const char* kSpacingNames[kSpacings + 1] = {"",    "ef1", "ef2", "ef3"
 // The thicker a plate, the lower its design strength: a thickness found with
 // the strength of the thinnest band is scaled by the root of the strength
 // ratio when it falls into a thicker band.
-double Joint_ThicknessCorrection(double t, Grade grade) {
+ThicknessBand Joint_ThicknessBand(double t, Grade grade) {
     if (grade == Grade::Q235) {
-        if (t > 40) return t * std::pow(215.0 / 190.0, 0.5);
-        if (t > 20) return t * std::pow(215.0 / 200.0, 0.5);
-        return t;
+        if (t > 40) return {215, 190};
+        if (t > 20) return {215, 200};
+        return {};
     }
-    if (t > 25) return t * std::pow(315.0 / 290.0, 0.5);
-    if (t > 16) return t * std::pow(315.0 / 300.0, 0.5);
-    return t;
+    if (t > 25) return {315, 290};
+    if (t > 16) return {315, 300};
+    return {};
+}
+
+double Joint_ThicknessCorrection(double t, Grade grade) {
+    const ThicknessBand band = Joint_ThicknessBand(t, grade);
+    return band.scaled() ? t * std::pow(static_cast<double>(band.f) / band.fBand, 0.5) : t;
 }
 
 double Joint_Pretension(BoltClass boltClass, int sizePosition) {
@@ -175,21 +180,38 @@ CheckResult Joint_Check(const CheckInput& input) {
     const double arg2 = 6000 * ef * ew * Nt / div2;
     const double arg3 = 6000 * ef * ew * Nt / div3;
 
-    r.tu = Joint_ThicknessCorrection(std::pow(argU, 0.5), in.grade);
-    r.t2 = Joint_ThicknessCorrection(std::pow(arg2, 0.5), in.grade);
-    r.t3 = num::single(Joint_ThicknessCorrection(num::single(std::pow(arg3, 0.5)), in.grade));
+    const double rawU = std::pow(argU, 0.5);
+    const double raw2 = std::pow(arg2, 0.5);
+    const float raw3 = num::single(std::pow(arg3, 0.5));
+    r.tu = Joint_ThicknessCorrection(rawU, in.grade);
+    r.t2 = Joint_ThicknessCorrection(raw2, in.grade);
+    r.t3 = num::single(Joint_ThicknessCorrection(raw3, in.grade));
     if (a == 0) r.tu = kMinPlate;
 
     // The plate without stiffener governs when it is the thicker; only
     // otherwise is the three-side panel compared.
     r.t = r.t2;
+    r.platePanel = PlatePanel::TwoSides;
+    r.plateRaw = raw2;
     if (r.tu > r.t) {
         r.t = r.tu;
+        // Without such a plate (a = 0) its 12 mm is the least plate itself.
+        if (a == 0) {
+            r.leastPlate = true;
+        } else {
+            r.platePanel = PlatePanel::NoStiffener;
+            r.plateRaw = rawU;
+        }
     } else if (r.t3 > r.t) {
         r.t = r.t3;
+        r.platePanel = PlatePanel::ThreeSides;
+        r.plateRaw = raw3;
     }
     r.t = cut(r.t, 1);
-    if (r.t < kMinPlate) r.t = kMinPlate;
+    if (r.t < kMinPlate) {
+        r.t = kMinPlate;
+        r.leastPlate = true;
+    }
 
     const float tcIn = num::single(in.tc);
     r.fv = panelShearStrength(in.grade, tcIn);

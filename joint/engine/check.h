@@ -56,6 +56,16 @@ std::optional<int> Joint_BoltSizePosition(std::string_view comboText);
 // (315/290)^0.5.
 double Joint_ThicknessCorrection(double t, Grade grade);
 
+// The strengths whose ratio scales a thickness of its band: (215, 200) for a
+// Q235 plate over 20 up to 40 mm and so on; {0, 0} for the thinnest band,
+// which is not scaled.
+struct ThicknessBand {
+    int f = 0;      // strength the thickness was found with, N/mm²
+    int fBand = 0;  // strength of the band it falls into, N/mm²
+    bool scaled() const { return fBand != 0; }
+};
+ThicknessBand Joint_ThicknessBand(double t, Grade grade);
+
 // Everything the check reads, as the window holds it: the numbers parsed from
 // the boxes by the leading-number rule (after any focus-loss guard), the
 // layout with its spacing texts, and the list and option choices. Quantities
@@ -119,6 +129,9 @@ struct Verdict {
 };
 enum VerdictIndex { VerdictNt = 0, VerdictNv = 1, VerdictTau = 2 };
 
+// The end-plate panels whose thickness the check compares.
+enum class PlatePanel { TwoSides, NoStiffener, ThreeSides };
+
 inline constexpr const char* kPanelZoneAdvice = "节点域应加厚腹板或设置斜加劲肋！";
 inline constexpr const char* kWebAdvice = "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！";
 inline constexpr const char* kVerdictTitle = "验算结果";
@@ -134,15 +147,23 @@ struct CheckResult {
     RowDistances distances;  // as summed (before y4 takes the larger of y4, y5)
     float sumY2 = 0;         // Σy² over the n rows, mm² (0.00001 for 0)
 
-    double P = 0;     // design pretension, kN
-    float Nt = 0;     // tension of the most stressed bolt, kN, cut to 2 decimals (sign of M)
-    float Nvb = 0;    // slip resistance of one bolt, kN, cut to 2 decimals (may be negative)
-    double Nv = 0;    // shear per bolt, kN, cut to 2 decimals (sign of V)
-    float f = 0;      // design strength of plate and web, N/mm²
-    double tu = 0;    // plate without stiffener, mm, corrected (12 when a = 0)
-    double t2 = 0;    // plate supported on two sides, mm, corrected
-    float t3 = 0;     // plate supported on three sides, mm, corrected
-    double t = 0;     // required plate thickness, mm, cut to 1 decimal, at least 12
+    double P = 0;   // design pretension, kN
+    float Nt = 0;   // tension of the most stressed bolt, kN, cut to 2 decimals (sign of M)
+    float Nvb = 0;  // slip resistance of one bolt, kN, cut to 2 decimals (may be negative)
+    double Nv = 0;  // shear per bolt, kN, cut to 2 decimals (sign of V)
+    float f = 0;    // design strength of plate and web, N/mm²
+    double tu = 0;  // plate without stiffener, mm, corrected (12 when a = 0)
+    double t2 = 0;  // plate supported on two sides, mm, corrected
+    float t3 = 0;   // plate supported on three sides, mm, corrected
+    double t = 0;   // required plate thickness, mm, cut to 1 decimal, at least 12
+    // How t came about: the panel whose formula gave it, that formula's value
+    // before the band correction (mm), and whether the 12 mm least plate
+    // governed instead (then `platePanel` is the panel it was weighed
+    // against: the two-side panel when a plate without stiffener, a = 0,
+    // counts as the least plate itself).
+    PlatePanel platePanel = PlatePanel::TwoSides;
+    double plateRaw = 0;
+    bool leastPlate = false;
     float fv = 0;     // shear design strength of the panel zone, N/mm²
     float tau = 0;    // panel-zone shear stress, N/mm², cut to 1 decimal (sign of M); 0 beam-to-beam
     float Nt2 = 0;    // bolt tension at the second row inside the flange, kN

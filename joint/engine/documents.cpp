@@ -4,6 +4,8 @@
 #include "common/range.h"
 #include "common/text.h"
 
+#include <cmath>
+
 namespace vardel::joint {
 
 using num::signedText;
@@ -62,6 +64,87 @@ std::vector<std::string> splitLines(const std::string& text) {
     return out;
 }
 
+// A value put into a printed formula, with the digits the check computed
+// with (7 for a single-precision value); a negative one in parentheses, so
+// that it never follows an operator bare.
+template <typename T>
+std::string operand(T v) {
+    const std::string text = num::plain(v);
+    return v < 0 ? "(" + text + ")" : text;
+}
+
+// The formula of the end-plate panel whose thickness governs, in symbols and
+// with the check's values, the band correction included; `Nt` is the
+// tension's symbol.
+struct PlateFormula {
+    std::string symbols, values;
+};
+PlateFormula plateFormula(const CheckResult& r, const std::string& Nt) {
+    const CheckInput& c = r.inputs;
+    const std::string f = operand(r.f), ew = operand(c.ew), ef = operand(c.ef), N = operand(std::fabs(r.Nt));
+    PlateFormula p;
+    switch (r.platePanel) {
+        case PlatePanel::TwoSides:
+            p.symbols = "(6000 * ef * ew * " + Nt + " /((ew*b + 2*ef*(ef+ew))*f))^0.5";
+            p.values = "(6000 * " + ef + " * " + ew + " * " + N + " /((" + ew + "*" + operand(c.b) + " + 2*" +
+                       ef + "*(" + ef + "+" + ew + "))*" + f + "))^0.5";
+            break;
+        case PlatePanel::NoStiffener:
+            p.symbols = "(3000 * ew * " + Nt + " /((ew + 0.5*a)*f))^0.5";
+            p.values =
+                "(3000 * " + ew + " * " + N + " /((" + ew + " + 0.5*" + operand(c.a) + ")*" + f + "))^0.5";
+            break;
+        case PlatePanel::ThreeSides:
+            p.symbols = "(6000 * ef * ew * " + Nt + " /((ew*(b + 2*bs) + 4*ef^2)*f))^0.5";
+            p.values = "(6000 * " + ef + " * " + ew + " * " + N + " /((" + ew + "*(" + operand(c.b) +
+                       " + 2*" + operand(num::single(c.bs)) + ") + 4*" + ef + "^2)*" + f + "))^0.5";
+            break;
+    }
+    // A plate in a thicker band has a lower strength: its thickness is
+    // scaled by the root of the strength ratio, as the check scales it.
+    if (const ThicknessBand band = Joint_ThicknessBand(r.plateRaw, c.grade); band.scaled()) {
+        const std::string ratio =
+            " * (" + std::to_string(band.f) + "/" + std::to_string(band.fBand) + ")^0.5";
+        p.symbols += ratio;
+        p.values += ratio;
+    }
+    if (r.leastPlate) {
+        p.symbols = "max(" + p.symbols + ", 12)";
+        p.values = "max(" + p.values + ", 12)";
+    }
+    return p;
+}
+
+// The calculation, one formula a line: in symbols, with the check's values,
+// and its result with the unit, so that a checker can follow every step. A
+// reversed moment puts the other flange's bolts in tension: the formulas
+// after Nt take its size. A joint without a panel zone check shows the
+// formula of τ alone.
+std::vector<std::string> formulaLines(const CheckResult& r) {
+    const CheckInput& c = r.inputs;
+    const float M = num::single(c.M);
+    const std::string Nt = r.Nt < 0 ? "|Nt|" : "Nt";
+    const std::string tension = operand(std::fabs(r.Nt));
+    const auto result = [](auto v, const char* unit) { return " =" + signedText(v) + "  " + unit; };
+    std::vector<std::string> lines{
+        "Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * " + operand(M) + " * " + operand(r.distances.efh) +
+            " / (2 * " + operand(r.sumY2) + ")" + result(r.Nt, "KN"),
+        "Nvb = 0.9 * μ * (P - 1.25 * " + Nt + ") = 0.9 * " + operand(num::single(c.mu)) + " * (" +
+            operand(r.P) + " - 1.25 * " + tension + ")" + result(r.Nvb, "KN"),
+        "Nv = 0.5 * V / n = 0.5 * " + operand(c.V) + " / " + std::to_string(c.layout.rows) +
+            result(r.Nv, "KN") + "  （n-螺栓排数）",
+    };
+    const std::string tau = "τ = 1.2E6* M / (db * dc * tc)";
+    if (c.connection == Connection::BeamToColumn)
+        lines.push_back(tau + " = 1.2E6 * " + operand(M) + " / (" + operand(c.db) + " * " + operand(c.dc) +
+                        " * " + operand(num::single(c.tc)) + ")" + result(r.tau, "N/mm2"));
+    else
+        lines.push_back(tau);
+    const PlateFormula plate = plateFormula(r, Nt);
+    lines.push_back("t = " + plate.symbols + " = " + plate.values + result(r.t, "mm"));
+    return lines;
+}
+
 bool isCodeField(RecordField f) {
     return f == RecordField::Connection || f == RecordField::Layout || f == RecordField::BoltClass ||
            f == RecordField::Grade;
@@ -113,12 +196,7 @@ std::vector<std::string> reportLines(const ReportInput& in) {
     lines.push_back(item + "τ--节点域剪应力 " + blanks(3) + "Nv-单个螺栓承受的剪力");
     lines.push_back(item + "efh-最外排螺栓至螺栓群形心距离");
     lines.push_back(item + "∑ef2-每排螺栓至螺栓群形心距离的平方和");
-    for (const char* formula : {"Nt = 1000 * M * efh / (2 * ∑ef2)", "Nvb = 0.9 * μ * (P - 1.25 * Nt)",
-                                "Nv = 0.5 * V / n  （n-螺栓排数）", "τ = 1.2E6* M / (db * dc * tc)",
-                                "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5"})
-        lines.push_back(item + formula);
-    lines.push_back(item + "Nt:" + signedText(r.Nt) + "  KN" + blanks(5) + "Nv:" + signedText(r.Nv) + "  KN");
-    lines.push_back(item + "t≥" + signedText(r.t) + "  mm");
+    for (const std::string& formula : formulaLines(r)) lines.push_back(item + formula);
 
     // The verdict text keeps its own line breaks: the overall verdict stands
     // on a line of its own after a plain verdict text and follows the last

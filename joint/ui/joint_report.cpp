@@ -87,14 +87,26 @@ report::Row named(report::Row r, bool calculation) {
 }
 
 QList<report::Row> rowsOf(const QString& line, bool calculation) {
-    // "Nt = M*efh/(2*Σy²)" and the like: a formula without a value.
+    // "Nv = 0.5 * V / n = 0.5 * 15 / 4 = 1.87  KN  （n-螺栓排数）": a formula
+    // in symbols and with its values, then its result, its unit and a remark
+    // (which stays with the formula); "τ = 1.2E6* M / (db * dc * tc)" alone
+    // where its check is not made.
     static const QRegularExpression formula(QStringLiteral("^(\\S+) = (.*)$"));
     const QRegularExpressionMatch f = formula.match(line);
     if (calculation && f.hasMatch() && !hasColon(line)) {
         report::Row r;
         r.label = nameOf(f.captured(1));
         if (r.label.isEmpty()) r.label = f.captured(1);
-        r.formula = line;
+        static const QRegularExpression result(
+            QStringLiteral("^(.*\\S) =\\s*(-?\\d*\\.?\\d+(?:E[-+]?\\d+)?)  (\\S+)\\s*(.*)$"));
+        if (const QRegularExpressionMatch m = result.match(line); m.hasMatch()) {
+            r.formula =
+                m.captured(4).isEmpty() ? m.captured(1) : m.captured(1) + QLatin1Char(' ') + m.captured(4);
+            r.value = m.captured(2);
+            r.unit = m.captured(3);
+        } else {
+            r.formula = line;
+        }
         return {r};
     }
     // "t≥ 16.5  mm", "端板所需厚度 t≥ 16.5  mm": a least value.

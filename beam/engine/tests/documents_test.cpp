@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace vardel::beam;
@@ -13,10 +17,105 @@ CheckTexts defaults() {
     return {"6", "3", "3", "2", "1.2", "1.4", "1/250", "300", "150", "6", "8"};
 }
 
+// The printed arithmetic of a formula line, evaluated: numbers (with an
+// exponent, "206E3"), symbols looked up in `symbols`, + - * / ^ and
+// parentheses. A symbol or character it does not know fails the test.
+class Arithmetic {
+public:
+    Arithmetic(std::string_view text, const std::map<std::string, double>& symbols)
+        : text_(text), symbols_(symbols) {}
+    double value() {
+        const double v = sum();
+        if (at_ != text_.size()) ADD_FAILURE() << "unread: " << text_.substr(at_);
+        return v;
+    }
+
+private:
+    double sum() {
+        double v = product();
+        while (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
+            v = text_[at_++] == '+' ? v + product() : v - product();
+        return v;
+    }
+    double product() {
+        double v = power();
+        while (at_ < text_.size() && (text_[at_] == '*' || text_[at_] == '/'))
+            v = text_[at_++] == '*' ? v * power() : v / power();
+        return v;
+    }
+    double power() {
+        const double base = unary();
+        if (at_ < text_.size() && text_[at_] == '^') {
+            ++at_;
+            return std::pow(base, power());
+        }
+        return base;
+    }
+    double unary() {
+        if (at_ < text_.size() && text_[at_] == '-') {
+            ++at_;
+            return -unary();
+        }
+        return primary();
+    }
+    double primary() {
+        if (at_ < text_.size() && text_[at_] == '(') {
+            ++at_;
+            const double v = sum();
+            if (at_ >= text_.size() || text_[at_++] != ')') ADD_FAILURE() << "no ) in " << text_;
+            return v;
+        }
+        const std::string rest(text_.substr(at_));
+        char* end = nullptr;
+        const double v = std::strtod(rest.c_str(), &end);
+        if (end != rest.c_str() && (std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '.')) {
+            at_ += static_cast<size_t>(end - rest.c_str());
+            return v;
+        }
+        // A symbol: letters, digits after the first, and the Greek of γG.
+        size_t end2 = at_;
+        while (end2 < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end2])) ||
+                                       static_cast<unsigned char>(text_[end2]) >= 0x80))
+            ++end2;
+        const std::string name(text_.substr(at_, end2 - at_));
+        at_ = end2;
+        const auto found = symbols_.find(name);
+        if (found == symbols_.end()) {
+            ADD_FAILURE() << "unknown symbol \"" << name << "\" in " << text_;
+            return NAN;
+        }
+        return found->second;
+    }
+
+    std::string_view text_;
+    const std::map<std::string, double>& symbols_;
+    size_t at_ = 0;
+};
+
+// The pieces of "caption：symbol=formula=values= result unit" between its "=".
+std::vector<std::string> equalities(const std::string& line) {
+    std::vector<std::string> parts(1);
+    for (const char c : line) {
+        if (c == '=')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// The number a report line prints after its last colon, or after `after`.
+double printedAfter(const std::string& line, const std::string& after = "：") {
+    return std::strtod(line.c_str() + line.rfind(after) + after.size(), nullptr);
+}
+
 }  // namespace
 
 // The report of the opening check, line by line (the beam name and the date
-// are whatever the window holds).
+// are whatever the window holds). By hand: Mmax = (19.2 + 1.2·0.32)·6²/8 =
+// 88.128, cut to 88.12; Vmax = 19.584·6/2 = 58.752, 58.75; σ = 88120 /
+// (1.05·417.49) = 201.0107, 201.01 on the next line; f = 5/384 · 15.32 · 1296
+// / (206000 · 6262.43) · 10⁸ = 20.0399, 20.03.
 TEST(BeamReport, OpeningCheckLines) {
     const CheckResult check = memberCheck(defaults(), Grade::Q235, 9.0f, 0);
     const std::vector<std::string> expected = {
@@ -48,13 +147,15 @@ TEST(BeamReport, OpeningCheckLines) {
         "          梁上荷载设计值：       qd=γG*g+γQ*q= 6.4   KN/M2",
         "          单元长度荷载标准值：         qkl=qk*B= 15   KN/M",
         "          单元长度荷载设计值：         qdl=qd*B= 19.2   KN/M",
-        "          跨中弯矩：  Mmax=1/8*(qdl+0.01*G)*L^2= 88.12   KN.M",
-        "          支座剪力：    Vmax=1/2*(qdl+0.01*G)*L= 58.75   KN",
-        "          弯曲正应力:σ=Mmax/(1.05*Wx)   支座最大剪应力:τ=Vmax*Sx/(I*tw)",
+        "          跨中弯矩：  Mmax=1/8*(qdl+γG*0.01*G)*L^2=1/8*(19.2+1.2*0.01*32)*6^2= 88.12   KN.M",
+        "          支座剪力：    Vmax=1/2*(qdl+γG*0.01*G)*L=1/2*(19.2+1.2*0.01*32)*6= 58.75   KN",
+        "          弯曲正应力:σ=1000*Mmax/(γx*Wx)=1000*88.12/(1.05*417.49)   支座最大剪应力:τ=Vmax*Sx/(I*tw)",
         "          弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! ",
         "          支座最大剪应力 v=  36.85N/mm2 <  抗剪设计值 vk :  125N/mm2 ok! ",
         "          跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 250 ok! ",
-        "          跨中挠度:f=5/384*(qkl*L^4)/(206E3*Ix)= 20.03 mm",
+        "          "
+        "跨中挠度:f=5/384*(qkl+0.01*G)*L^4/(206E3*Ix)*1E8=5/384*(15+0.01*32)*6^4/(206E3*6262.43)*1E8= 20.03 "
+        "mm",
         "",
         "     验算通过！",
         "-------------------------Vardel之简支梁设计-------------------------",
@@ -78,6 +179,82 @@ TEST(BeamReport, FailedCheckWithItsOwnInputs) {
     EXPECT_EQ(lines[17], "                                   材性：Q345");
     EXPECT_EQ(lines[18], "                          截面特性： Ix： 6262.43   cm4");
     EXPECT_EQ(lines[36], "     验算未通过！");
+}
+
+// Each formula line of the calculation, read as a checker reads it: its
+// values, evaluated, give the printed result, which the check cuts toward
+// zero to 2 decimals; and its symbols, given the values the report prints
+// for them on their own lines (γx from the flange's class), give the same.
+// So a formula that leaves out the factored self weight, or a γx other than
+// the one used, fails here. The cases: the opening beam, a failing one
+// under Q345, a slender flange (b1/t 15.2 > 13, so γx = 1.0), and a live
+// load acting upward, whose negative loads stand in parentheses.
+TEST(BeamReport, FormulaLinesGiveTheirResults) {
+    struct Case {
+        const char* name;
+        CheckTexts texts;
+        Grade grade;
+        double gammaX;  // as printed; the check holds it in single precision
+    };
+    CheckTexts seven = defaults(), slender = defaults(), uplift = defaults();
+    seven.L = "7";
+    slender.b = "250";
+    uplift.q = "-8";
+    const Case cases[] = {
+        {"opening", defaults(), Grade::Q235, 1.05},
+        {"failing under Q345", seven, Grade::Q345, 1.05},
+        {"slender flange", slender, Grade::Q235, 1.0},
+        {"uplift", uplift, Grade::Q235, 1.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section section;
+        const SectionSize sizes[] = {SectionSize::Depth, SectionSize::Width, SectionSize::Web,
+                                     SectionSize::Flange};
+        const std::string* texts[] = {&c.texts.h, &c.texts.b, &c.texts.tw, &c.texts.t};
+        for (int i = 0; i < 4; ++i) setSectionText(section, sizes[i], *texts[i]);
+        const CheckResult check = memberCheck(c.texts, c.grade, Stat(section, c.grade).b1t, 0);
+        ASSERT_TRUE(check.refusal.empty());
+        EXPECT_FLOAT_EQ(check.gammaX, static_cast<float>(c.gammaX));
+        const auto lines = reportLines({check, "LL1", ""});
+        ASSERT_EQ(lines.size(), 38u);
+
+        std::map<std::string, double> symbols{
+            {"L", printedAfter(lines[5])},         {"γG", printedAfter(lines[11])},
+            {"Ix", printedAfter(lines[18])},       {"Wx", printedAfter(lines[19])},
+            {"G", printedAfter(lines[21])},        {"qkl", printedAfter(lines[26], "=")},
+            {"qdl", printedAfter(lines[27], "=")}, {"γx", c.gammaX},
+        };
+        symbols["Mmax"] = printedAfter(lines[28], "=");
+        // The stress formula stands beside the shear's on its line; its
+        // result is the first check line's.
+        const std::string stress = lines[30].substr(0, lines[30].find("   支座"));
+        const struct {
+            std::string line;
+            double printed;
+        } steps[] = {
+            {lines[28], symbols["Mmax"]},
+            {lines[29], printedAfter(lines[29], "=")},
+            {stress, printedAfter(lines[31], "σ=")},
+            {lines[34], printedAfter(lines[34], "=")},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.line);
+            const std::vector<std::string> parts = equalities(step.line);
+            ASSERT_GE(parts.size(), 3u);
+            const double byValues = Arithmetic(parts[2], symbols).value();
+            const double bySymbols = Arithmetic(parts[1], symbols).value();
+            const double tolerance = 1e-9 * std::fabs(byValues);
+            EXPECT_NEAR(bySymbols, byValues, tolerance);
+            // Cut toward zero to 2 decimals: the printed digits, and less
+            // than one unit of the last of them short of the formula.
+            EXPECT_GE(std::fabs(byValues) - std::fabs(step.printed), -tolerance);
+            EXPECT_LT(std::fabs(byValues) - std::fabs(step.printed), 0.01 + tolerance);
+            EXPECT_EQ(std::signbit(byValues), std::signbit(step.printed));
+        }
+        EXPECT_NE(lines[30].find("/(" + std::string(c.gammaX == 1.0 ? "1" : "1.05") + "*"),
+                  std::string::npos);
+    }
 }
 
 // Fourteen fields: the twelve texts as typed, the grade code as signed number

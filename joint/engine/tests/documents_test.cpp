@@ -30,7 +30,11 @@ std::vector<std::string> spacingLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-// The whole report of the opening joint, checked once.
+// The whole report of the opening joint, checked once. Each formula stands
+// with its values and result: 90000·225 / 255400 = 79.287 → 79.28; 0.315 ·
+// (155 − 99.1) = 17.6085 → 17.6; 7.5 / 4 = 1.875 → 1.87; 1.08E8 / 960000 =
+// 112.5; (1 450 824 000 / (24520·215))^0.5 = 16.589 → 16.5. The thickness is
+// printed once, in the verdict's line.
 TEST(JointReport, OpeningValues) {
     const CheckInput in;
     const std::vector<std::string> expected{
@@ -64,13 +68,13 @@ TEST(JointReport, OpeningValues) {
         sp(10) + "τ--节点域剪应力 " + sp(3) + "Nv-单个螺栓承受的剪力",
         sp(10) + "efh-最外排螺栓至螺栓群形心距离",
         sp(10) + "∑ef2-每排螺栓至螺栓群形心距离的平方和",
-        sp(10) + "Nt = 1000 * M * efh / (2 * ∑ef2)",
-        sp(10) + "Nvb = 0.9 * μ * (P - 1.25 * Nt)",
-        sp(10) + "Nv = 0.5 * V / n  （n-螺栓排数）",
-        sp(10) + "τ = 1.2E6* M / (db * dc * tc)",
-        sp(10) + "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5",
-        sp(10) + "Nt: 79.28  KN" + sp(5) + "Nv: 1.87  KN",
-        sp(10) + "t≥ 16.5  mm",
+        sp(10) + "Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 90 * 225 / (2 * 127700) = 79.28  KN",
+        sp(10) + "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (155 - 1.25 * 79.28) = 17.6  KN",
+        sp(10) + "Nv = 0.5 * V / n = 0.5 * 15 / 4 = 1.87  KN  （n-螺栓排数）",
+        sp(10) + "τ = 1.2E6* M / (db * dc * tc) = 1.2E6 * 90 / (400 * 400 * 6) = 112.5  N/mm2",
+        sp(10) +
+            "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5 = (6000 * 50 * 61 * 79.28 /((61*220 + "
+            "2*50*(50+61))*215))^0.5 = 16.5  mm",
         sp(5) + "受力最大螺栓承受拉力值  Nt： 79.28KN < 设计预拉力  0.8*P： 124KN OK！",
         "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！",
         "节点域腹板剪应力  τ： 112.5N/mm2 <  腹板钢材抗剪强度设计值 fv： 125N/mm2 OK！",
@@ -179,7 +183,92 @@ TEST(JointReport, InputsOfTheCheck) {
     reversed.M = -120.5;
     const std::vector<std::string> lines = report(Joint_Check(reversed));
     EXPECT_EQ(lines[24], sp(10) + "弯矩  M：-120.5  KN.M" + sp(10) + "剪力  V： 15  KN");
-    EXPECT_EQ(lines[35], sp(10) + "Nt:-106.15  KN" + sp(5) + "Nv: 1.87  KN");
+    EXPECT_EQ(
+        lines[30],
+        sp(10) + "Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * (-120.5) * 225 / (2 * 127700) =-106.15  KN");
+}
+
+// The formula lines of checks that take the other paths, each computed by
+// hand to the digits printed (a cut drops the fraction toward zero):
+// - a plate without stiffener governing in a thicker band (8.8 M24, M = 300,
+//   a = 80, Q345): Nt = 300000·225 / 255400 = 264.29; Nvb = 0.315 · (175 −
+//   330.3625) = −48.939 → −48.93; t = (48 365 070 / (101·315))^0.5 = 38.990,
+//   over 25 mm, · (315/290)^0.5 = 40.636 → 40.6;
+// - the 12 mm least plate (M = 20): Nt = 17.61, t2 = (322 263 000 /
+//   5 271 800)^0.5 = 7.82, and without a plate without stiffener (a = 0) 12
+//   governs;
+// - the three-side panel without stiffener outstand (bs = 0, ef < ew): (1 450
+//   824 000 / ((61·220 + 4·2500)·215))^0.5 = 16.974 → 16.9 over t2 = 16.589;
+// - a reversed moment: Nvb and t take the size of Nt, 0.315 · (155 −
+//   1.25·106.15) = 7.028 → 7.02, (6000·50·61·106.15 / 5 271 800)^0.5 = 19.195
+//   → 19.1;
+// - a beam-to-beam joint has no panel zone check: τ's formula stands alone.
+TEST(JointReport, FormulaLinesWithTheirValues) {
+    struct Case {
+        const char* name;
+        CheckInput in;
+        std::vector<std::string> formulas;  // Nt, Nvb, Nv, τ, t, after ten blanks
+    };
+    CheckInput heavy, least, threeSides, reversed, beamToBeam;
+    heavy.boltClass = BoltClass::C8_8;
+    heavy.boltSize = 3;
+    heavy.M = 300;
+    heavy.a = 80;
+    heavy.grade = Grade::Q345;
+    least.M = 20;
+    threeSides.bs = 0;
+    reversed.M = -120.5;
+    beamToBeam.connection = Connection::BeamToBeam;
+    const std::string nv = "Nv = 0.5 * V / n = 0.5 * 15 / 4 = 1.87  KN  （n-螺栓排数）";
+    const std::string tau = "τ = 1.2E6* M / (db * dc * tc)";
+    const std::string twoSides = "t = (6000 * ef * ew * Nt /((ew*b + 2*ef*(ef+ew))*f))^0.5";
+    const Case cases[] = {
+        {"no stiffener, corrected",
+         heavy,
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 300 * 225 / (2 * 127700) = 264.29  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (175 - 1.25 * 264.29) =-48.93  KN", nv,
+          tau + " = 1.2E6 * 300 / (400 * 400 * 6) = 375  N/mm2",
+          "t = (3000 * ew * Nt /((ew + 0.5*a)*f))^0.5 * (315/290)^0.5 = (3000 * 61 * 264.29 /((61 + "
+          "0.5*80)*315))^0.5 * (315/290)^0.5 = 40.6  mm"}},
+        {"least plate",
+         least,
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 20 * 225 / (2 * 127700) = 17.61  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (155 - 1.25 * 17.61) = 41.89  KN", nv,
+          tau + " = 1.2E6 * 20 / (400 * 400 * 6) = 25  N/mm2",
+          "t = max(" + twoSides.substr(4) +
+              ", 12) = max((6000 * 50 * 61 * 17.61 /((61*220 + 2*50*(50+61))*215))^0.5, 12) = 12  mm"}},
+        {"three sides",
+         threeSides,
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 90 * 225 / (2 * 127700) = 79.28  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (155 - 1.25 * 79.28) = 17.6  KN", nv,
+          tau + " = 1.2E6 * 90 / (400 * 400 * 6) = 112.5  N/mm2",
+          "t = (6000 * ef * ew * Nt /((ew*(b + 2*bs) + 4*ef^2)*f))^0.5 = (6000 * 50 * 61 * 79.28 /((61*(220 "
+          "+ 2*0) + "
+          "4*50^2)*215))^0.5 = 16.9  mm"}},
+        {"reversed moment",
+         reversed,
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * (-120.5) * 225 / (2 * 127700) =-106.15  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * |Nt|) = 0.9 * 0.35 * (155 - 1.25 * 106.15) = 7.02  KN", nv,
+          tau + " = 1.2E6 * (-120.5) / (400 * 400 * 6) =-150.6  N/mm2",
+          "t = (6000 * ef * ew * |Nt| /((ew*b + 2*ef*(ef+ew))*f))^0.5 = (6000 * 50 * 61 * 106.15 /((61*220 + "
+          "2*50*(50+61))*215))^0.5 = 19.1  mm"}},
+        {"beam to beam",
+         beamToBeam,
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 90 * 225 / (2 * 127700) = 79.28  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (155 - 1.25 * 79.28) = 17.6  KN", nv, tau,
+          twoSides + " = (6000 * 50 * 61 * 79.28 /((61*220 + 2*50*(50+61))*215))^0.5 = 16.5  mm"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = report(Joint_Check(c.in));
+        size_t at = 0;
+        while (at < lines.size() && lines[at].rfind(sp(10) + "Nt = ", 0) != 0) ++at;
+        ASSERT_LE(at + 5, lines.size()) << c.name;
+        std::vector<std::string> formulas;
+        for (size_t i = at; i < at + 5; ++i) formulas.push_back(lines[i].substr(10));
+        EXPECT_EQ(formulas, c.formulas) << c.name;
+        // The verdict follows at once: no second block of values.
+        EXPECT_EQ(lines[at + 5].rfind(sp(5) + "受力最大螺栓承受拉力值", 0), 0u) << c.name;
+    }
 }
 
 TEST(JointRecord, OpeningFields) {
