@@ -389,12 +389,16 @@ QByteArray pdf(const Document& d) {
 
     const double dpmm = kResolution / 25.4;
     QTextDocument doc;
+    // Lengths inside a document are in pixels of 96 to the inch, which the
+    // layout scales to the writer's resolution; the page size is in dots.
+    // The document is built before its layout exists: a layout present
+    // while the cells are filled would lay the document out again after
+    // every insertion (each time the whole title block, long project name
+    // and all), and the page size below lays it out anew anyway.
+    Builder(doc, d, 96 / 25.4, dpmm, false).build();
     doc.documentLayout()->setPaintDevice(&writer);
     PictureHandler handler(d);
     doc.documentLayout()->registerHandler(kPictureObject, &handler);
-    // Lengths inside a document are in pixels of 96 to the inch, which the
-    // layout scales to the writer's resolution; the page size is in dots.
-    Builder(doc, d, 96 / 25.4, dpmm, false).build();
     const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
                       (kPageHeight - kTop - kBottom) * dpmm);
     doc.setPageSize(body.size());
@@ -403,7 +407,13 @@ QByteArray pdf(const Document& d) {
     QPainter p;
     if (!p.begin(&writer)) return {};
     p.setRenderHint(QPainter::Antialiasing);
-    const QString header = d.project.isEmpty() ? d.member : d.project;
+    // The running header holds what fits beside the title: a longer name
+    // ends in an ellipsis (the title block holds it whole), so a page draws
+    // a line of bounded length rather than the whole name again.
+    p.setFont(sans(9));
+    const QFontMetricsF metrics = p.fontMetrics();
+    const QString header = metrics.elidedText(d.project.isEmpty() ? d.member : d.project, Qt::ElideRight,
+                                              body.width() - metrics.horizontalAdvance(d.title) - 4 * dpmm);
     for (int page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
         // Running header: the project on the left, the tool on the right,
