@@ -1,6 +1,7 @@
 #include "report/typeset.h"
 
 #include "drawing/faces.h"
+#include "report/text_layer.h"
 #include "report/zip.h"
 #include "shell/widgets.h"
 
@@ -577,7 +578,9 @@ QByteArray pdf(const Document& d) {
     }
     p.end();
     buffer.close();
-    return bytes;
+    // Searching and copying give the ideographs the pages show, not the
+    // radicals that share their glyphs (see text_layer.h).
+    return withUnifiedIdeographs(bytes);
 }
 
 namespace {
