@@ -178,7 +178,7 @@ class PictureHandler : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    explicit PictureHandler(const Document& d) : d_(d) {}
+    PictureHandler(const Document& d, QObject* parent) : QObject(parent), d_(d) {}
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override {
         return {f.doubleProperty(QTextFormat::ImageWidth), f.doubleProperty(QTextFormat::ImageHeight)};
     }
@@ -511,6 +511,24 @@ private:
 
 }  // namespace
 
+std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device) {
+    const double dpmm = kResolution / 25.4;
+    auto doc = std::make_unique<QTextDocument>();
+    // Lengths inside a document are in pixels of 96 to the inch, which the
+    // layout scales to the writer's resolution; the page size is in dots.
+    // The document is built before its layout exists: a layout present
+    // while the cells are filled would lay the document out again after
+    // every insertion (each time the whole title block, long project name
+    // and all), and the page size below lays it out anew anyway.
+    Builder builder(*doc, d, 96 / 25.4, dpmm, false, true);
+    builder.build();
+    doc->documentLayout()->setPaintDevice(device);
+    doc->documentLayout()->registerHandler(kPictureObject, new PictureHandler(d, doc.get()));
+    doc->setPageSize(QSizeF(kPageWidth - kLeft - kRight, kPageHeight - kTop - kBottom) * dpmm);
+    builder.names();
+    return doc;
+}
+
 QByteArray pdf(const Document& d) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -523,22 +541,10 @@ QByteArray pdf(const Document& d) {
     writer.setCreator(QStringLiteral("Vardel"));
 
     const double dpmm = kResolution / 25.4;
-    QTextDocument doc;
-    // Lengths inside a document are in pixels of 96 to the inch, which the
-    // layout scales to the writer's resolution; the page size is in dots.
-    // The document is built before its layout exists: a layout present
-    // while the cells are filled would lay the document out again after
-    // every insertion (each time the whole title block, long project name
-    // and all), and the page size below lays it out anew anyway.
-    Builder builder(doc, d, 96 / 25.4, dpmm, false, true);
-    builder.build();
-    doc.documentLayout()->setPaintDevice(&writer);
-    PictureHandler handler(d);
-    doc.documentLayout()->registerHandler(kPictureObject, &handler);
+    const std::unique_ptr<QTextDocument> laidOut = pdfDocument(d, &writer);
+    QTextDocument& doc = *laidOut;
     const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
                       (kPageHeight - kTop - kBottom) * dpmm);
-    doc.setPageSize(body.size());
-    builder.names();
     const int pages = doc.pageCount();
 
     QPainter p;
