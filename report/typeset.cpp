@@ -52,11 +52,13 @@ const QColor kHeadShade(235, 235, 235);
 // The title block's free texts (project, member) are handed to the layout
 // in paragraphs of at most kNameBlockLines lines, and a name longer than
 // kNameRowLines lines in rows of that many: the layout's work on a
-// paragraph and the drawing of a page then stay bounded however long a name
-// a record holds. A row is taller than a page, so the rows of a long name
-// break over the pages as one cell would, never leaving a page foot empty.
+// paragraph and the drawing of a cell on a page then stay bounded however
+// long a name a record holds. A row (128 lines of 5.2 mm) is taller than a
+// page, so the rows of a long name break over the pages as one cell would,
+// never leaving a page foot empty; and as Qt visits every row of a table
+// for each page it draws, the rows are few.
 constexpr int kNameBlockLines = 8;
-constexpr int kNameRowLines = 8 * kNameBlockLines;
+constexpr int kNameRowLines = 16 * kNameBlockLines;
 // Texts are measured for their line breaks in pieces of this many
 // characters, several lines' worth.
 constexpr qsizetype kMeasureChars = 512;
