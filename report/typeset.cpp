@@ -1,6 +1,7 @@
 #include "report/typeset.h"
 
 #include "drawing/faces.h"
+#include "report/text_layer.h"
 #include "report/zip.h"
 #include "shell/widgets.h"
 
@@ -16,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
@@ -46,6 +48,20 @@ const QColor kInk(0, 0, 0);
 const QColor kFail(200, 0, 0);
 const QColor kRule(90, 90, 90);
 const QColor kHeadShade(235, 235, 235);
+
+// The title block's free texts (project, member) are handed to the layout
+// in paragraphs of at most kNameBlockLines lines, and a name longer than
+// kNameRowLines lines in rows of that many: the layout's work on a
+// paragraph and the drawing of a cell on a page then stay bounded however
+// long a name a record holds. A row (128 lines of 5.2 mm) is taller than a
+// page, so the rows of a long name break over the pages as one cell would,
+// never leaving a page foot empty; and as Qt visits every row of a table
+// for each page it draws, the rows are few.
+constexpr int kNameBlockLines = 8;
+constexpr int kNameRowLines = 16 * kNameBlockLines;
+// Texts are measured for their line breaks in pieces of this many
+// characters, several lines' worth.
+constexpr qsizetype kMeasureChars = 512;
 
 constexpr int kPictureObject = QTextFormat::UserObject + 1;
 constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
@@ -111,13 +127,60 @@ QString unitText(const QString& unit) {
     return units.value(unit, unit);
 }
 
+// Where the lines of `text` start when the layout sets it in `font` on
+// `device` in lines `width` wide (breaking at word boundaries, or anywhere
+// in a word longer than a line). Measured a piece at a time: each piece's
+// last line, which the piece's end may have cut short, is measured again at
+// the head of the next, so the breaks are those of the text as a whole and
+// the work is linear in its length.
+QList<qsizetype> lineStarts(const QString& text, const QFont& font, QPaintDevice* device, qreal width) {
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QList<qsizetype> starts;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const QString piece = text.mid(at, kMeasureChars);
+        const bool last = at + piece.size() == text.size();
+        QTextLayout layout(piece, font, device);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        const int kept = last ? layout.lineCount() : layout.lineCount() - 1;
+        // A line longer than a piece (characters of no width) ends with it.
+        if (kept < 1) {
+            starts << at;
+            at += piece.size();
+            continue;
+        }
+        for (int i = 0; i < kept; ++i) starts << at + layout.lineAt(i).textStart();
+        if (last) break;
+        at += layout.lineAt(kept).textStart();
+    }
+    return starts;
+}
+
+// `text` cut to `width` with an ellipsis, as QFontMetricsF::elidedText, but
+// looking only at a prefix about as long as the line holds: a prefix twice
+// as long each time, until one does not fit whole (its cut is the whole
+// text's) or the text ends.
+QString elided(const QFontMetricsF& metrics, const QString& text, qreal width) {
+    for (qsizetype n = 64;; n *= 2) {
+        if (n >= text.size()) return metrics.elidedText(text, Qt::ElideRight, width);
+        const QString prefix = text.left(n);
+        QString cut = metrics.elidedText(prefix, Qt::ElideRight, width);
+        if (cut != prefix) return cut;
+    }
+}
+
 // The drawing as a text object: painted by the tool's painter, as vectors,
 // wherever the layout places it.
 class PictureHandler : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
-    explicit PictureHandler(const Document& d) : d_(d) {}
+    PictureHandler(const Document& d, QObject* parent) : QObject(parent), d_(d) {}
     QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& f) override {
         return {f.doubleProperty(QTextFormat::ImageWidth), f.doubleProperty(QTextFormat::ImageHeight)};
     }
@@ -139,13 +202,16 @@ public:
     // `dotsPerMm` converts the drawing's size on paper into layout units;
     // `asImages` puts the drawings in as pictures (for OpenDocument).
     // `pictureDotsPerMm` sizes the drawings, which the layout takes in the
-    // device's own dots.
-    Builder(QTextDocument& doc, const Document& d, double dotsPerMm, double pictureDotsPerMm, bool asImages)
+    // device's own dots. `namesLater` leaves the project and member cells
+    // empty for `names()`.
+    Builder(QTextDocument& doc, const Document& d, double dotsPerMm, double pictureDotsPerMm, bool asImages,
+            bool namesLater = false)
         : doc_(doc),
           d_(d),
           dotsPerMm_(dotsPerMm),
           pictureDotsPerMm_(pictureDotsPerMm),
           asImages_(asImages),
+          namesLater_(namesLater),
           cursor_(&doc) {}
 
     void build() {
@@ -183,7 +249,72 @@ public:
         checks();
     }
 
+    // The project and member into their cells, once the document has been
+    // laid out on its device: each name in paragraphs and rows broken where
+    // the layout breaks the whole name (kNameBlockLines, kNameRowLines). A
+    // short name fills its cell as one paragraph, as any cell. The rows of
+    // a long name are joined (no rule or padding between them, the caption
+    // cells shaded alike), so they read as the one tall cell. Left whole in
+    // one cell, a name is laid out in one piece and its cell drawn with its
+    // rules on every page it reaches: work that grows with the square of
+    // its length.
+    void names() {
+        QTextCursor edit(&doc_);
+        edit.beginEditBlock();
+        // The member's row first: rows added below it leave the project's
+        // row where it is.
+        name(1, d_.member);
+        name(0, d_.project);
+        edit.endEditBlock();
+    }
+
 private:
+    void name(int row, const QString& text) {
+        QTextTable* t = titleBlock_;
+        const QTextLayout* cellLayout = t->cellAt(row, 1).firstCursorPosition().block().layout();
+        if (text.isEmpty() || cellLayout->lineCount() == 0) return;
+        const QList<qsizetype> starts = lineStarts(
+            text, charFormat().font(), doc_.documentLayout()->paintDevice(), cellLayout->lineAt(0).width());
+        auto at = [&](qsizetype line) { return line < starts.size() ? starts[line] : text.size(); };
+        const int rows = int((starts.size() + kNameRowLines - 1) / kNameRowLines);
+        if (rows > 1) t->insertRows(row + 1, rows - 1);
+        for (int i = 0; i < rows; ++i) {
+            if (i > 0) t->mergeCells(row + i, 1, 1, 3);
+            QTextCursor cur = t->cellAt(row + i, 1).firstCursorPosition();
+            for (qsizetype line = qsizetype(i) * kNameRowLines;
+                 line < std::min<qsizetype>(starts.size(), qsizetype(i + 1) * kNameRowLines);
+                 line += kNameBlockLines) {
+                if (line % kNameRowLines == 0)
+                    cur.setBlockFormat(cellBlockFormat());
+                else
+                    cur.insertBlock(cellBlockFormat());
+                cur.insertText(text.mid(at(line), at(line + kNameBlockLines) - at(line)), charFormat());
+            }
+            if (rows > 1) joinRow(t, row, row + i, i == 0, i == rows - 1);
+        }
+    }
+
+    // Row `r` of the rows from `first` made one cell with its neighbours:
+    // no rule or padding between them, the caption cells shaded as the first.
+    void joinRow(QTextTable* t, int first, int r, bool top, bool bottom) {
+        for (int column : {0, 1, 4, 5}) {
+            QTextTableCell c = t->cellAt(r, column);
+            QTextTableCellFormat f = c.format().toTableCellFormat();
+            if (!top) {
+                f.setTopBorder(0);
+                f.setTopBorderStyle(QTextFrameFormat::BorderStyle_None);
+                f.setTopPadding(0);
+                f.setBackground(t->cellAt(first, column).format().background());
+            }
+            if (!bottom) {
+                f.setBottomBorder(0);
+                f.setBottomBorderStyle(QTextFrameFormat::BorderStyle_None);
+                f.setBottomPadding(0);
+            }
+            c.setFormat(f);
+        }
+    }
+
     QTextBlockFormat blockFormat(Qt::Alignment align = Qt::AlignLeft, double above = 0, double below = 0) {
         QTextBlockFormat b;
         b.setAlignment(align);
@@ -245,14 +376,17 @@ private:
             c.setFormat(cf);
         }
         QTextCursor cur = c.firstCursorPosition();
-        // Every line of every cell is as high as a line of the CJK face:
-        // the cells of a row then end together, so a row that meets the
-        // foot of a page moves to the next page whole rather than leave a
-        // caption behind.
+        cur.setBlockFormat(cellBlockFormat(align));
+        cur.insertText(text, f);
+    }
+
+    // Every line of every cell is as high as a line of the CJK face: the
+    // cells of a row then end together, so a row that meets the foot of a
+    // page moves to the next page whole rather than leave a caption behind.
+    QTextBlockFormat cellBlockFormat(Qt::Alignment align = Qt::AlignLeft) {
         QTextBlockFormat b = blockFormat(align);
         b.setLineHeight(kCellLineMm * dotsPerMm_, QTextBlockFormat::FixedHeight);
-        cur.setBlockFormat(b);
-        cur.insertText(text, f);
+        return b;
     }
 
     void headerRow(QTextTable* t, const QStringList& captions) {
@@ -270,12 +404,12 @@ private:
         const QTextCharFormat bold = charFormat(kTextPt, true);
         cell(t, 0, 0, QStringLiteral("工程名称"), Qt::AlignHCenter, bold, kHeadShade);
         t->mergeCells(0, 1, 1, 3);
-        cell(t, 0, 1, d_.project);
+        cell(t, 0, 1, namesLater_ ? QString() : d_.project);
         cell(t, 0, 4, QStringLiteral("计算日期"), Qt::AlignHCenter, bold, kHeadShade);
         cell(t, 0, 5, d_.dateTime);
         cell(t, 1, 0, d_.memberCaption, Qt::AlignHCenter, bold, kHeadShade);
         t->mergeCells(1, 1, 1, 3);
-        cell(t, 1, 1, d_.member);
+        cell(t, 1, 1, namesLater_ ? QString() : d_.member);
         cell(t, 1, 4, QStringLiteral("程序"), Qt::AlignHCenter, bold, kHeadShade);
         cell(t, 1, 5, QStringLiteral("Vardel ") + d_.tool);
         const QString sign[] = {QStringLiteral("计算"), QStringLiteral("校对"), QStringLiteral("审核")};
@@ -288,6 +422,7 @@ private:
             cur.setBlockFormat(b);
         }
         endTable();
+        titleBlock_ = t;
     }
 
     void picture(int i) {
@@ -371,10 +506,30 @@ private:
     double dotsPerMm_;
     double pictureDotsPerMm_;
     bool asImages_;
+    bool namesLater_;
     QTextCursor cursor_;
+    QTextTable* titleBlock_ = nullptr;
 };
 
 }  // namespace
+
+std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device) {
+    const double dpmm = kResolution / 25.4;
+    auto doc = std::make_unique<QTextDocument>();
+    // Lengths inside a document are in pixels of 96 to the inch, which the
+    // layout scales to the writer's resolution; the page size is in dots.
+    // The document is built before its layout exists: a layout present
+    // while the cells are filled would lay the document out again after
+    // every insertion (each time the whole title block, long project name
+    // and all), and the page size below lays it out anew anyway.
+    Builder builder(*doc, d, 96 / 25.4, dpmm, false, true);
+    builder.build();
+    doc->documentLayout()->setPaintDevice(device);
+    doc->documentLayout()->registerHandler(kPictureObject, new PictureHandler(d, doc.get()));
+    doc->setPageSize(QSizeF(kPageWidth - kLeft - kRight, kPageHeight - kTop - kBottom) * dpmm);
+    builder.names();
+    return doc;
+}
 
 QByteArray pdf(const Document& d) {
     QByteArray bytes;
@@ -388,22 +543,22 @@ QByteArray pdf(const Document& d) {
     writer.setCreator(QStringLiteral("Vardel"));
 
     const double dpmm = kResolution / 25.4;
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&writer);
-    PictureHandler handler(d);
-    doc.documentLayout()->registerHandler(kPictureObject, &handler);
-    // Lengths inside a document are in pixels of 96 to the inch, which the
-    // layout scales to the writer's resolution; the page size is in dots.
-    Builder(doc, d, 96 / 25.4, dpmm, false).build();
+    const std::unique_ptr<QTextDocument> laidOut = pdfDocument(d, &writer);
+    QTextDocument& doc = *laidOut;
     const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
                       (kPageHeight - kTop - kBottom) * dpmm);
-    doc.setPageSize(body.size());
     const int pages = doc.pageCount();
 
     QPainter p;
     if (!p.begin(&writer)) return {};
     p.setRenderHint(QPainter::Antialiasing);
-    const QString header = d.project.isEmpty() ? d.member : d.project;
+    // The running header holds what fits beside the title: a longer name
+    // ends in an ellipsis (the title block holds it whole), so a page draws
+    // a line of bounded length rather than the whole name again.
+    p.setFont(sans(9));
+    const QFontMetricsF metrics = p.fontMetrics();
+    const QString header = elided(metrics, d.project.isEmpty() ? d.member : d.project,
+                                  body.width() - metrics.horizontalAdvance(d.title) - 4 * dpmm);
     for (int page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
         // Running header: the project on the left, the tool on the right,
@@ -431,7 +586,9 @@ QByteArray pdf(const Document& d) {
     }
     p.end();
     buffer.close();
-    return bytes;
+    // Searching and copying give the ideographs the pages show, not the
+    // radicals that share their glyphs (see text_layer.h).
+    return withUnifiedIdeographs(bytes);
 }
 
 namespace {

@@ -8,11 +8,23 @@
 
 #include <QByteArray>
 
+#include <memory>
+
+class QPaintDevice;
+class QTextDocument;
+
 namespace vardel::report {
 
 // The file bytes; empty when the document could not be written.
 QByteArray pdf(const Document& d);
 QByteArray odt(const Document& d);
 QByteArray typeset(const Document& d, files::ReportFormat format);
+
+// The document pdf() paints a page of at a time: `d` laid out on `device`
+// (a PDF writer at the report's resolution) in pages of the A4 body. The
+// project and member stand in the title block's second column, a long name
+// in paragraphs of eight lines (and rows of 128 lines) broken where
+// the whole name breaks, so the layout's work grows with its length only.
+std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device);
 
 }  // namespace vardel::report
