@@ -125,11 +125,10 @@ check_pdf() {
     local pages
     pages=$(pdfinfo "$pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
     [ "$pages" = "$expected" ] || fail "$pdf: $pages pages, expected $expected"
-    # The PDF maps some ideographs back to the radicals that share their
-    # glyphs (工 as ⼯): compare in compatibility-normalised form.
+    # The text layer names the characters shown (工 as 工, not the radical
+    # ⼯ that shares its glyph), so the keys are found as they are.
     local text
-    text=$(pdftotext -layout "$pdf" - 2>/dev/null |
-        python3 -c 'import sys, unicodedata; print(unicodedata.normalize("NFKC", sys.stdin.read()))')
+    text=$(pdftotext -layout "$pdf" - 2>/dev/null)
     for k in "$@"; do grep -qF -- "$k" <<< "$text" || fail "$pdf lacks $k"; done
     grep -qE "第 ?1 ?. ?共 ?$expected" <<< "$text" || fail "$pdf: no page numbers"
 }
