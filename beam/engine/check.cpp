@@ -31,11 +31,15 @@ float singleOf(std::string_view text) {
 }
 
 // The deflection limits of the list, L/150 to L/1000, and the load factors
-// of the loading code: γG 1.2 or 1.35 against, 1.0 or 0.9 for a favourable
-// dead load; γQ 1.3 to 1.5 against, 0 for a favourable variable load.
+// of the loading codes: γG 1.2, 1.3 or 1.35 against, 1.0 or 0.9 for a
+// favourable dead load; γQ 1.3 to 1.5 against, 0 for a favourable variable
+// load. A combination may take a live-load factor below 1 (an accompanying
+// load, 0.7 x 1.4 = 0.98) and an importance factor multiplied in takes either
+// above the codes' values (1.1 x 1.35), so the upper ends are 2: a tenfold
+// slip (12 for 1.2) is still refused.
 constexpr double kLeastLimit = 150, kMostLimit = 1000;
-constexpr double kLeastGammaG = 0.9, kMostGammaG = 1.35;
-constexpr double kLeastGammaQ = 0, kMostGammaQ = 1.5;
+constexpr double kLeastGammaG = 0.9, kMostGammaG = 2.0;
+constexpr double kLeastGammaQ = 0, kMostGammaQ = 2.0;
 
 }  // namespace
 

@@ -73,7 +73,7 @@ std::string outsideInputRanges(const Inputs& in, const LoadCase& lc) {
         const LoadGroupRanges& r = kLoadGroupRanges[i];
         check({r.dead.of(g.dead), r.gammaG.of(g.gammaG), r.live.of(g.live)});
         // A live load that helps the beam is left out with a factor of 0.
-        if (g.gammaQ != 0) check({r.gammaQ.of(i == 2 ? asShown(num::single(g.gammaQ)) : g.gammaQ)});
+        check({r.gammaQ.of(i == 2 ? asShown(num::single(g.gammaQ)) : g.gammaQ)});
         check({r.characteristic.of(g.characteristic), r.design.of(g.design)});
     }
 

@@ -58,13 +58,16 @@ constexpr QuantityRange load(const char* name, const char* symbol) {
 // Partial factors. The codes give the dead-load factor 1.2, 1.3 or 1.35, at
 // most 1.0 where the dead load helps, and 0.9 for overturning (the list
 // offers it); the live-load factor 1.3, 1.4 or 1.5, and 0 where the live load
-// helps. A hundredfold slip (12 for 1.2) or a factor below the codes' would
-// leave the design load unsafe or absurd.
+// helps. Below 1 a live-load factor is still one a combination asks for (an
+// accompanying load, 0.7 x 1.4 = 0.98), and an importance factor multiplied
+// in takes either above the codes' values (1.1 x 1.35), so the ends are 0
+// and 2. A tenfold slip (12 for 1.2) or a dead-load factor below the codes'
+// would leave the design load unsafe or absurd.
 constexpr QuantityRange gammaG(const char* name) {
     return {name, "γG", 0.9, Side::Closed, 2.0, Side::Closed};
 }
 constexpr QuantityRange gammaQ(const char* name) {
-    return {name, "γQ", 1.0, Side::Closed, 2.0, Side::Closed};
+    return {name, "γQ", 0.0, Side::Closed, 2.0, Side::Closed};
 }
 
 inline constexpr QuantityRange Ix{"截面惯性矩", "Ix"};

@@ -180,8 +180,8 @@ TEST(BeamMemberCheck, RefusedNeverPassed) {
         {"span", &CheckTexts::L, "-1e308", "梁长 L 应满足 L > 0，无法验算！"},
         {"spacing", &CheckTexts::B, "0", "梁间距 B 应满足 B > 0，无法验算！"},
         {"negative dead load", &CheckTexts::g, "-3", "恒载标准值 g 应满足 g ≥ 0，无法验算！"},
-        {"dead load factor", &CheckTexts::gammaG, "5", "恒载分项系数 γG 应满足 0.9 ≤ γG ≤ 1.35，无法验算！"},
-        {"live load factor", &CheckTexts::gammaQ, "-1", "活载分项系数 γQ 应满足 0 ≤ γQ ≤ 1.5，无法验算！"},
+        {"dead load factor", &CheckTexts::gammaG, "5", "恒载分项系数 γG 应满足 0.9 ≤ γG ≤ 2，无法验算！"},
+        {"live load factor", &CheckTexts::gammaQ, "-1", "活载分项系数 γQ 应满足 0 ≤ γQ ≤ 2，无法验算！"},
         // Suction is a live load too: only a value that is no number is refused.
         {"live load beyond the double range", &CheckTexts::q, "-1e400",
          "活载标准值 q 应为有效的数值，无法验算！"},
