@@ -801,6 +801,10 @@ Shown Results::fmaxShown() const {
     return shownOf(fmax);
 }
 
+std::string noCaseText(std::string_view code) {
+    return "荷载受力形式“" + std::string(code) + "”不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。";
+}
+
 Results calculate(const Inputs& in) {
     Results r;
     auto refuse = [&](Refusal why, std::string text) {
@@ -810,8 +814,9 @@ Results calculate(const Inputs& in) {
         return refused;
     };
     const LoadCase* found = findCase(in.code);
-    if (!found) return refuse(Refusal::NoCase, "荷载受力形式编号无效！");
+    if (!found) return refuse(Refusal::NoCase, noCaseText(in.code));
     const LoadCase& lc = *found;
+    r.loadCase = found;
     const int id = caseId(lc);
 
     // A limit that gives no denominator above 0 would pass every deflection.

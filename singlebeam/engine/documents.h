@@ -12,9 +12,12 @@
 
 namespace vardel::singlebeam {
 
-// The texts of one load group as its boxes hold them.
+// The texts of one load group as its boxes hold them. A total typed by hand
+// (one no sum of the components gives) is printed as typed, without the
+// substitution of components that would contradict it.
 struct LoadTexts {
     std::string dead, gammaG, live, gammaQ, characteristic, design;
+    bool characteristicTyped = false, designTyped = false;
 };
 
 // What the report is made of when it is saved: the input texts as they stand
@@ -22,7 +25,7 @@ struct LoadTexts {
 // summary and marks), even when inputs were edited since.
 struct ReportInput {
     std::string project, beam, dateTime;
-    std::string typeText, code;
+    std::string typeText, code;  // of the case computed
     std::string L, a, b, c;
     bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of the current case
     LoadKind kind = LoadKind::Force;                   // the load frame shown now
