@@ -19,6 +19,8 @@ struct LoadTexts {
     std::string dead, gammaG, live, gammaQ, characteristic, design;
     bool characteristicTyped = false, designTyped = false;
 };
+// What follows the symbol of a typed total: "Pk（直接输入）    =99  KN".
+inline constexpr const char* kTypedTotalNote = "（直接输入）";
 
 // What the report is made of when it is saved: the input texts as they stand
 // now, and the texts of the last calculation (formulas, shown results,

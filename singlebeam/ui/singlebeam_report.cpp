@@ -3,6 +3,7 @@
 #include "report/builder.h"
 #include "report/tools.h"
 #include "singlebeam/engine/catalogue.h"
+#include "singlebeam/engine/documents.h"
 #include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 
@@ -91,9 +92,11 @@ QList<report::Row> inputRows(const QString& line, QString& load) {
     }
     // "集中力：标准值Pk=Pg+Pq =36+36=72  KN", then "设计值Pd=... =93.6  KN":
     // the load and the kind of value make the caption. A total typed by hand,
-    // "标准值Pk（直接输入） =99  KN", says so in its caption, beside its symbol.
+    // "标准值Pk（直接输入）    =99  KN", says so in its caption.
     if (line.contains(QLatin1Char('=')) && !line.contains(QStringLiteral("tf="))) {
-        report::Row r = report::parseRow(line);
+        const QString note = QString::fromUtf8(kTypedTotalNote);
+        const bool typed = line.contains(note);
+        report::Row r = report::parseRow(QString(line).remove(note));
         if (colon >= 0) {
             load = r.label;
             int i = 0;
@@ -103,10 +106,7 @@ QList<report::Row> inputRows(const QString& line, QString& load) {
         } else {
             r.label = load + r.label;
         }
-        if (const int note = int(r.formula.indexOf(QStringLiteral("（"))); note > 0) {
-            r.label += r.formula.mid(note);
-            r.formula = r.formula.left(note);
-        }
+        if (typed) r.label += note;
         // A load per metre: "KN/m" as the typeset report spells it.
         if (r.unit == QStringLiteral("KN/m")) r.unit = QStringLiteral("kN/m");
         return {r};
