@@ -27,11 +27,11 @@ inline constexpr const char* kTypedTotalNote = "（直接输入）";
 // summary and marks), even when inputs were edited since.
 struct ReportInput {
     std::string project, beam, dateTime;
-    std::string typeText, code;  // of the case computed
+    std::string typeText, code;  // of the case the last calculation computed
     std::string L, a, b, c;
-    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of the current case
-    LoadKind kind = LoadKind::Force;                   // the load frame shown now
-    LoadTexts loads;                                   // the texts of that frame
+    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of that case
+    LoadKind kind = LoadKind::Force;                   // its load group
+    LoadTexts loads;                                   // the texts of that group's boxes
     std::string section;                               // description, "H型钢：350*200*6*8"
     std::string Ix, Wx, Sx, G, tf, tw;
     std::string grade, gammaX, limit;

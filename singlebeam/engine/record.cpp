@@ -254,7 +254,7 @@ namespace {
 
 // Which totals no sum of the components gives, as the totalling would write
 // them into their boxes (plain text, stored again): those were typed by hand
-// after the components, and their components are not what the check used.
+// after the components, and the check used them as typed, not the sum.
 struct TypedTotals {
     bool characteristic = false, design = false;
 };
