@@ -5,6 +5,7 @@
 #include "singlebeam/engine/elastic.h"
 #include "singlebeam/engine/ranges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -801,6 +802,20 @@ Shown Results::fmaxShown() const {
     return shownOf(fmax);
 }
 
+std::string noCaseText(std::string_view code) {
+    // A text shaped as a code (type, hyphen, number: "9-9") is named; any
+    // other text is a slip of the box, and is not repeated (it may be a word
+    // such as "nan", which no message shows).
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    const size_t hyphen = code.find('-');
+    const bool codeShaped =
+        hyphen != std::string_view::npos && digits(code.substr(0, hyphen)) && digits(code.substr(hyphen + 1));
+    const std::string named = codeShaped ? "“" + std::string(code) + "”" : std::string();
+    return "荷载受力形式" + named + "不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。";
+}
+
 Results calculate(const Inputs& in) {
     Results r;
     auto refuse = [&](Refusal why, std::string text) {
@@ -810,8 +825,9 @@ Results calculate(const Inputs& in) {
         return refused;
     };
     const LoadCase* found = findCase(in.code);
-    if (!found) return refuse(Refusal::NoCase, "荷载受力形式编号无效！");
+    if (!found) return refuse(Refusal::NoCase, noCaseText(in.code));
     const LoadCase& lc = *found;
+    r.loadCase = found;
     const int id = caseId(lc);
 
     // A limit that gives no denominator above 0 would pass every deflection.

@@ -54,7 +54,7 @@ Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTo
 
 // Everything one press of the calculate button reads.
 struct Inputs {
-    std::string code = "1-1";     // the current case code
+    std::string code = "1-1";     // the case code as its box holds it
     Dimensions dims;              // stored dimensions (never 0)
     LoadComponents components;    // the components and factors as their boxes show them
     LoadTotals loads;             // the six totals as stored
@@ -72,13 +72,17 @@ struct Inputs {
 // the results of the last calculation.
 enum class Refusal {
     None,
-    NoCase,        // the code is not one of the 55 (the window never sends one)
+    NoCase,        // the code is not one of the 55 (noCaseText)
     NoLoads,       // the spacing c leaves no force on the beam (or divides by 0 forces)
     TooManyLoads,  // the spacing c gives more than kMostEqualForces forces
     NoLimit,       // the limit text gives no denominator above 0
     Range,         // an input outside its range (ranges.h), or a box holding no number
     Overflow,      // the arithmetic overflowed (kOverflowText)
 };
+// A code the catalogue does not hold (typed, or read from a record) names no
+// beam: the case shown beside it is another one, so nothing is computed
+// rather than a check of a case the engineer did not ask for.
+std::string noCaseText(std::string_view code);
 inline constexpr const char* kNoLoadsText = "荷载间距c过大，梁上没有集中力，无法计算！请减小间距c。";
 // The most equally spaced forces a case of N forces takes. The forces stand
 // for purlins or joists framing into the beam; a hundred of them on one span
@@ -119,6 +123,10 @@ struct Shown {
 struct Results {
     Refusal refusal = Refusal::None;
     std::string refusalText;  // the message of a refusal, empty otherwise
+
+    // The case computed (null when refused): the report names its type and
+    // code, whatever the boxes show since.
+    const LoadCase* loadCase = nullptr;
 
     // Forces (rounded with round2) and their formula texts.
     double RA = 0, RB = 0, Mmax = 0;  // kN, kN, kN·m

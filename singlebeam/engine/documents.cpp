@@ -9,26 +9,46 @@ using text::dashes;
 
 namespace {
 
+// How the two lines of a load group read: the caption before the symbol,
+// the total formed from its components or typed (its symbol, the note and
+// the blanks before its "="), and the unit (a distributed load per metre,
+// spelled as the section line's "kg/m"). The blanks line the "=" up in one
+// column of the report's fixed-width font, where a Chinese character takes
+// two.
+struct LoadLineShape {
+    const char* characteristicHead;
+    const char* characteristicSum;
+    const char* characteristicSymbol;
+    const char* designHead;
+    const char* designSum;
+    const char* designSymbol;
+    const char* typedGap;
+    const char* unit;
+};
+constexpr LoadLineShape kLoadLineShapes[] = {
+    {"     4、集中力：标准值", "Pk=Pg+Pq          =", "Pk", "                设计值",
+     "Pd=Pg*γG+Pq*γQ  =", "Pd", "    =", "  KN"},
+    {"     4、均布力：标准值", "qk=qg+qq          =", "qk", "                设计值",
+     "qd=qg*γG+qq*γQ  =", "qd", "    =", "  KN/m"},
+    {"     4、集中弯矩：标准值", "Mk=Mg+Mq        =", "Mk", "                  设计值",
+     "Md=Mg*γG+Mq*γQ=", "Md", "  =", "  KN"},
+};
+
 // The two lines of the load group shown.
 std::array<std::string, 2> loadLines(LoadKind kind, const LoadTexts& t) {
-    switch (kind) {
-        case LoadKind::Force:
-            return {"     4、集中力：标准值Pk=Pg+Pq          =" + t.dead + "+" + t.live + "=" +
-                        t.characteristic + "  KN",
-                    "                设计值Pd=Pg*γG+Pq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
-                        t.gammaQ + "=" + t.design + "  KN"};
-        case LoadKind::Distributed:
-            return {"     4、均布力：标准值qk=qg+qq          =" + t.dead + "+" + t.live + "=" +
-                        t.characteristic + "  KN",
-                    "                设计值qd=qg*γG+qq*γQ  =" + t.dead + "*" + t.gammaG + "+" + t.live + "*" +
-                        t.gammaQ + "=" + t.design + "  KN"};
-        case LoadKind::Moment:
-            break;
-    }
-    return {
-        "     4、集中弯矩：标准值Mk=Mg+Mq        =" + t.dead + "+" + t.live + "=" + t.characteristic + "  KN",
-        "                  设计值Md=Mg*γG+Mq*γQ=" + t.dead + "*" + t.gammaG + "+" + t.live + "*" + t.gammaQ +
-            "=" + t.design + "  KN"};
+    const LoadLineShape& shape = kLoadLineShapes[static_cast<int>(kind)];
+    const auto typed = [&shape](const char* symbol, const std::string& total) {
+        return symbol + std::string(kTypedTotalNote) + shape.typedGap + total;
+    };
+    std::string characteristic = shape.characteristicHead;
+    characteristic += t.characteristicTyped
+                          ? typed(shape.characteristicSymbol, t.characteristic)
+                          : shape.characteristicSum + t.dead + "+" + t.live + "=" + t.characteristic;
+    std::string design = shape.designHead;
+    design += t.designTyped ? typed(shape.designSymbol, t.design)
+                            : shape.designSum + t.dead + "*" + t.gammaG + "+" + t.live + "*" + t.gammaQ +
+                                  "=" + t.design;
+    return {characteristic + shape.unit, design + shape.unit};
 }
 
 }  // namespace

@@ -12,21 +12,26 @@
 
 namespace vardel::singlebeam {
 
-// The texts of one load group as its boxes hold them.
+// The texts of one load group as its boxes hold them. A total typed by hand
+// (one no sum of the components gives) is printed as typed, without the
+// substitution of components that would contradict it.
 struct LoadTexts {
     std::string dead, gammaG, live, gammaQ, characteristic, design;
+    bool characteristicTyped = false, designTyped = false;
 };
+// What follows the symbol of a typed total: "Pk（直接输入）    =99  KN".
+inline constexpr const char* kTypedTotalNote = "（直接输入）";
 
 // What the report is made of when it is saved: the input texts as they stand
 // now, and the texts of the last calculation (formulas, shown results,
 // summary and marks), even when inputs were edited since.
 struct ReportInput {
     std::string project, beam, dateTime;
-    std::string typeText, code;
+    std::string typeText, code;  // of the case the last calculation computed
     std::string L, a, b, c;
-    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of the current case
-    LoadKind kind = LoadKind::Force;                   // the load frame shown now
-    LoadTexts loads;                                   // the texts of that frame
+    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of that case
+    LoadKind kind = LoadKind::Force;                   // its load group
+    LoadTexts loads;                                   // the texts of that group's boxes
     std::string section;                               // description, "H型钢：350*200*6*8"
     std::string Ix, Wx, Sx, G, tf, tw;
     std::string grade, gammaX, limit;

@@ -141,7 +141,10 @@ public:
     }
 
     OpenedRecord result() {
-        s_.inputs.code = s_.loadCase->code;
+        // The check reads the code as its box holds it: a code the catalogue
+        // does not hold is refused by name, not computed as the case left
+        // selected before it.
+        s_.inputs.code = at(Code);
         s_.inputs.dims = dims_;
         s_.inputs.components = loads_;
         s_.inputs.loads = totals_;
@@ -247,15 +250,41 @@ OpenedRecord openRecord(const std::vector<std::string>& slots) {
     return replay.result();
 }
 
-ReportInput reportInput(const RecordTexts& t, const LoadCase& lc, const Results& r,
-                        const std::string& dateTime) {
+namespace {
+
+// Which totals no sum of the components gives, as the totalling would write
+// them into their boxes (plain text, stored again): those were typed by hand
+// after the components, and the check used them as typed, not the sum.
+struct TypedTotals {
+    bool characteristic = false, design = false;
+};
+TypedTotals typedTotals(const RecordTexts& t, LoadKind kind) {
+    LoadComponents components;
+    for (const LoadSlot& l : kLoadSlots) l.set(components, readNumber(t[size_t(l.slot - 1)]));
+    LoadTotals sums;
+    const bool formed = Total_Load(components, sums);
+    const TotalSlot* pair = &kTotalSlots[2 * static_cast<int>(kind)];
+    const auto typed = [&](const TotalSlot& total) {
+        const double shown = storedTotal(readNumber(t[size_t(total.slot - 1)]));
+        return !formed || storedTotal(readNumber(num::plain(sums.*total.value))) != shown;
+    };
+    return {typed(pair[0]), typed(pair[1])};
+}
+
+}  // namespace
+
+ReportInput reportInput(const RecordTexts& t, const Results& r, const std::string& dateTime) {
     const auto text = [&t](int slot) { return t[size_t(slot - 1)]; };
+    // The case the check computed, whatever the type list shows: a record
+    // may carry a type text that is not its case's, and the lists change
+    // nothing of the case until one of their codes is chosen.
+    const LoadCase& lc = *r.loadCase;
     ReportInput in;
     in.project = text(Project);
     in.beam = text(Beam);
     in.dateTime = dateTime;
-    in.typeText = text(Type);
-    in.code = text(Code);
+    in.typeText = kSupportTypes[size_t(lc.type - 1)].text;
+    in.code = lc.code;
     in.L = text(L);
     in.a = text(A);
     in.b = text(B);
@@ -272,7 +301,9 @@ ReportInput reportInput(const RecordTexts& t, const LoadCase& lc, const Results&
                                  {Qg, GammaGq, Qq, GammaQq, Qk, Qd},
                                  {Mg, GammaGM, Mq, GammaQM, Mk, Md}};
     const Group& g = kGroups[static_cast<int>(lc.kind)];
-    in.loads = {text(g.dead), text(g.gammaG), text(g.live), text(g.gammaQ), text(g.k), text(g.d)};
+    const TypedTotals typed = typedTotals(t, lc.kind);
+    in.loads = {text(g.dead), text(g.gammaG), text(g.live),         text(g.gammaQ),
+                text(g.k),    text(g.d),      typed.characteristic, typed.design};
     in.section = text(Description);
     in.Ix = text(Ix);
     in.Wx = text(Wx);
@@ -359,7 +390,7 @@ RecordReport reportRecord(const std::vector<std::string>& slots, const std::stri
     if (r.refusal != Refusal::None) return {{}, r.refusalText};
     // The report prints the input texts: none may be an infinity or NaN.
     if (std::string why = unsavableText(opened.texts); !why.empty()) return {{}, why};
-    return {reportLines(reportInput(opened.texts, *opened.loadCase, r, dateTime)), {}};
+    return {reportLines(reportInput(opened.texts, r, dateTime)), {}};
 }
 
 }  // namespace vardel::singlebeam

@@ -45,8 +45,9 @@ struct RecordReport {
 };
 RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime);
 
-// The report's inputs from the window's texts, its case and a calculation.
-ReportInput reportInput(const RecordTexts& texts, const LoadCase& lc, const Results& r,
-                        const std::string& dateTime);
+// The report's inputs from the window's texts and a calculation that was
+// not refused: the type, code, dimensions and load group are those of the
+// case it computed.
+ReportInput reportInput(const RecordTexts& texts, const Results& r, const std::string& dateTime);
 
 }  // namespace vardel::singlebeam

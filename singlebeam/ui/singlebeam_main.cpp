@@ -583,7 +583,10 @@ void SingleBeamMain::lookUpShear() {
 
 void SingleBeamMain::calculate() {
     Inputs in;
-    in.code = case_->code;
+    // The code as the box holds it: while it holds no code of the catalogue
+    // the case shown is the one chosen before, and the check refuses rather
+    // than compute that one under another name.
+    in.code = s(ui_->Text1->text());
     in.dims = dims_;
     in.components = loads_;
     in.loads = totals_;
@@ -627,7 +630,7 @@ QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
     const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(reportInput(texts, *case_, *last_, s(dateTime_)))) lines << q(l);
+    for (const std::string& l : reportLines(reportInput(texts, *last_, s(dateTime_)))) lines << q(l);
     return files::joinReport(lines);
 }
 

@@ -3,6 +3,7 @@
 #include "report/builder.h"
 #include "report/tools.h"
 #include "singlebeam/engine/catalogue.h"
+#include "singlebeam/engine/documents.h"
 #include "singlebeam/engine/record.h"
 #include "singlebeam/ui/diagrams.h"
 
@@ -90,9 +91,12 @@ QList<report::Row> inputRows(const QString& line, QString& load) {
         if (!rows.isEmpty()) return rows;
     }
     // "集中力：标准值Pk=Pg+Pq =36+36=72  KN", then "设计值Pd=... =93.6  KN":
-    // the load and the kind of value make the caption.
+    // the load and the kind of value make the caption. A total typed by hand,
+    // "标准值Pk（直接输入）    =99  KN", says so in its caption.
     if (line.contains(QLatin1Char('=')) && !line.contains(QStringLiteral("tf="))) {
-        report::Row r = report::parseRow(line);
+        const QString note = QString::fromUtf8(kTypedTotalNote);
+        const bool typed = line.contains(note);
+        report::Row r = report::parseRow(QString(line).remove(note));
         if (colon >= 0) {
             load = r.label;
             int i = 0;
@@ -102,6 +106,9 @@ QList<report::Row> inputRows(const QString& line, QString& load) {
         } else {
             r.label = load + r.label;
         }
+        if (typed) r.label += note;
+        // A load per metre: "KN/m" as the typeset report spells it.
+        if (r.unit == QStringLiteral("KN/m")) r.unit = QStringLiteral("kN/m");
         return {r};
     }
     report::Row r = withSymbol(caption);
@@ -130,13 +137,13 @@ report::Document reportDocument(const QStringList& lines) {
                       [load = QString()](const QString& line, bool calculation) mutable {
                           return calculation ? QList<report::Row>{step(line)} : inputRows(line, load);
                       }});
-    // The diagram of the load case the report names.
-    const LoadCase* loadCase = &kCases[0];
-    if (const report::Row* r = report::findRow(d.inputs, QStringLiteral("荷载受力形式")))
-        if (const LoadCase* named = findCase(r->value.toStdString())) loadCase = named;
-    d.pictures << report::drawingPicture(
-        caseDrawing(*loadCase), QSizeF(300, 200),
-        QStringLiteral("计算简图（") + QString::fromUtf8(loadCase->code) + QStringLiteral("）"));
+    // The diagram of the load case the report names; a report naming no case
+    // of the catalogue shows no diagram rather than another case's.
+    const report::Row* named = report::findRow(d.inputs, QStringLiteral("荷载受力形式"));
+    if (const LoadCase* loadCase = named ? findCase(named->value.toStdString()) : nullptr)
+        d.pictures << report::drawingPicture(
+            caseDrawing(*loadCase), QSizeF(300, 200),
+            QStringLiteral("计算简图（") + QString::fromUtf8(loadCase->code) + QStringLiteral("）"));
     return d;
 }
 

@@ -92,6 +92,22 @@ if [[ $built == *";singlebeam;"* ]]; then
     grep -q "集中力设计值 Pd 应满足" pd-nan.err && grep -q "集中力设计值 Pd 应满足" pd-empty.err ||
         fail "the design force was not named: $(cat pd-nan.err pd-empty.err)"
     grep -q "荷载间距c过小" c-zero.err || fail "the spacing was not refused: $(cat c-zero.err)"
+    # A case code the catalogue does not hold ("9-9"): the window refuses its
+    # check by name, as vardel-report does in every format, and neither
+    # writes a report of the case left selected under that code.
+    cp "$source"/refused/singlebeam-oddcode.vdl oddcode.vdl
+    odd="荷载受力形式“9-9”不在荷载形式表中，无法验算！"
+    for format in txt pdf odt; do
+        "$report" --format $format -o refused oddcode.vdl > /dev/null 2> oddcode.err
+        status=$?
+        [ $status -eq 1 ] && grep -qF "oddcode.vdl: 单跨梁设计无法验算该记录：$odd" oddcode.err &&
+            [ ! -e refused/oddcode.$format ] || fail "oddcode.vdl ($format): status $status, $(cat oddcode.err)"
+    done
+    printf '%s\n' "click collect_Form1.Command7" "file oddcode.vdl" "click SingleBeam_main.Command6" \
+        "click SingleBeam_main.Command1" "file window/oddcode.txt" "click SingleBeam_main.Command4" > oddcode.scn
+    "$drive" oddcode.scn > oddcode.out 2>&1
+    grep -qF "$odd" oddcode.out && grep -qF "单跨梁尚未进行验算！" oddcode.out && [ ! -e window/oddcode.txt ] ||
+        fail "the window did not refuse the code 9-9: $(cat oddcode.out)"
 fi
 # A folder that cannot be written gives an error per file and no report.
 mkdir -p locked && chmod a-w locked
@@ -132,6 +148,15 @@ check_pdf() {
     for k in "$@"; do grep -qF -- "$k" <<< "$text" || fail "$pdf lacks $k"; done
     grep -qE "第 ?1 ?. ?共 ?$expected" <<< "$text" || fail "$pdf: no page numbers"
 }
+# The single-span rows whose text lines take other shapes: a total typed by
+# hand (its note in the caption, its symbol, the value typed) and a load per
+# metre.
+if [[ $built == *";singlebeam;"* ]]; then
+    "$report" -o out records/singlebeam-typed.vdl records/singlebeam-tube.vdl > /dev/null 2>&1 ||
+        fail "the single-span pdf run failed"
+    check_pdf 2 out/singlebeam-typed.pdf "集中力标准值(直接输入)" "集中力设计值(直接输入)" "93.6" "46.8" "计算简图(1-1)"
+    check_pdf 2 out/singlebeam-tube.pdf "均布力标准值" "qk=qg+qq =10+6" "19.8" "kN/m" "计算简图(1-9)"
+fi
 for tool in "${tools[@]}"; do
     keys="${tool}_keys[@]"
     check_pdf "${pages[$tool]}" out/$tool-default.pdf "${!keys}"

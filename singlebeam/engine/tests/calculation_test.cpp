@@ -558,6 +558,34 @@ TEST(SingleBeamMends, Refusals) {
     EXPECT_EQ(calculate(noLimit).refusalText, kNoLimitText);
 }
 
+// A code the catalogue does not hold computes nothing. A text shaped as a
+// code is named in the refusal; any other text is not repeated, since it may
+// be a word such as "nan" that no message may show.
+TEST(SingleBeamMends, CodesOutsideTheCatalogue) {
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {
+        {"9-9", "荷载受力形式“9-9”不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"1-16", "荷载受力形式“1-16”不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"4-0", "荷载受力形式“4-0”不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"1-", "荷载受力形式不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"", "荷载受力形式不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"nan", "荷载受力形式不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {"1-inf", "荷载受力形式不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+        {" 1-1", "荷载受力形式不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
+    };
+    for (const auto& c : cases) {
+        Inputs in;
+        in.code = c.code;
+        const Results r = calculate(in);
+        EXPECT_EQ(r.refusal, Refusal::NoCase) << c.code;
+        EXPECT_EQ(r.refusalText, c.text) << c.code;
+        EXPECT_EQ(r.loadCase, nullptr) << c.code;
+    }
+    EXPECT_STREQ(calculate(Inputs{}).loadCase->code, "1-1");
+}
+
 // Inputs so large that the arithmetic overflows are refused; no result is
 // infinite and no check passes on one.
 TEST(SingleBeamMends, OverflowIsRefused) {

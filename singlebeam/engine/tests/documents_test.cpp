@@ -83,8 +83,8 @@ TEST(SingleBeamReport, CaseDimensionsLoadGroupsAndVerdict) {
     in.marks[3] = " false!";
     std::vector<std::string> lines = reportLines(in);
     EXPECT_EQ(lines[7], "     3、计算模型基本参数：长  L =6 M a=2 M c=1.5 M");
-    EXPECT_EQ(lines[8], "     4、均布力：标准值qk=qg+qq          =6+6=12  KN");
-    EXPECT_EQ(lines[9], "                设计值qd=qg*γG+qq*γQ  =6*1.35+6*1.3=15.9  KN");
+    EXPECT_EQ(lines[8], "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m");
+    EXPECT_EQ(lines[9], "                设计值qd=qg*γG+qq*γQ  =6*1.35+6*1.3=15.9  KN/m");
     EXPECT_EQ(lines[19], "     1、支座反力       RA = Pd * b / L =46.8 KN");
     EXPECT_EQ(lines[32], "     验算未通过！");
 
@@ -93,6 +93,43 @@ TEST(SingleBeamReport, CaseDimensionsLoadGroupsAndVerdict) {
     lines = reportLines(in);
     EXPECT_EQ(lines[8], "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN");
     EXPECT_EQ(lines[9], "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN");
+}
+
+// A total typed by hand is printed as typed: the substitution of its
+// components would give another number. Each line of each group on its own;
+// the "=" stays in the column of the formed totals.
+TEST(SingleBeamReport, TypedTotalsArePrintedWithoutTheirComponents) {
+    const struct {
+        const char* what;
+        LoadKind kind;
+        LoadTexts loads;
+        const char* characteristic;
+        const char* design;
+    } cases[] = {
+        {"Pk typed 99 (36 + 36 is 72)",
+         LoadKind::Force,
+         {"36", "1.2", "36", "1.4", "99", "93.6", true, false},
+         "     4、集中力：标准值Pk（直接输入）    =99  KN",
+         "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN"},
+        {"qd typed 20 (6 × 1.2 + 6 × 1.4 is 15.6)",
+         LoadKind::Distributed,
+         {"6", "1.2", "6", "1.4", "12", "20", false, true},
+         "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m",
+         "                设计值qd（直接输入）    =20  KN/m"},
+        {"both moment totals typed",
+         LoadKind::Moment,
+         {"108", "1.2", "108", "1.4", "300", "400", true, true},
+         "     4、集中弯矩：标准值Mk（直接输入）  =300  KN",
+         "                  设计值Md（直接输入）  =400  KN"},
+    };
+    for (const auto& c : cases) {
+        ReportInput in = openingReport();
+        in.kind = c.kind;
+        in.loads = c.loads;
+        const std::vector<std::string> lines = reportLines(in);
+        EXPECT_EQ(lines[8], c.characteristic) << c.what;
+        EXPECT_EQ(lines[9], c.design) << c.what;
+    }
 }
 
 TEST(SingleBeamRecord, SlotsTagAndKinds) {

@@ -70,10 +70,11 @@ TEST(SingleBeamRecord, SlotsActInOrderAndOnlyOnAChange) {
              EXPECT_EQ(o.texts[34], "Q235");
              EXPECT_EQ(o.inputs.f, 205);
          }},
-        {"a code that is no case keeps the case but shows the text", with({{4, "9-9"}}),
+        {"a code that is no case keeps the case shown, and the check reads the text", with({{4, "9-9"}}),
          [](const OpenedRecord& o) {
              EXPECT_STREQ(o.loadCase->code, "1-1");
              EXPECT_EQ(o.texts[3], "9-9");
+             EXPECT_EQ(o.inputs.code, "9-9");
          }},
     };
     for (const Case& c : cases) {
@@ -107,6 +108,10 @@ TEST(SingleBeamRecord, ARefusedCalculationGivesNoReport) {
          "尺寸 c 应满足 c > 0，无法验算！"},
         {"2-4 with c typed 0 (0.0001 m)", with({{3, "一端简支一端固定梁"}, {4, "2-4"}, {8, "0"}}),
          kTooManyLoadsText},
+        // Computing the case left selected (1-1) would print its diagram
+        // and formulas under the code 9-9.
+        {"a code the catalogue does not hold", with({{4, "9-9"}}),
+         "荷载受力形式“9-9”不在荷载形式表中，无法验算！请从列表中选择荷载受力形式。"},
         // The check passes, but the report would print the weight's text.
         {"a weight nan", with({{32, "nan"}}), "截面自重 G 应满足 G ≥ 0，无法验算！"},
     };
@@ -116,6 +121,99 @@ TEST(SingleBeamRecord, ARefusedCalculationGivesNoReport) {
         EXPECT_EQ(r.refusal, c.refusal) << c.what;
     }
     EXPECT_TRUE(reportRecord(with({{3, "一端简支一端固定梁"}, {4, "2-4"}, {8, "1.5"}}), "").refusal.empty());
+}
+
+// The report of a record prints what was computed: the type and code of the
+// case computed (a record may carry a type text that is not its case's), a
+// distributed load per metre, and a total typed by hand as typed, since the
+// sum of its components is not what the check used. The defaults are
+// L = 6 m, Pg = Pq = 36 kN, qg = qq = 6 kN/m, Mg = Mq = 108 kN·m, γG = 1.2,
+// γQ = 1.4: Pd = 93.6 kN, qd = 15.6 kN/m, Md = 280.8 kN·m.
+TEST(SingleBeamRecord, ReportPrintsTheCaseAndTotalsComputed) {
+    const struct {
+        const char* what;
+        std::vector<std::string> record;
+        std::vector<std::pair<size_t, const char*>> lines;  // line (from 0), text
+    } cases[] = {
+        {"the defaults: 1-1, forces formed from their components",
+         openingRecord(),
+         {{5, "     1、单跨梁形式：    简支梁"},
+          {6, "     2、荷载受力形式：  1-1"},
+          {8, "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN"},
+          {9, "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN"},
+          // RA = Pd / 2 = 46.8; Mmax = Pd L / 4 = 93.6 × 6 / 4 = 140.4
+          {19, "     1、支座反力      RA = RB =46.8 KN"},
+          {21, "     3、最大弯矩    Mmax = Pd * L / 4 =140.4 KN.M"}}},
+        // Pk typed 99 after its components (36 + 36 would be 72); the check
+        // uses 99: fmax = Pk L³ / (48 EI) = 99 × 216 / 48 kN·m³
+        // / (206000 N/mm² × 11221.81 cm⁴) = 445.5 × 10⁸ / 2.3117 × 10⁹ = 19.27 mm.
+        {"Pk typed by hand",
+         with({{23, "99"}}),
+         {{8, "     4、集中力：标准值Pk（直接输入）    =99  KN"},
+          {9, "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN"},
+          {26, "     4、最大挠度  fmax = Pk * L ^ 3 / 48 * 1 / ( E * I )=19.27  mm   "}}},
+        // Pg 50 totals Pk = 86 and Pd = 110.4, then both totals are typed back
+        // as 72 and 93.6: RA = 93.6 / 2 = 46.8, the check of the defaults.
+        {"both force totals typed after a component",
+         with({{21, "50"}, {23, "72"}, {24, "93.6"}}),
+         {{8, "     4、集中力：标准值Pk（直接输入）    =72  KN"},
+          {9, "                设计值Pd（直接输入）    =93.6  KN"},
+          {19, "     1、支座反力      RA = RB =46.8 KN"}}},
+        // A factor changed after the typed total totals the loads again: the
+        // sum is printed. qk = 10 + 6 = 16, qd = 10 × 1.2 + 6 × 1.3 = 19.8.
+        {"a typed total replaced by the sum",
+         with({{3, "简支梁"}, {4, "1-7"}, {15, "10"}, {17, "99"}, {20, "1.3"}}),
+         {{8, "     4、均布力：标准值qk=qg+qq          =10+6=16  KN/m"},
+          {9, "                设计值qd=qg*γG+qq*γQ  =10*1.2+6*1.3=19.8  KN/m"}}},
+        // Type 1 under the type text of type 3. q over the whole span:
+        // RA = qd L / 2 = 15.6 × 6 / 2 = 46.8, Mmax = qd L² / 8 = 70.2.
+        {"1-7 recorded as 两端固定梁",
+         with({{3, "两端固定梁"}, {4, "1-7"}}),
+         {{5, "     1、单跨梁形式：    简支梁"},
+          {6, "     2、荷载受力形式：  1-7"},
+          {8, "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m"},
+          {9, "                设计值qd=qg*γG+qq*γQ  =6*1.2+6*1.4=15.6  KN/m"},
+          {19, "     1、支座反力      RA = qd * L / 2 =46.8 KN"},
+          {21, "     3、最大弯矩    Mmax = qd * L * L / 8 =70.2 KN.M"}}},
+        // Type 2 under the type text of type 1. Propped, q over the whole
+        // span: RA = 3 qd L / 8 = 35.1, RB = 5 qd L / 8 = 58.5, the fixed-end
+        // moment −qd L² / 8 = −70.2 governs.
+        {"2-6 recorded as 简支梁",
+         with({{4, "2-6"}}),
+         {{5, "     1、单跨梁形式：    一端简支一端固定梁"},
+          {6, "     2、荷载受力形式：  2-6"},
+          {8, "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m"},
+          {19, "     1、支座反力      RA = 3 * qd * L / 8 =35.1 KN"},
+          {20, "     2、支座反力      RB = 5 * qd * L / 8 =58.5 KN"},
+          {21, "     3、最大弯矩    Mmax = MB = -qd * L * L / 8 =-70.2 KN.M"}}},
+        // Type 3 under the type text of type 4. Fixed both ends, P at
+        // midspan: RA = Pd / 2 = 46.8, Mmax = Pd L / 8 = 70.2 (support and
+        // midspan alike).
+        {"3-1 recorded as 悬臂梁",
+         with({{3, "悬臂梁"}, {4, "3-1"}}),
+         {{5, "     1、单跨梁形式：    两端固定梁"},
+          {6, "     2、荷载受力形式：  3-1"},
+          {8, "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN"},
+          {19, "     1、支座反力      RA = Pd / 2 =46.8 KN"},
+          {21, "     3、最大弯矩    Mmax = 1 / 8 * Pd * L =70.2 KN.M"}}},
+        // Type 4 under the type text of type 2. A couple at the free end:
+        // no reactions, Mmax = Md = 108 × 1.2 + 108 × 1.4 = 280.8.
+        {"4-11 recorded as 一端简支一端固定梁",
+         with({{3, "一端简支一端固定梁"}, {4, "4-11"}}),
+         {{5, "     1、单跨梁形式：    悬臂梁"},
+          {6, "     2、荷载受力形式：  4-11"},
+          {8, "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN"},
+          {9, "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN"},
+          {19, "     1、支座反力      RA = 0 =0 KN"},
+          {21, "     3、最大弯矩    Mmax = -Md =-280.8 KN.M"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordReport r = reportRecord(c.record, "");
+        ASSERT_EQ(r.refusal, "");
+        ASSERT_EQ(r.lines.size(), 34u);
+        for (const auto& [line, text] : c.lines) EXPECT_EQ(r.lines[line], text) << "line " << line;
+    }
 }
 
 // Nothing written holds an infinity or NaN: a record or report is refused
