@@ -154,8 +154,8 @@ check_pdf() {
 if [[ $built == *";singlebeam;"* ]]; then
     "$report" -o out records/singlebeam-typed.vdl records/singlebeam-tube.vdl > /dev/null 2>&1 ||
         fail "the single-span pdf run failed"
-    check_pdf 2 out/singlebeam-typed.pdf "集中力标准值(直接输入)" "集中力设计值(直接输入)" "93.6" "46.8" "计算简图(1-1)"
-    check_pdf 2 out/singlebeam-tube.pdf "均布力标准值" "qk=qg+qq =10+6" "19.8" "kN/m" "计算简图(1-9)"
+    check_pdf 2 out/singlebeam-typed.pdf "集中力标准值（直接输入）" "集中力设计值（直接输入）" "93.6" "46.8" "计算简图（1-1）"
+    check_pdf 2 out/singlebeam-tube.pdf "均布力标准值" "qk=qg+qq =10+6" "19.8" "kN/m" "计算简图（1-9）"
 fi
 for tool in "${tools[@]}"; do
     keys="${tool}_keys[@]"
