@@ -14,6 +14,15 @@ int conclusionLine(const QStringList& lines) {
     return last;
 }
 
+QString dateTimeWords(const QString& printed) {
+    static const QRegularExpression parts(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2}) (\\d{1,2}):(\\d{2})"));
+    const QRegularExpressionMatch m = parts.match(printed);
+    if (!m.hasMatch()) return printed;
+    return QStringLiteral("%1年%2月%3日 %4:%5")
+        .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4).rightJustified(2, QLatin1Char('0')),
+             m.captured(5));
+}
+
 Document beginDocument(const ReportKind& kind, const QStringList& lines) {
     Document d;
     d.title = kind.title;
@@ -24,7 +33,7 @@ Document beginDocument(const ReportKind& kind, const QStringList& lines) {
     // "工程名称：PROJECT    CAPTION：MEMBER    DATE TIME"; a report without a
     // project ("简支梁名称： NAME    DATE TIME") leaves the project empty.
     QString rest = lineAt(lines, kTitleLine);
-    d.dateTime = takeDateTime(rest);
+    d.dateTime = dateTimeWords(takeDateTime(rest));
     const QString member = kind.memberCaption + QStringLiteral("：");
     const int at = rest.lastIndexOf(member);
     QString project = at < 0 ? rest : rest.left(at);

@@ -27,6 +27,11 @@ struct ReportKind {
 // "工程名称：", the member after its caption, and the date and time at its end.
 inline constexpr int kTitleLine = 2;
 
+// The date and time as the text report prints them ("2026/12/14 0:38:17")
+// written out as a calculation report dates itself ("2026年12月14日 00:38");
+// any other text as it is.
+QString dateTimeWords(const QString& printed);
+
 // A document begun from a text report: titles and standards of the kind,
 // project, member and date and time from the title line, and the conclusion
 // from the last line before the dashed footer (passed when its last word is

@@ -52,7 +52,7 @@ struct Document {
     QString project;        // 工程名称 (may be empty: filled in by hand)
     QString memberCaption;  // "构件编号", "锚栓编号"
     QString member;
-    QString dateTime;   // the date and time the text report prints
+    QString dateTime;   // the text report's date and time, "2026年12月14日 09:05"
     QStringList basis;  // the standards the check follows, full titles
     QList<Picture> pictures;
     QList<Row> inputs;

@@ -389,6 +389,20 @@ private:
         return b;
     }
 
+    // A caption of the title block: on one line, never wrapped (the
+    // layout widens its column rather than break it).
+    void captionCell(QTextTable* t, int row, int column, const QString& text) {
+        cell(t, row, column, text, Qt::AlignHCenter, charFormat(kTextPt, true), kHeadShade);
+        oneLine(t->cellAt(row, column));
+    }
+
+    static void oneLine(const QTextTableCell& c) {
+        QTextCursor cur = c.firstCursorPosition();
+        QTextBlockFormat b = cur.blockFormat();
+        b.setNonBreakableLines(true);
+        cur.setBlockFormat(b);
+    }
+
     void headerRow(QTextTable* t, const QStringList& captions) {
         for (int i = 0; i < captions.size(); ++i)
             cell(t, 0, i, captions[i], Qt::AlignHCenter, charFormat(kTextPt, true), kHeadShade);
@@ -400,21 +414,23 @@ private:
     // fills in by hand.
     void titleBlock() {
         cursor_.insertBlock(blockFormat(), charFormat());
-        QTextTable* t = table(3, {12, 22, 12, 16, 12, 26}, 0);
-        const QTextCharFormat bold = charFormat(kTextPt, true);
-        cell(t, 0, 0, QStringLiteral("工程名称"), Qt::AlignHCenter, bold, kHeadShade);
+        // The caption columns hold the longest caption ("简支梁名称") on
+        // one line, the last column the date and time.
+        QTextTable* t = table(3, {14, 20, 12, 14, 12, 28}, 0);
+        captionCell(t, 0, 0, QStringLiteral("工程名称"));
         t->mergeCells(0, 1, 1, 3);
         cell(t, 0, 1, namesLater_ ? QString() : d_.project);
-        cell(t, 0, 4, QStringLiteral("计算日期"), Qt::AlignHCenter, bold, kHeadShade);
+        captionCell(t, 0, 4, QStringLiteral("计算日期"));
         cell(t, 0, 5, d_.dateTime);
-        cell(t, 1, 0, d_.memberCaption, Qt::AlignHCenter, bold, kHeadShade);
+        oneLine(t->cellAt(0, 5));
+        captionCell(t, 1, 0, d_.memberCaption.isEmpty() ? QStringLiteral("构件编号") : d_.memberCaption);
         t->mergeCells(1, 1, 1, 3);
         cell(t, 1, 1, namesLater_ ? QString() : d_.member);
-        cell(t, 1, 4, QStringLiteral("程序"), Qt::AlignHCenter, bold, kHeadShade);
+        captionCell(t, 1, 4, QStringLiteral("程序"));
         cell(t, 1, 5, QStringLiteral("Vardel ") + d_.tool);
         const QString sign[] = {QStringLiteral("计算"), QStringLiteral("校对"), QStringLiteral("审核")};
         for (int i = 0; i < 3; ++i) {
-            cell(t, 2, 2 * i, sign[i], Qt::AlignHCenter, bold, kHeadShade);
+            captionCell(t, 2, 2 * i, sign[i]);
             // Room for a signature.
             QTextCursor cur = t->cellAt(2, 2 * i + 1).firstCursorPosition();
             QTextBlockFormat b = blockFormat();

@@ -54,7 +54,16 @@ report::Document reportDocument(const QStringList& lines) {
 
     for (const Group& g : kInputGroups) d.inputs << report::groupedRows(lines, g.heading, g.from, g.to);
 
-    for (int i = kChecksFrom; i <= kChecksTo; ++i) d.checks << report::parseCheck(report::lineAt(lines, i));
+    // The text report writes the deflection check as a template with an
+    // empty blank, "跨中挠度相对值 1/［］= 1/ 299.5 <  挠度控制值 1/［］:1/ 250": the
+    // typeset check keeps the values the engine computed and drops the blank.
+    static const QRegularExpression blank(QStringLiteral("\\s*1/\\s*[［\\[]\\s*[］\\]]\\s*[:：]?\\s*"));
+    for (int i = kChecksFrom; i <= kChecksTo; ++i) {
+        report::Check c = report::parseCheck(report::lineAt(lines, i));
+        c.label = c.label.replace(blank, QStringLiteral(" ")).trimmed();
+        c.limit = c.limit.replace(blank, QStringLiteral(" ")).trimmed();
+        d.checks << c;
+    }
     d.steps << report::groupRow(QStringLiteral("截面特性"));
     for (int i = kPropertiesFrom; i <= kPropertiesTo; ++i)
         d.steps << report::parseRow(report::lineAt(lines, i));
