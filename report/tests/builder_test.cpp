@@ -43,7 +43,7 @@ TEST(ReportBuilder, TitleLineAndVerdictOfEachTool) {
             kind, report(QString::fromUtf8(c.titleLine), QString::fromUtf8(c.conclusion), QString::fromUtf8(c.footer)));
         EXPECT_EQ(d.project, QString::fromUtf8(c.project));
         EXPECT_EQ(d.member, QString::fromUtf8(c.member));
-        EXPECT_EQ(d.dateTime, QStringLiteral("2026/12/13 9:05:07"));
+        EXPECT_EQ(d.dateTime, QStringLiteral("2026年12月13日 09:05"));
         EXPECT_EQ(d.conclusion, QString::fromUtf8(c.conclusion).simplified());
         EXPECT_EQ(d.passed, c.passed);
     }
