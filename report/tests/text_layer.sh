@@ -48,11 +48,11 @@ open(sys.argv[2] + ".why", "w").write("; ".join(why))
 sys.exit(1 if why else 0)
 PY
 done
-# The name's column of the title block (from 25 + 0.12 x 165 mm, 0.5 x 165 mm
+# The name's column of the title block (from 25 + 0.14 x 165 mm, 0.46 x 165 mm
 # wide) inside the page's body (25 to 275 mm from the top), in points: the
 # text of the pages' headers, footers and other cells kept out of it.
 if [[ $built == *";anchor;"* ]]; then
-    pdftotext -x 127 -y 71 -W 234 -H 709 out/long.pdf long.txt
+    pdftotext -x 137 -y 71 -W 213 -H 709 out/long.pdf long.txt
     python3 -c 'import sys; t = "".join(open("long.txt", encoding="utf-8").read().split())
 sys.exit(("工程一之钢结构厂房次梁" * 10000)[:100000] not in t)' || fail "the long name is not whole in the report's text"
 fi
