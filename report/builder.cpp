@@ -15,12 +15,20 @@ int conclusionLine(const QStringList& lines) {
 }
 
 QString dateTimeWords(const QString& printed) {
-    static const QRegularExpression parts(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2}) (\\d{1,2}):(\\d{2})"));
+    static const QRegularExpression parts(
+        QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2}) (\\d{1,2}):(\\d{2})"));
     const QRegularExpressionMatch m = parts.match(printed);
     if (!m.hasMatch()) return printed;
     return QStringLiteral("%1年%2月%3日 %4:%5")
         .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4).rightJustified(2, QLatin1Char('0')),
              m.captured(5));
+}
+
+QString titleBlockName(const QString& name) {
+    if (name.size() <= kLongestName) return name;
+    qsizetype keep = kLongestName;
+    if (name.at(keep - 1).isHighSurrogate()) --keep;  // never half a character
+    return name.left(keep) + QStringLiteral("……（名称共 %1 字，以下从略）").arg(name.toUcs4().size());
 }
 
 Document beginDocument(const ReportKind& kind, const QStringList& lines) {
@@ -39,8 +47,8 @@ Document beginDocument(const ReportKind& kind, const QStringList& lines) {
     QString project = at < 0 ? rest : rest.left(at);
     const QString projectCaption = QStringLiteral("工程名称：");
     const int p = project.indexOf(projectCaption);
-    d.project = p < 0 ? QString() : project.mid(p + projectCaption.size()).trimmed();
-    d.member = at < 0 ? QString() : rest.mid(at + member.size()).trimmed();
+    d.project = titleBlockName(p < 0 ? QString() : project.mid(p + projectCaption.size()).trimmed());
+    d.member = titleBlockName(at < 0 ? QString() : rest.mid(at + member.size()).trimmed());
 
     const int last = conclusionLine(lines);
     d.conclusion = last > kTitleLine ? lines[last].simplified() : QString();

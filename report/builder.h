@@ -32,6 +32,15 @@ inline constexpr int kTitleLine = 2;
 // any other text as it is.
 QString dateTimeWords(const QString& printed);
 
+// A project or member name as the title block prints it. A real name takes a
+// line or two, but a record may hold up to a megabyte in one: printed whole
+// that is hundreds of pages of title block, which help no reader and take
+// seconds to set. Past kLongestName characters the name is cut, visibly,
+// with its length ("……（名称共 524000 字，以下从略）"); the text report and
+// the record keep it whole.
+inline constexpr qsizetype kLongestName = 1000;
+QString titleBlockName(const QString& name);
+
 // A document begun from a text report: titles and standards of the kind,
 // project, member and date and time from the title line, and the conclusion
 // from the last line before the dashed footer (passed when its last word is

@@ -10,8 +10,15 @@ namespace vardel::report {
 namespace {
 
 QStringList report(const QString& titleLine, const QString& conclusion, const QString& footer) {
-    return {QStringLiteral("  title"), QStringLiteral("-----"), titleLine, QString(), QStringLiteral("一、参数"),
-            conclusion, QString(), footer, QString()};
+    return {QStringLiteral("  title"),
+            QStringLiteral("-----"),
+            titleLine,
+            QString(),
+            QStringLiteral("一、参数"),
+            conclusion,
+            QString(),
+            footer,
+            QString()};
 }
 
 TEST(ReportBuilder, TitleLineAndVerdictOfEachTool) {
@@ -37,10 +44,14 @@ TEST(ReportBuilder, TitleLineAndVerdictOfEachTool) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        const ReportKind kind{QStringLiteral("T"), QStringLiteral("tool"), QString::fromUtf8(c.caption), {},
+        const ReportKind kind{QStringLiteral("T"),
+                              QStringLiteral("tool"),
+                              QString::fromUtf8(c.caption),
+                              {},
                               QString::fromUtf8(c.passText)};
-        const Document d = beginDocument(
-            kind, report(QString::fromUtf8(c.titleLine), QString::fromUtf8(c.conclusion), QString::fromUtf8(c.footer)));
+        const Document d =
+            beginDocument(kind, report(QString::fromUtf8(c.titleLine), QString::fromUtf8(c.conclusion),
+                                       QString::fromUtf8(c.footer)));
         EXPECT_EQ(d.project, QString::fromUtf8(c.project));
         EXPECT_EQ(d.member, QString::fromUtf8(c.member));
         EXPECT_EQ(d.dateTime, QStringLiteral("2026年12月13日 09:05"));
@@ -49,17 +60,49 @@ TEST(ReportBuilder, TitleLineAndVerdictOfEachTool) {
     }
 }
 
+// A name the title block can hold is printed whole; one that fills a record
+// (up to a megabyte) is cut after kLongestName characters, visibly and with
+// its length, and never through the middle of a character outside the basic
+// plane.
+TEST(ReportBuilder, TitleBlockNamesAreCutVisibly) {
+    const QString usual = QStringLiteral("二号楼钢结构厂房次梁");
+    EXPECT_EQ(titleBlockName(usual), usual);
+    const QString fits(kLongestName, QChar(0x5de5));
+    EXPECT_EQ(titleBlockName(fits), fits);
+
+    const QString huge = QString(524000, QChar(0x5de5));
+    const ReportKind kind{QStringLiteral("T"),
+                          QStringLiteral("tool"),
+                          QStringLiteral("锚栓编号"),
+                          {},
+                          QStringLiteral("满足要求！")};
+    const Document d =
+        beginDocument(kind, report(QStringLiteral("工程名称：") + huge +
+                                       QStringLiteral("     锚栓编号：M1     2026/12/13 9:05:07"),
+                                   QStringLiteral("满足要求！"), QStringLiteral("-----")));
+    EXPECT_EQ(d.project, huge.left(kLongestName) + QStringLiteral("……（名称共 524000 字，以下从略）"));
+    EXPECT_EQ(d.member, QStringLiteral("M1"));
+
+    // U+20000 is a surrogate pair: the cut keeps it whole or leaves it out.
+    const QString pair = QString::fromUcs4(U"\U00020000");
+    const QString astral = QString(kLongestName - 1, QChar(0x5de5)) + pair + pair;
+    EXPECT_EQ(titleBlockName(astral),
+              QString(kLongestName - 1, QChar(0x5de5)) +
+                  QStringLiteral("……（名称共 %1 字，以下从略）").arg(kLongestName + 1));
+}
+
 TEST(ReportBuilder, BodyPartsChecksAndNumbering) {
-    const QStringList lines{QStringLiteral("title"),
-                            QStringLiteral("---"),
-                            QStringLiteral("工程名称： P   梁编号：  B"),
-                            QStringLiteral("一、输入"),
-                            QStringLiteral("     1、材质              ：Q235"),
-                            QStringLiteral("五、验算结果：附注"),
-                            QStringLiteral("     2、支座反力      RA = RB =46.8 KN"),
-                            QStringLiteral("弯曲正应力    σmax=  208.52 N/mm2 >  抗弯设计值  f : 205 N/mm2 false! "),
-                            QStringLiteral("     验算未通过！"),
-                            QStringLiteral("-----")};
+    const QStringList lines{
+        QStringLiteral("title"),
+        QStringLiteral("---"),
+        QStringLiteral("工程名称： P   梁编号：  B"),
+        QStringLiteral("一、输入"),
+        QStringLiteral("     1、材质              ：Q235"),
+        QStringLiteral("五、验算结果：附注"),
+        QStringLiteral("     2、支座反力      RA = RB =46.8 KN"),
+        QStringLiteral("弯曲正应力    σmax=  208.52 N/mm2 >  抗弯设计值  f : 205 N/mm2 false! "),
+        QStringLiteral("     验算未通过！"),
+        QStringLiteral("-----")};
     Document d = beginDocument({}, lines);
     readBody(lines, d,
              {[](const QString& h) { return h.startsWith(QStringLiteral("五、")); },

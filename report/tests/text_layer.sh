@@ -7,7 +7,8 @@
 # - no radical or compatibility ideograph stands for an ideograph the page
 #   shows (⼯ for 工), and every report holds 工程名称;
 # - a record whose project name is 100 000 characters without a blank gives
-#   a report whose text holds the whole name.
+#   a report whose title block begins with the name and says where it is cut
+#   and how long it is.
 set -uo pipefail
 report=$1 records=$2 work=$3 tools=${4:-beam}
 built=";${tools//\\/};"
@@ -54,7 +55,8 @@ done
 if [[ $built == *";anchor;"* ]]; then
     pdftotext -x 137 -y 71 -W 213 -H 709 out/long.pdf long.txt
     python3 -c 'import sys; t = "".join(open("long.txt", encoding="utf-8").read().split())
-sys.exit(("工程一之钢结构厂房次梁" * 10000)[:100000] not in t)' || fail "the long name is not whole in the report's text"
+sys.exit(("工程一之钢结构厂房次梁" * 10000)[:1000] + "……（名称共100000字，以下从略）" not in t)' ||
+        fail "the long name does not begin the title block, cut with its length"
 fi
 
 [ "$failures" -eq 0 ] && echo "all passed"
