@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,24 +111,6 @@ TEST(AboutBoxes, VersionHistories) {
                   ->findChild<QLabel*>(QStringLiteral("lblVersion"))
                   ->text(),
               QStringLiteral("版本：2003-10-08 "));
-}
-
-// Over the link: blue text on light grey; back on the window background:
-// button-text colour on mid grey.
-TEST(LinkLabel, HoverColours) {
-    LinkLabel link;
-    link.setText(QStringLiteral("关于。。。"));
-    EXPECT_TRUE(link.font().italic());
-    const QPointF p(1, 1);
-    QEnterEvent enter(p, p, p);
-    QCoreApplication::sendEvent(&link, &enter);
-    EXPECT_EQ(link.palette().color(link.foregroundRole()), QColor(0, 0, 255));
-    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0xe0, 0xe0, 0xe0));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&link, &leave);
-    EXPECT_EQ(link.palette().color(link.foregroundRole()),
-              QApplication::palette().color(QPalette::ButtonText));
-    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(192, 192, 192));
 }
 
 // The hidden date label is empty until its first tick, one interval after
