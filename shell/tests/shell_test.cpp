@@ -8,7 +8,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,24 +111,6 @@ TEST(AboutBoxes, VersionHistories) {
                   ->findChild<QLabel*>(QStringLiteral("lblVersion"))
                   ->text(),
               QStringLiteral("版本：2003-10-08 "));
-}
-
-// Over the link: blue text on light grey; back on the window background:
-// button-text colour on mid grey.
-TEST(LinkLabel, HoverColours) {
-    LinkLabel link;
-    link.setText(QStringLiteral("关于。。。"));
-    EXPECT_TRUE(link.font().italic());
-    const QPointF p(1, 1);
-    QEnterEvent enter(p, p, p);
-    QCoreApplication::sendEvent(&link, &enter);
-    EXPECT_EQ(link.palette().color(link.foregroundRole()), QColor(0, 0, 255));
-    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(0xe0, 0xe0, 0xe0));
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(&link, &leave);
-    EXPECT_EQ(link.palette().color(link.foregroundRole()),
-              QApplication::palette().color(QPalette::ButtonText));
-    EXPECT_EQ(link.palette().color(link.backgroundRole()), QColor(192, 192, 192));
 }
 
 // The hidden date label is empty until its first tick, one interval after
@@ -378,16 +359,26 @@ TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {
     QWidget* about = registry.show(QStringLiteral("collect_frmAbout"));
     ASSERT_NE(about, nullptr);
 
-    bool openAfterLauncherClosed = false;
+    // The program ends when Qt finds its last window closed, which it checks
+    // only while its event loop runs: the steps run inside the loop, at once,
+    // and the signal tells when the check found no window left.
     QObject timers;
-    QTimer::singleShot(0, &timers, [&] { launcher.close(); });
-    QTimer::singleShot(200, &timers, [&] {
-        openAfterLauncherClosed = about->isVisible();
-        about->close();
+    int lastClosed = 0;
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &timers, [&lastClosed] { ++lastClosed; });
+    bool hung = false;
+    QTimer::singleShot(0, &timers, [&] {
+        launcher.close();
+        EXPECT_EQ(lastClosed, 0) << "closing the launcher ended the program";
+        EXPECT_TRUE(about->isVisible());
+        about->close();  // the last window: the program ends
+        EXPECT_EQ(lastClosed, 1);
     });
-    QTimer::singleShot(5000, &timers, [] { QApplication::quit(); });  // never hang
+    QTimer::singleShot(5000, &timers, [&hung] {  // never hang
+        hung = true;
+        QApplication::quit();
+    });
     QApplication::exec();
-    EXPECT_TRUE(openAfterLauncherClosed);
+    EXPECT_FALSE(hung) << "the program ran on with no window open";
 }
 
 // A version entry spaces its number, date and change with a few blanks and

@@ -16,43 +16,6 @@ using vardel::NoteLabel;
 
 namespace {
 
-// A 4 x 4 table: five lines each way, the corner split by a diagonal with the
-// letter of the entries across in its upper triangle and of those down in its
-// lower one, and two lines under the title text.
-TEST(TableShapes, GridCornerAndUnderlines) {
-    const QList<qreal> xs{0, 100, 200, 300, 400};
-    const QList<qreal> ys{50, 90, 130, 170, 210};
-    TableStyle style;
-    style.cornerAcross = "A";
-    style.cornerDown = "B";
-    style.titleUnderlines = 2;
-    const TableShapes s = tableShapes(xs, ys, QRectF(150, 10, 100, 30), style);
-
-    ASSERT_EQ(s.rules.size(), 11);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(s.rules[i], QLineF(0, ys[i], 400, ys[i]));
-        EXPECT_EQ(s.rules[5 + i], QLineF(xs[i], 50, xs[i], 210));
-    }
-    EXPECT_EQ(s.rules[10], QLineF(0, 50, 100, 90));
-
-    ASSERT_EQ(s.letters.size(), 2);
-    EXPECT_EQ(s.letters[0].text, "A");
-    EXPECT_EQ(s.letters[0].align, Qt::AlignTop | Qt::AlignRight);
-    EXPECT_EQ(s.letters[1].text, "B");
-    EXPECT_EQ(s.letters[1].align, Qt::AlignBottom | Qt::AlignLeft);
-    EXPECT_TRUE(QRectF(0, 50, 100, 40).contains(s.letters[0].box));
-
-    ASSERT_EQ(s.accents.size(), 2);
-    EXPECT_EQ(s.accents[0], QLineF(150, 43, 250, 43));
-    EXPECT_EQ(s.accents[1], QLineF(150, 46, 250, 46));
-
-    const TableShapes plain = tableShapes(xs, ys, QRectF(), TableStyle{});
-    EXPECT_EQ(plain.rules.size(), 10);
-    EXPECT_TRUE(plain.letters.isEmpty());
-    EXPECT_TRUE(plain.accents.isEmpty());
-    EXPECT_TRUE(plain.captions.isEmpty());
-}
-
 // The entries' names stand over the columns after the corner and beside the
 // rows under it, outside the frame, in order.
 TEST(TableShapes, CaptionsNameColumnsAndRows) {

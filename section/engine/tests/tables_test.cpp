@@ -113,15 +113,6 @@ void expectRowsEqualCsv(std::span<const Row> table, const std::string& file, con
 
 }  // namespace
 
-TEST(SectionTables, RowCounts) {
-    EXPECT_EQ(coldCTable().size(), 22u);
-    EXPECT_EQ(coldZTable().size(), 18u);
-    EXPECT_EQ(iBeams().size(), 34u);
-    EXPECT_EQ(channels().size(), 30u);
-    EXPECT_EQ(equalAngles().size(), 82u);
-    EXPECT_EQ(unequalAngles().size(), 65u);
-}
-
 // Every value of every row, compared with the CSV text it was compiled from.
 TEST(SectionTables, EveryRowEqualsTheProjectCsv) {
     auto nm = [](const auto& r) { return std::string(r.name); };
