@@ -46,7 +46,10 @@ namespace ranges {
 using Side = num::Bound::Side;
 inline constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
-inline constexpr QuantityRange L{"跨度", "l"};
+// A span under 10 mm is no beam. The window holds a span typed 0 as 0.0001 m,
+// so that nothing divides by zero; such a beam carries its loads with almost
+// no moment and would pass every check, so the span has a floor of its own.
+inline constexpr QuantityRange L{"跨度", "l", 0.01, Side::Closed};
 inline constexpr QuantityRange a{"尺寸", "a"};
 inline constexpr QuantityRange b{"尺寸", "b"};
 inline constexpr QuantityRange c{"尺寸", "c"};

@@ -26,8 +26,12 @@ TEST(SingleBeamRanges, EachInputAgainstItsRange) {
         {"the opening inputs", "1-1", [](Inputs&) {}, ""},
         // Lengths: a negative span was read as its magnitude by nothing, and
         // must not be taken at all.
-        {"span −5 m", "1-1", [](Inputs& in) { in.dims.L = -5; }, "跨度 l 应满足 l > 0，无法验算！"},
-        {"span box empty", "1-1", [](Inputs& in) { in.dims.L = kNaN; }, "跨度 l 应满足 l > 0，无法验算！"},
+        {"span −5 m", "1-1", [](Inputs& in) { in.dims.L = -5; }, "跨度 l 应满足 l ≥ 0.01，无法验算！"},
+        {"span box empty", "1-1", [](Inputs& in) { in.dims.L = kNaN; }, "跨度 l 应满足 l ≥ 0.01，无法验算！"},
+        // A span typed 0 is held as 0.0001 m: it carried the loads with
+        // almost no moment and passed.
+        {"span typed 0", "1-1", [](Inputs& in) { in.dims.L = 0.0001; }, "跨度 l 应满足 l ≥ 0.01，无法验算！"},
+        {"span of 10 mm", "1-1", [](Inputs& in) { in.dims.L = 0.01; }, ""},
         {"a negative where the case takes a", "1-2",
          [](Inputs& in) {
              in.dims = {6, -2, 4, 1};

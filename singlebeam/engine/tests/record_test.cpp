@@ -103,7 +103,7 @@ TEST(SingleBeamRecord, ARefusedCalculationGivesNoReport) {
         {"a live moment beyond range", with({{10, "1e400"}}),
          "集中弯矩活载 Mq 应满足 -1000000 ≤ Mq ≤ 1000000，无法验算！"},
         {"γx 105", with({{36, "105"}}), "x轴塑性发展系数 γx 应满足 1 ≤ γx ≤ 1.2，无法验算！"},
-        {"a span of −5 m", with({{5, "-5"}}), "跨度 l 应满足 l > 0，无法验算！"},
+        {"a span of −5 m", with({{5, "-5"}}), "跨度 l 应满足 l ≥ 0.01，无法验算！"},
         {"2-4 with c empty", with({{3, "一端简支一端固定梁"}, {4, "2-4"}}),
          "尺寸 c 应满足 c > 0，无法验算！"},
         {"2-4 with c typed 0 (0.0001 m)", with({{3, "一端简支一端固定梁"}, {4, "2-4"}, {8, "0"}}),
