@@ -68,7 +68,7 @@ Bound finite(const char* name, const char* symbol, double value) {
     return Bound{name, symbol, value, -inf, Bound::Side::Closed, inf, Bound::Side::Closed};
 }
 
-std::string outsideRange(std::initializer_list<Bound> bounds) {
+std::string outsideRange(std::span<const Bound> bounds) {
     for (const Bound& b : bounds) {
         if (b.holds()) continue;
         const std::string sym = b.symbol;
@@ -85,6 +85,16 @@ std::string outsideRange(std::initializer_list<Bound> bounds) {
             rule = sym + highSign + plain(b.high);
         return std::string(b.name) + " " + sym + " 应满足 " + rule + "，无法验算！";
     }
+    return {};
+}
+
+std::string outsideRange(std::initializer_list<Bound> bounds) {
+    return outsideRange(std::span<const Bound>(bounds.begin(), bounds.size()));
+}
+
+std::string notFinite(std::span<const Bound> bounds) {
+    for (const Bound& b : bounds)
+        if (!std::isfinite(b.value)) return outsideRange({b});
     return {};
 }
 

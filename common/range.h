@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace vardel::num {
@@ -72,5 +73,10 @@ Bound finite(const char* name, const char* symbol, double value);               
 // "抗滑移系数 μ 应满足 0.1 ≤ μ ≤ 0.7，无法验算！", or empty when every input
 // lies in its range. The value itself is never printed: it may be no number.
 std::string outsideRange(std::initializer_list<Bound> bounds);
+std::string outsideRange(std::span<const Bound> bounds);
+
+// The refusal for the first input that is no finite number at all, or empty.
+// A record keeps any finite value, to be mended later, but never one of these.
+std::string notFinite(std::span<const Bound> bounds);
 
 }  // namespace vardel::num

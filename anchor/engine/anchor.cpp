@@ -97,15 +97,11 @@ std::vector<num::Bound> Anchor_InputBounds(const Inputs& in) {
 }
 
 std::string Anchor_InputRefusal(const Inputs& in) {
-    for (const num::Bound& b : Anchor_InputBounds(in))
-        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    return {};
+    return num::outsideRange(Anchor_InputBounds(in));
 }
 
 std::string Anchor_RecordRefusal(const Inputs& in) {
-    for (const num::Bound& b : Anchor_InputBounds(in))
-        if (!std::isfinite(b.value)) return num::outsideRange({b});
-    return {};
+    return num::notFinite(Anchor_InputBounds(in));
 }
 
 std::optional<double> boltCapacity(const std::string& size, Steel steel) {

@@ -128,18 +128,14 @@ std::vector<num::Bound> checkBounds(const CheckInputs& in) {
 }
 
 std::string inputRefusal(const CheckInputs& in) {
-    for (const num::Bound& b : checkBounds(in))
-        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    return {};
+    return num::outsideRange(checkBounds(in));
 }
 
 std::string recordRefusal(const CheckTexts& t) {
     const CheckInputs in{num::leading(t.L),      num::leading(t.B),      num::leading(t.g), num::leading(t.q),
                          num::leading(t.gammaG), num::leading(t.gammaQ), kLeastLimit,       num::leading(t.h),
                          num::leading(t.b),      num::leading(t.tw),     num::leading(t.t)};
-    for (const num::Bound& b : checkBounds(in))
-        if (!std::isfinite(b.value)) return num::outsideRange({b});
-    return {};
+    return num::notFinite(checkBounds(in));
 }
 
 std::string CheckResult::summary() const {

@@ -47,10 +47,8 @@ ConnectionResult checkConnection(const ConnectionInput& in) {
         r.refusal = num::kTooLargeText;
         return r;
     }
-    for (const num::Bound& b : connectionBounds(in)) {
-        r.refusal = num::outsideRange({b});
-        if (!r.refusal.empty()) return r;
-    }
+    r.refusal = num::outsideRange(connectionBounds(in));
+    if (!r.refusal.empty()) return r;
 
     // One friction plane per bolt, 0.9 for the hole type.
     r.Nbv = num::cut(0.9 * in.mu * in.P, 1);

@@ -104,10 +104,8 @@ std::vector<num::Bound> Foundation_InputBounds(const Inputs& in) {
 
 Results Foundation_Check(const Inputs& in) {
     Results r;
-    for (const num::Bound& b : Foundation_InputBounds(in)) {
-        r.refusal = num::outsideRange({b});
-        if (!r.refusal.empty()) return r;
-    }
+    r.refusal = num::outsideRange(Foundation_InputBounds(in));
+    if (!r.refusal.empty()) return r;
     double L = in.L;
     double B = in.B;
 

@@ -121,15 +121,11 @@ std::vector<num::Bound> Joint_InputBounds(const CheckInput& in) {
 }
 
 std::string Joint_InputRefusal(const CheckInput& in) {
-    for (const num::Bound& b : Joint_InputBounds(in))
-        if (std::string text = num::outsideRange({b}); !text.empty()) return text;
-    return {};
+    return num::outsideRange(Joint_InputBounds(in));
 }
 
 std::string Joint_RecordRefusal(const CheckInput& in) {
-    for (const num::Bound& b : Joint_InputBounds(in))
-        if (!std::isfinite(b.value)) return num::outsideRange({b});
-    return {};
+    return num::notFinite(Joint_InputBounds(in));
 }
 
 CheckResult Joint_Check(const CheckInput& input) {

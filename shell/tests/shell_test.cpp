@@ -3,6 +3,7 @@
 #include "shell/furniture.h"
 #include "shell/note_label.h"
 #include "shell/registry.h"
+#include "shell/tests/outlives_launcher.h"
 #include "shell/widgets.h"
 
 #include <QAbstractItemView>
@@ -21,7 +22,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -359,26 +359,7 @@ TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {
     QWidget* about = registry.show(QStringLiteral("collect_frmAbout"));
     ASSERT_NE(about, nullptr);
 
-    // The program ends when Qt finds its last window closed, which it checks
-    // only while its event loop runs: the steps run inside the loop, at once,
-    // and the signal tells when the check found no window left.
-    QObject timers;
-    int lastClosed = 0;
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &timers, [&lastClosed] { ++lastClosed; });
-    bool hung = false;
-    QTimer::singleShot(0, &timers, [&] {
-        launcher.close();
-        EXPECT_EQ(lastClosed, 0) << "closing the launcher ended the program";
-        EXPECT_TRUE(about->isVisible());
-        about->close();  // the last window: the program ends
-        EXPECT_EQ(lastClosed, 1);
-    });
-    QTimer::singleShot(5000, &timers, [&hung] {  // never hang
-        hung = true;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    EXPECT_FALSE(hung) << "the program ran on with no window open";
+    vardel::testing::expectOutlivesLauncher(launcher, about);
 }
 
 // A version entry spaces its number, date and change with a few blanks and

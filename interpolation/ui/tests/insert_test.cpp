@@ -2,9 +2,9 @@
 // yet it must keep the program alive on its own like every other tool window.
 #include "seam/scripted_seam.h"
 #include "shell/registry.h"
+#include "shell/tests/outlives_launcher.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -25,26 +25,7 @@ TEST(InsertDialog, OutlivesTheLauncher) {
     QWidget* dialog = registry.show(QStringLiteral("Insert_Main"));
     ASSERT_NE(dialog, nullptr);
 
-    // The program ends when Qt finds its last window closed, which it checks
-    // only while its event loop runs: the steps run inside the loop, at once,
-    // and the signal tells when the check found no window left.
-    QObject timers;  // the timers and the connection end with the test, even when the loop ends early
-    int lastClosed = 0;
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &timers, [&lastClosed] { ++lastClosed; });
-    bool hung = false;
-    QTimer::singleShot(0, &timers, [&] {
-        launcher.close();
-        EXPECT_EQ(lastClosed, 0) << "closing the launcher ended the program";
-        EXPECT_TRUE(dialog->isVisible());
-        dialog->close();  // the last window: the program ends
-        EXPECT_EQ(lastClosed, 1);
-    });
-    QTimer::singleShot(5000, &timers, [&hung] {  // never hang
-        hung = true;
-        QApplication::quit();
-    });
-    QApplication::exec();
-    EXPECT_FALSE(hung) << "the program ran on with no window open";
+    vardel::testing::expectOutlivesLauncher(launcher, dialog);
 }
 
 }  // namespace
