@@ -29,6 +29,12 @@ struct Row {
     QString unit;     // as the text report prints it
     bool group = false;
     bool note = false;  // an explanation of symbols, across the whole row
+    // A row made from an engine's calculation (see common/calculation.h):
+    // `symbol`, `formula`, `substituted` and `unit` are math markup
+    // ("M_{max}", "q_{d} l^{2} / 8"), `formula` the formula in symbols only.
+    bool math = false;
+    QString symbol;
+    QString substituted;
 };
 
 // One check: the computed value against its limit, with the verdict.
@@ -37,6 +43,14 @@ struct Check {
     QString value;  // "201.01N/mm2"
     QString limit;  // "抗弯设计值 σk : 215N/mm2"
     bool pass = false;
+    // A check made from an engine's calculation: the symbol, the limit's
+    // name and the unit are math markup; `value` and `limit` bare numbers.
+    bool math = false;
+    QString symbol;
+    QString limitName;
+    QString unit;
+    QString ratio;  // 应力比, "0.935"; empty when none applies
+    bool atMost = true;
 };
 
 // The tool's drawing, painted by the window's own painter into `target`.

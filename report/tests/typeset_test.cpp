@@ -22,9 +22,18 @@ Document withProject(const QString& project) {
     d.project = project;
     d.memberCaption = QStringLiteral("构件编号");
     d.member = QStringLiteral("LL1");
-    d.inputs = {{QStringLiteral("梁长"), QStringLiteral("L"), QStringLiteral("6"), QStringLiteral("M")}};
-    d.checks = {
-        {QStringLiteral("弯曲正应力 σ"), QStringLiteral("201.01N/mm2"), QStringLiteral("215N/mm2"), true}};
+    Row length;
+    length.label = QStringLiteral("梁长");
+    length.formula = QStringLiteral("L");
+    length.value = QStringLiteral("6");
+    length.unit = QStringLiteral("M");
+    d.inputs = {length};
+    Check bending;
+    bending.label = QStringLiteral("弯曲正应力 σ");
+    bending.value = QStringLiteral("201.01N/mm2");
+    bending.limit = QStringLiteral("215N/mm2");
+    bending.pass = true;
+    d.checks = {bending};
     d.conclusion = QStringLiteral("验算通过！");
     d.passed = true;
     return d;
