@@ -46,6 +46,13 @@ Outcome outcome(const std::vector<std::string>& lines, Document (*document)(cons
     return out;
 }
 
+Outcome outcome(const std::vector<std::string>& lines, Document document) {
+    Outcome out;
+    out.lines = qStrings(lines);
+    out.document = std::move(document);
+    return out;
+}
+
 Picture drawingPicture(const drawing::Drawing& d, QSizeF size, const QString& caption) {
     Picture p;
     p.size = size;

@@ -31,6 +31,11 @@ struct Outcome {
 Outcome outcome(const std::vector<std::string>& lines, Document (*document)(const QStringList& lines),
                 const std::string& refusal = {});
 
+// The outcome of a calculation already rendered: its text report's lines
+// and its typeset document (report/calculation.h), both made from the one
+// calculation the engine returned.
+Outcome outcome(const std::vector<std::string>& lines, Document document);
+
 struct Tool {
     QString name;     // "简支梁设计"
     int recordSlots;  // the fields the tool's window reads when opening a record
