@@ -10,12 +10,12 @@
 // shear, τ = 1.2·M / (db·dc·tc); and the beam web at the second row inside
 // the flange is checked in tension for advice.
 //
-// Precision matters for the digits shown: M, μ, bs, tc, tw, ef13, the row
-// distances, Σy², Nt, Nvb, t3, τ, fv, f, Nt2 and σ are single-precision
-// values (rounded to single when stored), everything else double, in the
-// order of operations written. Cuts drop the fraction toward zero; a
-// single-precision value is cut in single precision. Later steps use the cut
-// values.
+// Precision matters for the digits shown. Each quantity's precision is named
+// once: the inputs' in CheckValues, the results' in CheckResult (ef13 and the
+// row distances in RowDistances); a float is rounded to single when stored,
+// and the operations run in double in the order written. Cuts drop the
+// fraction toward zero; a single-precision value is cut in single precision.
+// Later steps use the cut values.
 //
 // Units: M in kN·m, V and forces in kN, lengths in mm, stresses in N/mm².
 // Texts are UTF-8; line breaks inside the verdict text are a lone CR.
@@ -93,14 +93,27 @@ struct CheckInput {
     double tw = 6;    // thickness of the beam web, mm (single)
 };
 
+// The inputs as the check computes with them, each in its precision: M, μ,
+// bs, tc and tw in single precision, the others as parsed.
+struct CheckValues {
+    float M = 0;
+    double V = 0;
+    float mu = 0;
+    double b = 0;
+    float bs = 0;
+    double ew = 0, ef = 0, a = 0, db = 0, dc = 0;
+    float tc = 0, tw = 0;
+};
+CheckValues Joint_CheckValues(const CheckInput& in);
+
 // How a check ended. Only Computed carries results; the others leave every
-// result of the last check as it was and say why in `message`.
+// result of the last check as it was and say why in `message`, one of
+// common/range.h's refusals.
 enum class Outcome {
     Computed,
     OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
 };
-inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
 
 // The valid range of every input the check reads, in the order the window
 // shows them. Sizes, thicknesses and the bolt spacings in use are lengths of
@@ -140,9 +153,11 @@ struct CheckResult {
     Outcome outcome = Outcome::Computed;
     std::string message;  // the refusal text when not computed (title "验算结果", stop icon)
 
-    // The inputs that gave these results: the report prints them, so that it
-    // never shows a value typed after the check beside the check's results.
+    // The inputs that gave these results, as given and as computed with: the
+    // report prints them, so that it never shows a value typed after the
+    // check beside the check's results. The check never changes its inputs.
     CheckInput inputs;
+    CheckValues used;
 
     RowDistances distances;  // as summed (before y4 takes the larger of y4, y5)
     float sumY2 = 0;         // Σy² over the n rows, mm² (0.00001 for 0)
@@ -172,7 +187,11 @@ struct CheckResult {
     std::array<Verdict, 3> verdicts;  // Nt against 0.8·P, Nv against Nvb, τ against fv
     std::string panelZoneAdvice;      // kPanelZoneAdvice or empty
     std::string webAdvice;            // kWebAdvice or empty (advice only, never fails)
-    std::string verdictText;          // the lines of the result box, CR-separated
+    // The lines of the result box: one for each verdict (τ's empty for a
+    // joint without a panel zone), then the required plate thickness.
+    std::array<std::string, 3> verdictLines;
+    std::string plateLine;
+    std::string verdictText;  // the result box: those lines and the advice, CR-separated
 
     // |Nt| > 0.8·P, or |Nv| > Nvb, or in a beam-to-column joint |τ| > fv: a
     // panel zone over its shear strength fails the joint like an overloaded
