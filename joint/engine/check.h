@@ -68,29 +68,29 @@ ThicknessBand Joint_ThicknessBand(double t, Grade grade);
 
 // Everything the check reads, as the window holds it: the numbers parsed from
 // the boxes by the leading-number rule (after any focus-loss guard), the
-// layout with its spacing texts, and the list and option choices. Quantities
-// the check treats in single precision are held here as the parsed double and
-// taken to single when the check runs, so that a value beyond the single
-// range can be refused rather than held as an infinity. The defaults are the
-// window's opening values.
+// layout with its spacing texts, and the list and option choices. Every
+// number is held as the parsed double; the check takes each to the precision
+// CheckValues names when it runs, so that a value beyond the single range can
+// be refused rather than held as an infinity. The defaults are the window's
+// opening values.
 struct CheckInput {
-    double M = 90;  // design moment, kN·m (single)
+    double M = 90;  // design moment, kN·m
     double V = 15;  // design shear, kN
     Joint_Layout layout = Joint_OpeningLayout();
     BoltClass boltClass = BoltClass::C10_9;
     int boltSize = kNoBoltSize;  // list position 0 .. 5 of the selected entry
-    double mu = 0.35;            // slip coefficient (single)
+    double mu = 0.35;            // slip coefficient
     Grade grade = Grade::Q235;
     Connection connection = Connection::BeamToColumn;
     double b = 220;   // end-plate width, mm
-    double bs = 100;  // stiffener width, mm (single)
+    double bs = 100;  // stiffener width, mm
     double ew = 61;   // bolt centre to web surface, mm
     double ef = 50;   // bolt centre to flange surface, mm
     double a = 0;     // bolt spacing of a plate without stiffener, mm; 0: no such plate
     double db = 400;  // depth of the sloping beam's end / height of the panel zone, mm
     double dc = 400;  // width of the panel zone, mm
-    double tc = 6;    // thickness of the panel zone, mm (single)
-    double tw = 6;    // thickness of the beam web, mm (single)
+    double tc = 6;    // thickness of the panel zone, mm
+    double tw = 6;    // thickness of the beam web, mm
 };
 
 // The inputs as the check computes with them, each in its precision: M, μ,
