@@ -98,21 +98,26 @@ calc::Calculation calculation(const Inputs& in, const std::string& dateTime, Sta
     };
 
     // The plate's bearing pressure with N in N (10^{3} per kN) and M in N·mm
-    // (10^{6} per kN·m); the compressed edge is the one a moment of either
-    // sign turns towards, hence |M|. The bolt force by moments about the
-    // pressure resultant, in kN·mm over mm.
+    // (10^{6} per kN·m). The compressed edge is the one a moment of either
+    // sign turns towards, so a reversed moment enters by its size: its
+    // formulas say |M| (the text report's two blanks fewer keep its columns).
+    // The bolt force by moments about the pressure resultant, in kN·mm over mm.
+    const bool reversed = c.M < 0;
+    const std::string m = reversed ? "|M|" : "M", gap = blanks(reversed ? 2 : 4);
     const std::string M = operand(std::fabs(c.M)), N = operand(c.N), L = operand(c.L), B = operand(c.B);
     const std::string axial = N + " × 10^{3} / (" + B + " × " + L + ")";
     const std::string bending = "6 × " + M + " × 10^{6} / (" + B + " × " + L + "^{2})";
     calc::StepGroup steps{
         "计算结果",
         {
-            step("最大压应力", "σ_{max}", "N / (B L) + 6 |M| / (B L^{2})", axial + " + " + bending,
-                 plain(b.sigmaMax), "N/mm^{2}",
-                 in10 + "最大压应力    σmax=N/(B*L)+6*M/(B*L^2)=" + s(b.sigmaMax) + "   N/mm2"),
-            step("最小压应力", "σ_{min}", "N / (B L) − 6 |M| / (B L^{2})", axial + " − " + bending,
-                 plain(b.sigmaMin), "N/mm^{2}",
-                 in10 + "最小压应力    σmin=N/(B*L)-6*M/(B*L^2)=" + s(b.sigmaMin) + "   N/mm2"),
+            step(
+                "最大压应力", "σ_{max}", "N / (B L) + 6 " + m + " / (B L^{2})", axial + " + " + bending,
+                plain(b.sigmaMax), "N/mm^{2}",
+                in10 + "最大压应力" + gap + "σmax=N/(B*L)+6*" + m + "/(B*L^2)=" + s(b.sigmaMax) + "   N/mm2"),
+            step(
+                "最小压应力", "σ_{min}", "N / (B L) − 6 " + m + " / (B L^{2})", axial + " − " + bending,
+                plain(b.sigmaMin), "N/mm^{2}",
+                in10 + "最小压应力" + gap + "σmin=N/(B*L)-6*" + m + "/(B*L^2)=" + s(b.sigmaMin) + "   N/mm2"),
             step("压应力分布长度", "e", "σ_{max} / (σ_{max} + |σ_{min}|) L",
                  operand(b.sigmaMax) + " / (" + operand(b.sigmaMax) + " + " + operand(std::fabs(b.sigmaMin)) +
                      ") × " + L,
@@ -121,9 +126,11 @@ calc::Calculation calculation(const Inputs& in, const std::string& dateTime, Sta
                  plain(b.x), "mm", in10 + "压应力合力至锚栓距离            x=d-e/3=" + s(b.x) + "   mm"),
             step("压应力合力至轴心压力距离", "a", "L / 2 − e / 3", L + " / 2 − " + operand(b.e) + " / 3",
                  plain(b.a), "mm", in10 + "压应力合力至轴心压力距离      a=L/2-e/3=" + s(b.a) + "   mm"),
-            step("锚栓所受最大拉力", "N_{t}", "(|M| − N a) / x",
+            step("锚栓所受最大拉力", "N_{t}", "(" + m + " − N a) / x",
                  "(" + M + " × 10^{3} − " + N + " × " + operand(b.a) + ") / " + operand(b.x), plain(b.Nt),
-                 "kN", in10 + "锚栓所受最大拉力           Nt=(M-N*a)/x=" + s(b.Nt) + "   KN"),
+                 "kN",
+                 in10 + "锚栓所受最大拉力" + blanks(reversed ? 9 : 11) + "Nt=(" + m + "-N*a)/x=" + s(b.Nt) +
+                     "   KN"),
             // From the table of bolt sizes and steels.
             step("单个锚栓抗拉承载力设计值", "N_{tb}", "", "", plain(b.Ntb), "kN"),
             step("锚栓抗拉承载力设计值", "n N_{tb}", "n N_{tb}", std::to_string(b.n) + " × " + operand(b.Ntb),

@@ -67,21 +67,6 @@ calc::Step step(std::string name, std::string symbol, std::string formula, std::
             std::move(line)};
 }
 
-calc::Check check(std::string name, std::string symbol, std::string value, std::string limitName,
-                  std::string limit, std::string unit, bool atMost, std::string ratio, bool pass,
-                  std::string line) {
-    return {std::move(name),
-            std::move(symbol),
-            std::move(value),
-            std::move(limitName),
-            std::move(limit),
-            std::move(unit),
-            atMost,
-            std::move(ratio),
-            pass,
-            std::move(line)};
-}
-
 }  // namespace
 
 calc::Calculation calculation(const ReportInput& in) {
@@ -225,13 +210,12 @@ calc::Calculation calculation(const ReportInput& in) {
     // limit's denominator, a lower limit, as the verdict compares them.
     const double fb = c.f, fv = c.fv, limit = c.limit;
     out.checks = {
-        check("弯曲正应力", "σ", plain(c.sigma), "抗弯强度设计值 f", plain(fb), "N/mm^{2}", true,
-              calc::ratioText(c.sigma, fb), c.verdicts[Bending].ok(), item(c.summaryLines[Bending])),
-        check("支座最大剪应力", "τ", plain(c.tau), "抗剪强度设计值 f_{v}", plain(fv), "N/mm^{2}", true,
-              calc::ratioText(c.tau, fv), c.verdicts[Shear].ok(), item(c.summaryLines[Shear])),
-        check("跨中挠度", "L / f", plain(c.Lf), "挠度控制值 [L / f]", plain(limit), "", false,
-              calc::ratioText(c.Lf, limit, false), c.verdicts[Deflection].ok(),
-              item(c.summaryLines[Deflection])),
+        {"弯曲正应力", "σ", plain(c.sigma), "抗弯强度设计值 f", plain(fb), "N/mm^{2}", true,
+         calc::ratioText(c.sigma, fb), c.verdicts[Bending].ok(), item(c.summaryLines[Bending])},
+        {"支座最大剪应力", "τ", plain(c.tau), "抗剪强度设计值 f_{v}", plain(fv), "N/mm^{2}", true,
+         calc::ratioText(c.tau, fv), c.verdicts[Shear].ok(), item(c.summaryLines[Shear])},
+        {"跨中挠度", "L / f", plain(c.Lf), "挠度控制值 [L / f]", plain(limit), "", false,
+         calc::ratioText(c.Lf, limit, false), c.verdicts[Deflection].ok(), item(c.summaryLines[Deflection])},
     };
     out.passed = c.passed;
     out.conclusion = c.passed ? "验算通过！" : "验算未通过！";

@@ -156,6 +156,22 @@ TEST(AnchorReport, PressureLineOfTheBoltCheck) {
     EXPECT_EQ(lines[28], "          不满足要求！");
 }
 
+// A moment turning the other way presses the other edge as hard: the
+// formula lines take it by its size, so that -50 beside "6*M" never gives the
+// printed 2.51, and keep their columns.
+TEST(AnchorReport, ReversedMomentByItsSize) {
+    Inputs in = opening();
+    in.M = -50;
+    State st;
+    Anchor_BoltCheck(in, st);
+    const std::vector<std::string> lines = reportLines(in, kDate, st);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[5], "          弯矩          M：-50   KN.M");
+    EXPECT_EQ(lines[18], "          最大压应力  σmax=N/(B*L)+6*|M|/(B*L^2)= 2.51   N/mm2");
+    EXPECT_EQ(lines[19], "          最小压应力  σmin=N/(B*L)-6*|M|/(B*L^2)=-1.57   N/mm2");
+    EXPECT_EQ(lines[23], "          锚栓所受最大拉力         Nt=(|M|-N*a)/x= 57.96   KN");
+}
+
 // The calculation as the typeset report shows it: every step with a formula
 // gives its printed result from the values it substitutes (pressures in N
 // and mm, the bolt force in kN·mm over mm; σmin and the lengths rounded
