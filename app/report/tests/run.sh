@@ -131,8 +131,8 @@ done
 # Key results of each tool's default check, in the PDF text (of the window's
 # PDF and of vardel-report's) and in the OpenDocument content, and the pages
 # each PDF takes.
-declare -A pages=([beam]=2 [anchor]=2 [joint]=3 [singlebeam]=2)
-beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01N/mm2" "36.85N/mm2" "20.03" "验算通过" "满足" "GB 50017-2003")
+declare -A pages=([beam]=3 [anchor]=2 [joint]=3 [singlebeam]=2)
+beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01" "36.85" "299.5" "20.03" "验算通过" "满足" "GB 50017-2003")
 anchor_keys=("柱脚锚栓计算书" "工程一" "M1" "2.51" "-1.57" "430.63" "57.96" "98.8" "满足要求")
 joint_keys=("拼接节点计算书" "节点1" "79.28KN" "124KN" "1.87KN" "17.6KN" "112.5N/mm2" "16.5" "验算通过" "满足" "CECS 102")
 singlebeam_keys=("单跨梁设计计算书" "工程一" "LL1" "46.8" "140.4" "208.52" "24.83" "14.02" "1/ 428.1" "验算通过" "满足" "GB 50017-2003")
