@@ -126,7 +126,7 @@ calc::Calculation calculation(const ReportInput& in) {
     // The section's properties from its sizes in mm, given in cm units
     // (10^{4} mm^{4} a cm^{4}, 10^{3} mm^{3} a cm^{3}): the web and the two
     // flanges about their own axes, the flanges' Steiner terms; W from I over
-    // half the depth; S of the half section about the neutral axis.
+    // half the depth in cm; S of the half section about the neutral axis.
     out.steps.resize(3);
     out.steps[Properties] = {
         "截面特性",
@@ -138,8 +138,8 @@ calc::Calculation calculation(const ReportInput& in) {
                      operand(s.t) + " × (" + operand(s.h) + " / 2 − " + operand(s.t) + " / 2)^{2}) / 10^{4}",
                  plain(c.I), "cm^{4}",
                  item("                截面特性： Ix：" + signedText(c.I) + unit + "cm4")),
-            step("截面模量", "W_{x}", "2 I_{x} / h × 10",
-                 "2 × " + operand(c.I) + " / " + operand(s.h) + " × 10", plain(c.W), "cm^{3}",
+            step("截面模量", "W_{x}", "2 I_{x} / h", "2 × " + operand(c.I) + " / (" + operand(s.h) + " / 10)",
+                 plain(c.W), "cm^{3}",
                  item("                           Wx：" + signedText(c.W) + unit + "cm3")),
             step("半截面面积矩", "S_{x}", "(b t (h − t) / 2 + t_{w} (h / 2 − t)^{2} / 2) / 10^{3}",
                  "(" + operand(s.b) + " × " + operand(s.t) + " × (" + operand(s.h) + " − " + operand(s.t) +
