@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -651,9 +652,11 @@ private:
             doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
             QTextImageFormat f;
             f.setName(name);
-            // Lengths of an OpenDocument picture are written in points.
-            f.setWidth(mm.width() * 72 / 25.4);
-            f.setHeight(mm.height() * 72 / 25.4);
+            // The writer takes a picture's size in pixels of 96 to the inch
+            // (and writes it in points): at the drawing's size on paper,
+            // the 300-dpi picture prints as in the PDF.
+            f.setWidth(mm.width() * 96 / 25.4);
+            f.setHeight(mm.height() * 96 / 25.4);
             cursor_.insertImage(f);
         } else {
             QTextCharFormat f;
@@ -698,7 +701,11 @@ private:
             const int row = i + 1;
             if (r.group || r.note) {
                 t->mergeCells(row, 0, 1, columns);
-                cell(t, row, 0, r.label, Qt::AlignLeft, r.group ? charFormat(kTextPt, true) : charFormat(9));
+                if (r.note && r.math)
+                    mathCell(t, row, 0, r.label, Qt::AlignLeft, charFormat(9));
+                else
+                    cell(t, row, 0, r.label, Qt::AlignLeft,
+                         r.group ? charFormat(kTextPt, true) : charFormat(9));
                 if (r.group) {
                     QTextCursor cur = t->cellAt(row, 0).firstCursorPosition();
                     cur.setBlockFormat(keptWithNext(cur.blockFormat()));
@@ -740,7 +747,7 @@ private:
             std::any_of(d_.checks.begin(), d_.checks.end(), [](const Check& c) { return c.math; });
         cursor_.insertBlock(keptWithNext(blockFormat()), charFormat());
         if (math) {
-            QTextTable* t = table(int(d_.checks.size()) + 1, {26, 22, 30, 10, 12}, 1);
+            QTextTable* t = table(int(d_.checks.size()) + 1, {22, 24, 32, 10, 12}, 1);
             headerRow(t, {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
                           QStringLiteral("应力比"), QStringLiteral("结论")});
             for (int i = 0; i < d_.checks.size(); ++i) {
@@ -947,17 +954,24 @@ QString namedFaces(QString content) {
 }
 
 // Qt's writer gives a table its rows and nothing more: a word processor
-// would then split a row over two pages, never repeat a header and shrink
-// the empty signature cells to one line. Every row is kept whole on its
-// page; the first row of every table after the title block is its header
-// row, repeated on each page the table reaches; the title block's
-// signature row is tall enough to sign by hand.
+// would then split a row over two pages, never repeat a header and lose the
+// shading of the captions (the writer leaves a cell's background out). Every
+// row is kept whole on its page; the first row of every table after the
+// title block is its header row, repeated on each page the table reaches;
+// the caption cells (every header cell, every other cell of the title
+// block) take a copy of their cell style with the shade. The writer also
+// names a fixed line height with an attribute word processors do not read
+// (style:line-height): as fo:line-height, the cells' lines keep their one
+// height and baseline and the signature cells their room.
 QString keptRows(const QString& content) {
     static const QString row = QStringLiteral("<table:table-row");
     static const QString rowEnd = QStringLiteral("</table:table-row>");
     static const QString tableStart = QStringLiteral("<table:table ");
+    static const QRegularExpression cellStyle(
+        QStringLiteral("<table:table-cell([^>]*) table:style-name=\"([^\"]*)\""));
     QString out;
     out.reserve(content.size() + content.size() / 8);
+    QSet<QString> shaded;
     int tables = 0, rowOfTable = 0;
     qsizetype at = 0;
     for (;;) {
@@ -975,25 +989,49 @@ QString keptRows(const QString& content) {
         if (end < 0) break;
         out += content.mid(at, r - at);
         const bool header = tables > 1 && rowOfTable == 0;
-        const bool sign = tables == 1 && rowOfTable == 2;
+        QString cells = content.mid(r + row.size(), end - r - row.size());
+        QString marked;
+        qsizetype from = 0;
+        int cell = 0;
+        for (auto it = cellStyle.globalMatch(cells); it.hasNext(); ++cell) {
+            const QRegularExpressionMatch m = it.next();
+            marked += cells.mid(from, m.capturedStart() - from);
+            QString style = m.captured(2);
+            if (header || (tables == 1 && cell % 2 == 0)) {
+                shaded.insert(style);
+                style += QStringLiteral("Shade");
+            }
+            marked += QStringLiteral("<table:table-cell%1 table:style-name=\"%2\"").arg(m.captured(1), style);
+            from = m.capturedEnd();
+        }
+        marked += cells.mid(from);
         if (header) out += QStringLiteral("<table:table-header-rows>");
-        out += row + (sign ? QStringLiteral(" table:style-name=\"SignRow\"")
-                           : QStringLiteral(" table:style-name=\"KeptRow\""));
-        out += content.mid(r + row.size(), end + rowEnd.size() - r - row.size());
+        out += row + QStringLiteral(" table:style-name=\"KeptRow\"") + marked + rowEnd;
         if (header) out += QStringLiteral("</table:table-header-rows>");
         at = end + rowEnd.size();
         ++rowOfTable;
     }
     out += content.mid(at);
-    const QString styles = QStringLiteral(
+    QString styles = QStringLiteral(
         "<style:style style:name=\"KeptRow\" style:family=\"table-row\">"
-        "<style:table-row-properties fo:keep-together=\"always\"/></style:style>"
-        "<style:style style:name=\"SignRow\" style:family=\"table-row\">"
-        "<style:table-row-properties style:min-row-height=\"12mm\" "
-        "fo:keep-together=\"always\"/></style:style>");
+        "<style:table-row-properties fo:keep-together=\"always\"/></style:style>");
+    for (const QString& name : shaded) {
+        static const QString properties = QStringLiteral("<style:table-cell-properties");
+        const qsizetype s = out.indexOf(QStringLiteral("<style:style style:name=\"%1\"").arg(name));
+        const qsizetype e = out.indexOf(QStringLiteral("</style:style>"), s);
+        if (s < 0 || e < 0) continue;
+        QString copy = out.mid(s, e - s + 14);
+        copy.replace(QStringLiteral("style:name=\"%1\"").arg(name),
+                     QStringLiteral("style:name=\"%1Shade\"").arg(name));
+        copy.replace(properties,
+                     properties + QStringLiteral(" fo:background-color=\"%1\"").arg(kHeadShade.name()));
+        styles += copy;
+    }
     static const QString automatic = QStringLiteral("<office:automatic-styles>");
     const qsizetype a = out.indexOf(automatic);
     if (a >= 0) out.insert(a + automatic.size(), styles);
+    out.replace(QStringLiteral("style:line-height=\""), QStringLiteral("fo:line-height=\""));
+    out.replace(QStringLiteral("fo:keep-together=\"true\""), QStringLiteral("fo:keep-together=\"always\""));
     return out;
 }
 
@@ -1013,6 +1051,7 @@ QString stylesXml(const Document& d) {
            faceDeclarations() +
            QStringLiteral(
                "<office:styles><style:default-style style:family=\"paragraph\">"
+               "<style:paragraph-properties style:text-autospace=\"none\"/>"
                "<style:text-properties %1 fo:font-size=\"%2pt\" style:font-size-asian=\"%2pt\" "
                "fo:language=\"en\" fo:country=\"US\" style:language-asian=\"zh\" "
                "style:country-asian=\"CN\"/></style:default-style>"

@@ -5,9 +5,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -231,6 +235,8 @@ TEST(ReportMath, CellsSetAsScriptRuns) {
     EXPECT_EQ(scripted(steps->cellAt(2, 2).firstCursorPosition().block()), QStringLiteral("[kN·m]"));
     // The note across the row.
     EXPECT_EQ(steps->cellAt(4, 0).columnSpan(), 3);
+    EXPECT_EQ(scripted(steps->cellAt(4, 0).firstCursorPosition().block()),
+              QStringLiteral("[γ]_[G][、γ]_[Q][ 为永久荷载和可变荷载的分项系数]"));
 
     ASSERT_EQ(checks->columns(), 5);
     struct Row {
@@ -338,6 +344,58 @@ TEST(ReportPdfLayout, PagesKeepRowsWholeAndRepeatHeaders) {
             EXPECT_EQ(pageOf(pages, lines(doc, next).front()), page) << b.text().toStdString();
         }
     }
+}
+
+// pdftotext of `pdf` (pages `first` to `last`, 0 for all); empty when poppler's
+// pdftotext is not installed or fails.
+QString pdfText(const QByteArray& pdf, int first = 0, int last = 0) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("report.pdf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return {};
+    file.close();
+    QStringList args;
+    if (first > 0)
+        args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+             << QString::number(last);
+    args << file.fileName() << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What a reader copies or searches from the PDF is what the page shows: a
+// lowered or raised run as its characters in place, the signs ×, ≤, ≥, ·
+// and the powers of the units as themselves; a page that continues a table
+// begins with its header row.
+TEST(ReportTextLayer, MathAndRepeatedHeadersReadAsShown) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "no pdftotext";
+    Document d = mathReport(QStringLiteral("工程一"), 6);
+    Row old;
+    old.label = QStringLiteral("截面惯性矩");
+    old.formula = QStringLiteral("Ix");
+    old.value = QStringLiteral("6262.43");
+    old.unit = QStringLiteral("cm4");
+    d.inputs << old;
+    old.unit = QStringLiteral("N/mm2");
+    d.inputs << old;
+    const QByteArray bytes = pdf(d);
+    {
+        QFile f("/tmp/ts/math.pdf");
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    const QString text = pdfText(bytes);
+    ASSERT_FALSE(text.isEmpty());
+    for (const QString& shown :
+         {QStringLiteral("Mmax = qd l2 / 8 = 19.20 × 6.002 / 8 = 86.40"), QStringLiteral("kN·m"),
+          QStringLiteral("≤ 抗弯强度设计值 f = 215"), QStringLiteral("≥ 13"), QStringLiteral("cm⁴"),
+          QStringLiteral("N/mm²"), QStringLiteral("cm3"), QStringLiteral("γG gk + γQ qk"),
+          QStringLiteral("不满足"), QStringLiteral("γG、γQ 为永久荷载")})
+        EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+    const QString second = pdfText(bytes, 2, 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("计算项目")) || second.contains(QStringLiteral("验算项目")))
+        << second.toStdString();
 }
 
 // The ToUnicode map names the unified ideograph where the face shares a
