@@ -5,7 +5,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -380,11 +382,6 @@ TEST(ReportTextLayer, MathAndRepeatedHeadersReadAsShown) {
     old.unit = QStringLiteral("N/mm2");
     d.inputs << old;
     const QByteArray bytes = pdf(d);
-    {
-        QFile f("/tmp/ts/math.pdf");
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-    }
     const QString text = pdfText(bytes);
     ASSERT_FALSE(text.isEmpty());
     for (const QString& shown :
@@ -396,6 +393,63 @@ TEST(ReportTextLayer, MathAndRepeatedHeadersReadAsShown) {
     const QString second = pdfText(bytes, 2, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("计算项目")) || second.contains(QStringLiteral("验算项目")))
         << second.toStdString();
+}
+
+// The OpenDocument report as a word processor prints it (LibreOffice,
+// converted headless to PDF): about the PDF report's pages, the header row
+// repeated on the page a table continues to, the drawing at its printed
+// size at 300 dpi or more.
+TEST(ReportOdt, WordProcessorPrintsItAsThePdf) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        GTEST_SKIP() << "no soffice or pdfimages";
+    Document d = mathReport(QStringLiteral("工程一"), 6);
+    Picture p;
+    p.size = QSizeF(600, 400);  // printed 120 mm by 80 mm
+    p.caption = QStringLiteral("计算简图");
+    p.paint = [](QPainter& painter, const QRectF& target) {
+        painter.fillRect(target, Qt::white);
+        painter.drawRect(target.adjusted(10, 10, -10, -10));
+    };
+    d.pictures << p;
+    QTemporaryDir dir;
+    QFile odtFile(dir.filePath(QStringLiteral("report.odt")));
+    ASSERT_TRUE(odtFile.open(QIODevice::WriteOnly));
+    odtFile.write(odt(d));
+    odtFile.close();
+    // A profile of its own: another office running on the machine would
+    // otherwise take the conversion over, or refuse it.
+    QProcess convert;
+    convert.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=file://") + QDir::currentPath() +
+                       QStringLiteral("/soffice-profile"),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), dir.path(), odtFile.fileName()});
+    ASSERT_TRUE(convert.waitForFinished(120000));
+    QFile converted(dir.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << convert.readAllStandardError().toStdString();
+    const QByteArray printed = converted.readAll();
+
+    static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page[^s]"));
+    const auto pages = [](const QByteArray& bytes) { return QString::fromLatin1(bytes).count(pageObject); };
+    const qsizetype ours = pages(pdf(d));
+    EXPECT_GE(ours, 3);
+    EXPECT_LE(std::abs(pages(printed) - ours), 1);
+    const QString second = pdfText(printed, 2, 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("计算项目")) || second.contains(QStringLiteral("验算项目")))
+        << second.toStdString();
+
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), converted.fileName()});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    const QStringList rows = QString::fromLatin1(images.readAllStandardOutput()).split(QLatin1Char('\n'));
+    ASSERT_GE(rows.size(), 3);
+    const QStringList image = rows[2].simplified().split(QLatin1Char(' '));
+    ASSERT_GE(image.size(), 14) << rows[2].toStdString();
+    const double widthPx = image[3].toDouble(), ppi = image[12].toDouble();
+    EXPECT_GE(ppi, 299);
+    EXPECT_NEAR(widthPx / ppi * 25.4, 120, 2);  // mm on paper
 }
 
 // The ToUnicode map names the unified ideograph where the face shares a
