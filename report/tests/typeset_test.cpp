@@ -5,7 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -417,11 +417,12 @@ TEST(ReportOdt, WordProcessorPrintsItAsThePdf) {
     ASSERT_TRUE(odtFile.open(QIODevice::WriteOnly));
     odtFile.write(odt(d));
     odtFile.close();
-    // A profile of its own: another office running on the machine would
-    // otherwise take the conversion over, or refuse it.
+    // A profile of its own, beside the test program (made once, then
+    // reused): another office running on the machine would otherwise take
+    // the conversion over, or refuse it.
     QProcess convert;
     convert.start(soffice,
-                  {QStringLiteral("-env:UserInstallation=file://") + QDir::currentPath() +
+                  {QStringLiteral("-env:UserInstallation=file://") + QCoreApplication::applicationDirPath() +
                        QStringLiteral("/soffice-profile"),
                    QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                    QStringLiteral("--outdir"), dir.path(), odtFile.fileName()});
