@@ -205,10 +205,10 @@ private:
 };
 
 // What the pages are cut between: a paragraph outside the tables or a row
-// of a table, with its span in the laid-out document. `header` is the span
-// of the header row of the table a row belongs to (empty for a paragraph,
-// a header row, or a table without one), repeated above the row when a page
-// begins with it.
+// of a table, with its span in the laid-out document. `headerTop` and
+// `headerBottom` span the header row of the table a row belongs to (equal
+// for a paragraph, a header row, or a table without one), repeated above
+// the row when a page begins with it.
 struct Piece {
     qreal top = 0, bottom = 0;
     qreal headerTop = 0, headerBottom = 0;
@@ -573,9 +573,9 @@ private:
         return cur;
     }
 
-    // Every line of every cell is as high as a line of the CJK face: the
-    // cells of a row then end together, so a row that meets the foot of a
-    // page moves to the next page whole rather than leave a caption behind.
+    // Every line of every cell is as high as a line of the CJK face: Latin
+    // and Chinese text, raised and lowered runs stand on one baseline, and
+    // the cells of a row end together.
     QTextBlockFormat cellBlockFormat(Qt::Alignment align = Qt::AlignLeft) {
         QTextBlockFormat b = blockFormat(align);
         b.setLineHeight(kCellLineMm * dotsPerMm_, QTextBlockFormat::FixedHeight);
