@@ -7,6 +7,7 @@
 #include "report/document.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <memory>
 
@@ -20,11 +21,27 @@ QByteArray pdf(const Document& d);
 QByteArray odt(const Document& d);
 QByteArray typeset(const Document& d, files::ReportFormat format);
 
-// The document pdf() paints a page of at a time: `d` laid out on `device`
-// (a PDF writer at the report's resolution) in pages of the A4 body. The
-// project and member stand in the title block's second column, a long name
-// in paragraphs of eight lines (and rows of 128 lines) broken where
-// the whole name breaks, so the layout's work grows with its length only.
-std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device);
+// A page of the PDF: the span of the laid-out document it shows and, when
+// the span continues a table, that table's header row repeated above it.
+// Lengths in the layout's units (dots of the PDF writer).
+struct PageSpan {
+    qreal top = 0, bottom = 0;
+    qreal headerTop = 0, headerBottom = 0;  // equal when no header is repeated
+};
+
+// The document pdf() paints: `d` laid out on `device` (a PDF writer at the
+// report's resolution) as one long page the width of the A4 body, and the
+// pages cut from it. Pages are cut between paragraphs and between table
+// rows, never through a row (a row taller than a page is cut between its
+// lines); a heading, a drawing and a group row stay on the page of what
+// follows them. The project and member stand in the title block's second
+// column, a long name in paragraphs of eight lines (and rows of 128 lines)
+// broken where the whole name breaks, so the layout's work grows with its
+// length only.
+struct PdfLayout {
+    std::unique_ptr<QTextDocument> document;
+    QList<PageSpan> pages;
+};
+PdfLayout pdfLayout(const Document& d, QPaintDevice* device);
 
 }  // namespace vardel::report
