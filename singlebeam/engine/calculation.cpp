@@ -150,6 +150,12 @@ Results calculate(const Inputs& in) {
     r.D = deflection.D;
     r.f = in.f;
     r.fv = in.fv;
+    r.L = in.dims.L;
+    r.Ix = in.Ix;
+    r.Wx = in.Wx;
+    r.Sx = in.Sx;
+    r.tw = in.tw;
+    r.gammaX = in.gammaX;
 
     // The section values are above 0 and γx at least 1 (the range table
     // refused any other before this point), so nothing below divides by 0.

@@ -48,9 +48,10 @@ struct Printed {
     std::string symbols;  // the formula in symbols, markup; empty for none
     std::string values;   // the same with the values substituted
 };
-// A quantity the formulas define on the way: "α = a / L = 2 / 6 = 0.333333".
+// A quantity the formulas define on the way: "α = a / L = 2 / 6 = 0.333333";
+// one read off a rule has no formula (the force count N).
 struct Definition {
-    std::string symbol, symbols, values, value;
+    std::string name, symbol, symbols, values, value;
 };
 
 // Reactions and governing moment of a case with their texts. A case with a
@@ -166,6 +167,9 @@ struct Results {
     std::string ratioText;      // "1/ 428.1", or "1/∞" when fmax = 0
     float n = 250;              // the limit denominator
     int f = 215, fv = 125;      // strengths used
+    // The section values and span the stresses and deflection used.
+    double L = 6, Ix = 0, Wx = 0, Sx = 0, tw = 0;
+    float gammaX = 1;
 
     std::array<Verdict, 3> verdicts;          // bending, shear, stiffness
     std::array<std::string, 3> summaryLines;  // the three lines of the summary

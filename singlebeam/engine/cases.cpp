@@ -63,13 +63,21 @@ public:
     bool odd = false;
 
     // A quantity defined by a formula, used by name in the formulas after.
-    Term define(const char* code, const char* markup, const Term& t) {
-        definitions.push_back({markup, t.symbols(), t.values(), formula::valueText(t.value())});
+    Term define(const char* name, const char* code, const char* markup, const Term& t) {
+        definitions.push_back({name, markup, t.symbols(), t.values(), formula::numberText(t.value())});
         return t.isSingle() ? Term::single(code, markup, float(t.value()))
                             : Term::symbol(code, markup, t.value());
     }
-    Term alpha() { return define("α", "α", a / L); }
-    Term beta() { return define("β", "β", b / L); }
+    Term alpha() { return define("荷载位置系数", "α", "α", a / L); }
+    Term beta() { return define("荷载位置系数", "β", "β", b / L); }
+
+    // The force under which the span moment peaks: Int(r) + 1, at most `last`.
+    Term count(const Term& r, double last) {
+        const double j = std::min(std::floor(r.value()) + 1, last);
+        definitions.push_back({"最大弯矩处集中力序号", "j", "Int(r) + 1", "Int(" + r.values() + ") + 1",
+                               formula::numberText(j)});
+        return Term::symbol("j", "j", j);
+    }
 
     std::vector<Definition> definitions;
 };
@@ -312,10 +320,9 @@ constexpr CaseFormulas kFormulas[] = {
          const Term &N = v.N, &Pd = v.Pd, &L = v.L;
          // Largest span moment: under the first force after which the shear
          // turns negative; r = RA / Pd.
-         const double nv = v.n.value(), rv = (3 * nv - 1) * (nv - 1) / (8 * nv);
          const Term n = v.n;
-         const Term r = Term::symbol("r", "r", rv);
-         const Term j = Term::symbol("j", "j", std::min(std::floor(rv) + 1, nv - 1));
+         const Term r = v.define("跨中弯矩系数", "r", "r", (3 * n - 1) * (n - 1) / (8 * n));
+         const Term j = v.count(r, n.value() - 1);
          return {RA((3 * N * N - 4 * N + 1) / (8 * N) * Pd),
                  RB((5 * N * N - 4 * N - 1) / (8 * N) * Pd),
                  {M(Pd * L / n * (r * j - j * (j - 1) / 2), kCountText),
@@ -325,10 +332,9 @@ constexpr CaseFormulas kFormulas[] = {
     {"2-5",
      [](Vars& v) -> CaseForces {
          const Term &N = v.N, &Pd = v.Pd, &L = v.L;
-         const double nv = v.n.value(), rv = (6 * nv * nv - 1) / (16 * nv);
          const Term n = v.n;
-         const Term r = Term::symbol("r", "r", rv);
-         const Term j = Term::symbol("j", "j", std::min(std::floor(rv) + 1, nv));
+         const Term r = v.define("跨中弯矩系数", "r", "r", (6 * n * n - 1) / (16 * n));
+         const Term j = v.count(r, n.value());
          return {RA((6 * N * N - 1) / (16 * N) * Pd),
                  RB((10 * N * N + 1) / (16 * N) * Pd),
                  {M(Pd * L / n * (r * (j - 0.5) - j * (j - 1) / 2), kCountText),
@@ -389,10 +395,10 @@ constexpr CaseFormulas kFormulas[] = {
          // while RA covers the rising load, else in the rising part.
          if (qd.value() == 0) return {rA, rB, {M(Term::whole(0)), MBt}};
          if (A.value() >= qd.value() * a.value() / 2) {
-             const Term x0 = v.define("x0", "x_{0}", a / 2 + A / qd);
+             const Term x0 = v.define("剪力为零处位置", "x0", "x_{0}", a / 2 + A / qd);
              return {rA, rB, {M(qd * pow(x0, 2) / 2 - qd * a * a / 6, "(其中x0 = a / 2 + RA / qd)"), MBt}};
          }
-         const Term x0 = v.define("x0", "x_{0}", sqrt(2 * a * A / qd));
+         const Term x0 = v.define("剪力为零处位置", "x0", "x_{0}", sqrt(2 * a * A / qd));
          return {rA, rB, {M(lit(2.0) / 3 * A * x0, "(其中x0 = Sqr(2 * a * RA / qd))"), MBt}};
      },
      kElastic},
@@ -441,7 +447,7 @@ constexpr CaseFormulas kFormulas[] = {
          const Term &L = v.L, &a = v.a, &b = v.b, &Pd = v.Pd;
          const Term alpha = v.alpha();
          // (1 + 2β) is formed in single precision from a single β.
-         const Term beta = v.define("β", "β", (b / L).toSingle());
+         const Term beta = v.define("荷载位置系数", "β", "β", (b / L).toSingle());
          return {RA(Pd * b * b / pow(L, 2) * (1 + 2 * alpha), kAlphaText),
                  RB(Pd * a * a / pow(L, 2) * (1 + 2 * beta), kBetaText),
                  {M(2 * Pd * pow(a, 2) * pow(b, 2) / pow(L, 3)), MA(-Pd * a * b * b / (L * L)),
@@ -720,7 +726,9 @@ double elasticMaximum(const LoadCase& lc, const Dimensions& d, double W, int n) 
 Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads) {
     Vars v(d, loads);
     if (lc.rule == GeometryRule::N) {
+        // L / c rounded down unless its fraction reaches 0.9: a rule, no formula.
         const float N = forceN(d.L, d.c);
+        v.definitions.push_back({"集中力个数", "N", "", "", formula::numberText(N)});
         v.N = Term::single("N", "N", N);
         v.n = Term::symbol("N", "N", N);
         v.odd = isOddN(N);
@@ -744,10 +752,10 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
 Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads) {
     Vars v(d, loads);
     if (lc.rule == GeometryRule::N) {
-        const float N = deflectionN(d.L, d.c);
-        v.N = Term::single("N", "N", N);
-        v.n = Term::symbol("N", "N", N);
-        v.odd = isOddN(N);
+        // The deflection formulas take L / c itself, in single precision.
+        v.N = v.define("挠度公式中的N", "N", "N", (v.L / v.c).toSingle());
+        v.n = Term::symbol("N", "N", v.N.value());
+        v.odd = isOddN(float(v.N.value()));
     }
     std::optional<Named> r;
     if (const auto closed = formulasOf(lc).deflection) r = closed(v);

@@ -31,6 +31,11 @@ bool sideBySide(const std::string& left, const std::string& right, bool leftIsQu
 }  // namespace
 
 std::string valueText(double v) {
+    const std::string t = numberText(v);
+    return v < 0 && t != "0" ? "(" + t + ")" : t;
+}
+
+std::string numberText(double v) {
     if (v == 0) return "0";
     // Six significant digits in fixed notation, trailing zeros dropped.
     const int before = std::fabs(v) >= 1 ? int(std::floor(std::log10(std::fabs(v)))) + 1 : 0;
@@ -45,7 +50,7 @@ std::string valueText(double v) {
         if (t.back() == '.') t.pop_back();
     }
     if (t == "-0") t = "0";
-    return v < 0 && t != "0" ? "(" + t + ")" : t;
+    return t;
 }
 
 Term Term::symbol(std::string code, std::string markup, double value) {

@@ -83,5 +83,7 @@ private:
 // A number as it is substituted into a formula: at most six significant
 // digits, no exponent, a negative number in parentheses.
 std::string valueText(double v);
+// The same without the parentheses, as a result is shown.
+std::string numberText(double v);
 
 }  // namespace vardel::singlebeam::formula

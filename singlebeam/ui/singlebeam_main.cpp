@@ -628,10 +628,15 @@ void SingleBeamMain::showResults(const Results& r) {
 
 QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
-    const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(reportInput(texts, *last_, s(dateTime_)))) lines << q(l);
+    for (const std::string& l : reportLines(lastCalculation())) lines << q(l);
     return files::joinReport(lines);
+}
+
+// The last calculation with the input texts as they stand, as both reports
+// show it.
+calc::Calculation SingleBeamMain::lastCalculation() const {
+    return calculation(reportTexts(recordTexts(), *last_, s(dateTime_)), *last_);
 }
 
 bool SingleBeamMain::refuseUnsavable() {
@@ -647,8 +652,8 @@ void SingleBeamMain::saveReport() {
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
         [this] { return composeReport(); }, ui_->Label36, nullptr,
-        [](files::ReportFormat format, const QString& text) {
-            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        [this](files::ReportFormat format, const QString&) {
+            return report::typeset(reportDocument(lastCalculation(), *last_->loadCase), format);
         });
     // The path and its caption show once a report has been written.
     if (written) {
