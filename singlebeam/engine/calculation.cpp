@@ -194,7 +194,7 @@ Results calculate(const Inputs& in) {
     // Nothing shown may be infinite or undefined, and no check may pass on
     // such a value: inputs that overflow the arithmetic are refused.
     if (num::overflowed({r.RA, r.RB, r.Mmax, r.D, r.sigma, r.tauA, r.tauB, r.fmax, r.ratio}))
-        return refuse(Refusal::Overflow, kOverflowText);
+        return refuse(Refusal::Overflow, num::kTooLargeText);
 
     // Stresses and deflections act either way: each check compares the
     // magnitude with its limit, and the texts keep the sign as computed.

@@ -99,7 +99,7 @@ enum class Refusal {
     TooManyLoads,  // the spacing c gives more than kMostEqualForces forces
     NoLimit,       // the limit text gives no denominator above 0
     Range,         // an input outside its range (ranges.h), or a box holding no number
-    Overflow,      // the arithmetic overflowed (kOverflowText)
+    Overflow,      // the arithmetic overflowed (num::kTooLargeText)
 };
 // A code the catalogue does not hold (typed, or read from a record) names no
 // beam: the case shown beside it is another one, so nothing is computed

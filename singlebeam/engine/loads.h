@@ -37,10 +37,6 @@ struct LoadComponents {
 // number, as while it is being retyped).
 bool holdsNoValue(const LoadComponents& in);
 
-// Shown with the stop icon when the inputs are so large that the arithmetic
-// overflows; nothing is computed and the last results stay.
-inline constexpr const char* kOverflowText = "输入数值过大，无法验算！";
-
 // Characteristic (k) and design (d) totals, each rounded with round2.
 struct LoadTotals {
     double Pk = 72, Pd = 93.6;    // kN
@@ -51,7 +47,9 @@ struct LoadTotals {
 // The six totals in their order: Pk, Pd, qk, qd, Mk, Md, with
 // Md = γG·Mg + (γQ·Mq formed in single precision). Returns false, and leaves
 // `totals` untouched, when a total overflows the arithmetic (inputs near the
-// largest double); the window then refuses with kOverflowText.
+// largest double); the window then refuses with
+// num::kTooLargeText (common/range.h), nothing computed and the last results
+// kept.
 bool Total_Load(const LoadComponents& in, LoadTotals& totals);
 
 // A total typed by hand, as stored: round2 of the parsed value. It is used

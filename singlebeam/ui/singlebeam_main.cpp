@@ -489,9 +489,7 @@ void SingleBeamMain::totalLoad() {
         // The totals stay as they were, and the check refuses until the
         // components can be totalled again. A box being retyped (empty for a
         // moment) is no slip to be told of.
-        if (!holdsNoValue(loads_))
-            ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
-                             Icon::Stop);
+        if (!holdsNoValue(loads_)) tellOutOfRange(ctx_.seam, this, num::kTooLargeText);
         return;
     }
     // Each box takes its total as plain number text, and its change handling
@@ -602,11 +600,12 @@ void SingleBeamMain::calculate() {
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
         // Nothing computed: the last results stay on screen. Inputs out of
-        // range are told as an overflow is, with the stop icon; the case's
-        // own refusals (no forces, too many, no limit) as a warning.
-        const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
-        ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
-                         outOfRange ? Icon::Stop : Icon::Exclamation);
+        // range are told as every check tells them; the case's own refusals
+        // (no case, no forces, too many, no limit) as a warning.
+        if (r.refusal == Refusal::Overflow || r.refusal == Refusal::Range)
+            tellOutOfRange(ctx_.seam, this, r.refusalText);
+        else
+            ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle), Icon::Exclamation);
         return;
     }
     showResults(r);
@@ -642,7 +641,7 @@ calc::Calculation SingleBeamMain::lastCalculation() const {
 bool SingleBeamMain::refuseUnsavable() {
     const std::string why = unsavableText(recordTexts());
     if (why.empty()) return false;
-    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Stop);
+    tellOutOfRange(ctx_.seam, this, why);
     return true;
 }
 
