@@ -56,8 +56,8 @@ bool Total_Load(const LoadComponents& in, LoadTotals& totals);
 // as it stands until a component or factor changes and Total_Load runs again.
 double storedTotal(double parsed);
 
-// Section values as stored from the boxes.
-double storedIx(double parsed);  // cm⁴; 0 becomes 0.0001
+// Section values are stored as parsed: a zero one is refused by the range
+// table (ranges.h) when the check runs, never replaced by a small value.
 // Web thickness in mm. A rectangular tube has two webs: the typed wall
 // thickness is doubled when the section kind (the kind text the record keeps)
 // is a tube, "等边矩形管" or "不等边矩形管".

@@ -180,7 +180,7 @@ private:
                 dims_.c = storedDimension(v);
                 return;
             case Ix:
-                in.Ix = storedIx(v);
+                in.Ix = v;
                 return;
             case Wx:
                 in.Wx = v;

@@ -334,8 +334,7 @@ void SingleBeamMain::wire() {
         connect(ui_.get()->*t.edit, &QLineEdit::textChanged, this,
                 [this, v = t.value](const QString& x) { totals_.*v = storedTotal(parsed(x)); });
 
-    connect(ui_->Text19, &QLineEdit::textChanged, this,
-            [this](const QString& t) { Ix_ = storedIx(parsed(t)); });
+    connect(ui_->Text19, &QLineEdit::textChanged, this, [this](const QString& t) { Ix_ = parsed(t); });
     connect(ui_->Text20, &QLineEdit::textChanged, this, [this](const QString& t) { Wx_ = parsed(t); });
     connect(ui_->Text21, &QLineEdit::textChanged, this, [this](const QString& t) { Sx_ = parsed(t); });
     connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = num::single(v); });

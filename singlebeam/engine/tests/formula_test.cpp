@@ -140,6 +140,14 @@ TEST(SingleBeamFormulas, PrintedSubstitutionGivesPrintedResult) {
                     for (const Definition& def : *defs)
                         if (!def.symbols.empty())
                             expectGives({def.symbol, def.symbols, def.values}, std::stod(def.value), what);
+                // No load, no forces and no deflection, exactly: a formula
+                // dividing by the load (RA² / 2qd) is not taken then.
+                if (w == 0) {
+                    EXPECT_EQ(f.RA, 0) << what;
+                    EXPECT_EQ(f.RB, 0) << what;
+                    EXPECT_EQ(f.Mmax, 0) << what;
+                    EXPECT_EQ(D.D, 0) << what;
+                }
                 // Every case prints its moment as a formula, never a bare value.
                 EXPECT_FALSE(f.MmaxFormula.symbols.empty()) << what;
             }
