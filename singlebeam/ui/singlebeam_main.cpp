@@ -334,8 +334,7 @@ void SingleBeamMain::wire() {
         connect(ui_.get()->*t.edit, &QLineEdit::textChanged, this,
                 [this, v = t.value](const QString& x) { totals_.*v = storedTotal(parsed(x)); });
 
-    connect(ui_->Text19, &QLineEdit::textChanged, this,
-            [this](const QString& t) { Ix_ = storedIx(parsed(t)); });
+    connect(ui_->Text19, &QLineEdit::textChanged, this, [this](const QString& t) { Ix_ = parsed(t); });
     connect(ui_->Text20, &QLineEdit::textChanged, this, [this](const QString& t) { Wx_ = parsed(t); });
     connect(ui_->Text21, &QLineEdit::textChanged, this, [this](const QString& t) { Sx_ = parsed(t); });
     connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = num::single(v); });
@@ -489,9 +488,7 @@ void SingleBeamMain::totalLoad() {
         // The totals stay as they were, and the check refuses until the
         // components can be totalled again. A box being retyped (empty for a
         // moment) is no slip to be told of.
-        if (!holdsNoValue(loads_))
-            ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
-                             Icon::Stop);
+        if (!holdsNoValue(loads_)) tellOutOfRange(ctx_.seam, this, num::kTooLargeText);
         return;
     }
     // Each box takes its total as plain number text, and its change handling
@@ -602,11 +599,12 @@ void SingleBeamMain::calculate() {
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
         // Nothing computed: the last results stay on screen. Inputs out of
-        // range are told as an overflow is, with the stop icon; the case's
-        // own refusals (no forces, too many, no limit) as a warning.
-        const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
-        ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
-                         outOfRange ? Icon::Stop : Icon::Exclamation);
+        // range are told as every check tells them; the case's own refusals
+        // (no case, no forces, too many, no limit) as a warning.
+        if (r.refusal == Refusal::Overflow || r.refusal == Refusal::Range)
+            tellOutOfRange(ctx_.seam, this, r.refusalText);
+        else
+            ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle), Icon::Exclamation);
         return;
     }
     showResults(r);
@@ -628,16 +626,21 @@ void SingleBeamMain::showResults(const Results& r) {
 
 QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
-    const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(reportInput(texts, *last_, s(dateTime_)))) lines << q(l);
+    for (const std::string& l : reportLines(lastCalculation())) lines << q(l);
     return files::joinReport(lines);
+}
+
+// The last calculation with the input texts as they stand, as both reports
+// show it.
+calc::Calculation SingleBeamMain::lastCalculation() const {
+    return calculation(reportTexts(recordTexts(), *last_, s(dateTime_)), *last_);
 }
 
 bool SingleBeamMain::refuseUnsavable() {
     const std::string why = unsavableText(recordTexts());
     if (why.empty()) return false;
-    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Stop);
+    tellOutOfRange(ctx_.seam, this, why);
     return true;
 }
 
@@ -647,8 +650,8 @@ void SingleBeamMain::saveReport() {
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
         [this] { return composeReport(); }, ui_->Label36, nullptr,
-        [](files::ReportFormat format, const QString& text) {
-            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        [this](files::ReportFormat format, const QString&) {
+            return report::typeset(reportDocument(lastCalculation(), *last_->loadCase), format);
         });
     // The path and its caption show once a report has been written.
     if (written) {

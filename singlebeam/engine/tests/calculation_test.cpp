@@ -1,4 +1,6 @@
 #include "singlebeam/engine/calculation.h"
+
+#include "common/range.h"
 #include "singlebeam/engine/elastic.h"
 
 #include <gtest/gtest.h>
@@ -627,7 +629,7 @@ TEST(SingleBeamMends, OverflowIsRefused) {
     for (const auto& c : cases) {
         const Results r = calculate(c.in);
         EXPECT_EQ(r.refusal, Refusal::Overflow) << c.what;
-        EXPECT_EQ(r.refusalText, kOverflowText) << c.what;
+        EXPECT_EQ(r.refusalText, vardel::num::kTooLargeText) << c.what;
     }
 }
 
