@@ -271,8 +271,8 @@ void BeamForm1::showResults(const CheckResult& r) {
 
     for (const VerdictLabels& m : kVerdictLabels) {
         const Verdict& v = r.verdicts[m.verdict];
-        (ui_.get()->*m.mark)->setText(q(v.mark));
-        const QColor c = v.ok() ? kPassColour : kFailColour;
+        (ui_.get()->*m.mark)->setText(q(v.mark()));
+        const QColor c = v.ok ? kPassColour : kFailColour;
         setForeground(ui_.get()->*m.mark, c);
         setForeground(ui_.get()->*m.value, c);
     }

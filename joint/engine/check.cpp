@@ -35,7 +35,7 @@ void judge(Verdict& v, double demand, double capacity) {
     const double size = std::fabs(demand);
     const bool ok = num::atMost(size, capacity);
     v.relation = !ok ? " > " : (size == capacity ? " = " : " < ");
-    if (!ok) v.mark = " False！";
+    v.ok = ok;
 }
 
 CheckResult refused(const CheckInput& in, Outcome outcome, std::string text) {
@@ -232,23 +232,23 @@ CheckResult Joint_Check(const CheckInput& input) {
     // The panel zone shears either way with the moment.
     Verdict& vt = r.verdicts[VerdictTau];
     judge(vt, r.tau, r.fv);
-    if (!vt.ok()) r.panelZoneAdvice = kPanelZoneAdvice;
+    if (!vt.ok) r.panelZoneAdvice = kPanelZoneAdvice;
     if (!num::atMost(r.sigma, r.f)) r.webAdvice = kWebAdvice;
     judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
     judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);
-    r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() ||
-               (in.connection == Connection::BeamToColumn && !vt.ok());
+    r.failed = !r.verdicts[VerdictNt].ok || !r.verdicts[VerdictNv].ok ||
+               (in.connection == Connection::BeamToColumn && !vt.ok);
 
     const std::string cr = "\r";
     const std::string L1 = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" +
                            r.verdicts[VerdictNt].relation + "设计预拉力  0.8*P：" +
-                           signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark;
+                           signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark();
     const std::string L2 = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" +
                            r.verdicts[VerdictNv].relation + "抗剪承载力设计值 Nvb：" + signedText(r.Nvb) +
-                           "KN" + r.verdicts[VerdictNv].mark;
+                           "KN" + r.verdicts[VerdictNv].mark();
     const std::string L3 = "端板所需厚度 t≥" + signedText(r.t) + "  mm ";
     const std::string L4 = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + vt.relation +
-                           " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark;
+                           " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark();
     if (in.connection == Connection::BeamToColumn) {
         r.verdictText = L1 + cr + L2 + cr + L4 + cr + L3 + cr;
         if (!r.panelZoneAdvice.empty()) r.verdictText += cr + r.panelZoneAdvice;

@@ -329,7 +329,7 @@ ReportInput reportInput(const RecordTexts& t, const Results& r, const std::strin
     in.summaryLines = r.summaryLines;
     // The four marks: bending, shear at A, shear at B, stiffness.
     constexpr VerdictIndex kMarks[] = {Bending, Shear, Shear, Stiffness};
-    for (int i = 0; i < 4; ++i) in.marks[size_t(i)] = r.verdicts[kMarks[i]].mark;
+    for (int i = 0; i < 4; ++i) in.marks[size_t(i)] = r.verdicts[kMarks[i]].mark();
     return in;
 }
 

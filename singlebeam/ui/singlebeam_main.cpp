@@ -619,8 +619,8 @@ void SingleBeamMain::showResults(const Results& r) {
                      r.passed ? Icon::Exclamation : Icon::Stop);
     for (const MarkRow& m : kMarks) {
         const Verdict& v = r.verdicts[m.verdict];
-        (ui_.get()->*m.mark)->setText(q(v.mark));
-        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok() ? kPassColour : kFailColour);
+        (ui_.get()->*m.mark)->setText(q(v.mark()));
+        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok ? kPassColour : kFailColour);
     }
 }
 
