@@ -20,6 +20,7 @@
 #include "files/record.h"
 #include "report/typeset.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -58,17 +59,6 @@ constexpr VerdictLabels kVerdictLabels[] = {
     {Shear, &Form::Label51, &Form::Label25},
     {Deflection, &Form::Label52, &Form::Label27},
 };
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// The text a record keeps for a control: a text box's text or a list's text.
-QString textOf(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    return {};
-}
 
 void setTextOf(QWidget* w, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -299,7 +289,7 @@ QString BeamForm1::composeReport() const {
 void BeamForm1::saveReport() {
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QStringLiteral(" 次梁尚未进行验算！"),
-        [this] { return composeReport(); }, ui_->Label54, nullptr,
+        [this] { return composeReport(); }, ui_->Label54,
         [](files::ReportFormat format, const QString& text) {
             return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
         });
