@@ -6,7 +6,6 @@
 #include "common/range.h"
 
 #include <cmath>
-#include <cstddef>
 #include <functional>
 #include <string>
 

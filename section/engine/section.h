@@ -9,7 +9,7 @@
 //     rectTube(RectTubeInput)    rectangular / square hollow section, sharp corners
 //   Stored tables ("section/engine/tables.h"): cold-formed C and Z rows, hot-rolled
 //     I-beams, channels, equal and unequal angles, hot-rolled H, round tubes,
-//     with the list texts and the label texts a clicked row shows.
+//     with the list texts and the texts a clicked row shows.
 //   Size tables ("section/engine/size_tables.h"): the printed tables of the four
 //     size-table windows as rows of cell texts.
 //

@@ -1,4 +1,4 @@
-// The stored tables, compiled in from the CSV copies in data/, and the label
+// The stored tables, compiled in from the CSV copies in data/, and the
 // texts a clicked row shows.
 #include "section/engine/tables.h"
 
