@@ -134,11 +134,12 @@ std::string Joint_InputRefusal(const CheckInput& in);
 // check refuses, to be corrected later, but never a NaN or an infinity).
 std::string Joint_RecordRefusal(const CheckInput& in);
 
-// One verdict of the check: the relation of the two sides and the mark.
+// One verdict of the check: the relation of the two sides and whether it
+// passes; the mark that ends its summary line follows from the verdict.
 struct Verdict {
     std::string relation = " < ";  // " < ", " > " or " = "
-    std::string mark = " OK！";    // " OK！" or " False！"
-    bool ok() const { return mark == " OK！"; }
+    bool ok = true;
+    std::string mark() const { return ok ? " OK！" : " False！"; }
 };
 enum VerdictIndex { VerdictNt = 0, VerdictNv = 1, VerdictTau = 2 };
 

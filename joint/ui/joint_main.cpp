@@ -26,6 +26,7 @@
 #include "joint/engine/documents.h"
 #include "joint/ui/joint_drawing.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/drawing_view.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
@@ -44,13 +45,6 @@ using Form = Ui::Joint_Main;
 
 const QColor kWhite(255, 255, 255);
 const QColor kDisabledText(64, 64, 64);
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string u(const QString& s) {
-    return s.toStdString();
-}
 
 // Boxes parsed into the check's inputs on every change, with their opening
 // texts. The focus-loss guard of a box, where it has one, is named too.
@@ -94,14 +88,6 @@ const ResultLabel kAfterVerdict[] = {
     {&Form::Label55, [](const CheckResult& r) { return num::plain(r.t); }},
     {&Form::Label45, [](const CheckResult& r) { return num::plain(r.P); }},
 };
-
-// Sets a list's text; a text that is exactly an entry selects that entry, so
-// whatever follows the selection agrees with the text shown.
-void setListText(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0 && index != combo->currentIndex()) combo->setCurrentIndex(index);
-    if (combo->currentText() != text) combo->setEditText(text);
-}
 
 template <std::size_t N>
 void fillList(QComboBox* combo, const std::array<const char*, N>& items, const char* text) {
@@ -339,7 +325,7 @@ void JointMain::saveReport() {
     };
     // The path and its caption show once a report has been written.
     if (files::saveReport(ctx_.seam, this, last_.has_value(), QString::fromUtf8(kMissingCheckText), compose,
-                          ui_->Label37, nullptr, typeset)) {
+                          ui_->Label37, typeset)) {
         ui_->Label35->show();
         ui_->Label37->show();
     }
@@ -401,13 +387,13 @@ void JointMain::restore(const RestoreStep& step) {
             chooseArrangement(!step.choice);
             return;
         case RecordField::Rows:
-            setListText(ui_->Combo1, text);
+            setListText(ui_->Combo1, text, ListText::KeepChoice);
             return;
         case RecordField::BoltSize:
-            setListText(ui_->Combo2, text);
+            setListText(ui_->Combo2, text, ListText::KeepChoice);
             return;
         case RecordField::Mu:
-            setListText(ui_->Combo3, text);
+            setListText(ui_->Combo3, text, ListText::KeepChoice);
             return;
         case RecordField::BoltClass:
             (step.choice ? ui_->Option4 : ui_->Option3)->setChecked(true);

@@ -206,21 +206,22 @@ Results calculate(const Inputs& in) {
     const bool equal[3] = {std::fabs(r.sigma) == r.f, std::fabs(r.tauMax) == r.fv, std::fabs(r.ratio) == r.n};
     for (int i = 0; i < 3; ++i) {
         if (!r.passed && fails[i]) {
-            r.verdicts[i] = {" > ", " false!"};
+            r.verdicts[i] = {" > ", false};
         } else if (r.passed && equal[i]) {
-            r.verdicts[i] = {" = ", " ok! "};
+            r.verdicts[i] = {" = ", true};
         }
     }
     const Verdict* v = r.verdicts.data();
     r.summaryLines[0] = "弯曲正应力    σmax= " + num::signedText(r.sigma) + " N/mm2" + v[0].relation +
-                        " 抗弯设计值  f :" + num::signedText(static_cast<double>(r.f)) + " N/mm2" + v[0].mark;
+                        " 抗弯设计值  f :" + num::signedText(static_cast<double>(r.f)) + " N/mm2" +
+                        v[0].mark();
     r.summaryLines[1] = "支座最大剪应力τmax= " + num::signedText(r.tauMax) + " N/mm2" + v[1].relation +
                         " 抗剪设计值 fv :" + num::signedText(static_cast<double>(r.fv)) + " N/mm2" +
-                        v[1].mark;
+                        v[1].mark();
     r.summaryLines[2] = std::string(r.cantilever ? "跨中挠度相对值 v=2L/ " : "跨中挠度相对值  v=L/ ") +
                         num::signedText(r.ratio) + v[2].relation +
                         (r.cantilever ? " 挠度控制值  ［v］:2L/" : " 挠度控制值  ［v］:L/") +
-                        num::signedText(r.n) + v[2].mark;
+                        num::signedText(r.n) + v[2].mark();
     return r;
 }
 

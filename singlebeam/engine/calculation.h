@@ -127,11 +127,12 @@ inline constexpr const char* kRefusalTitle = "注意";
 // icon when it passes, OK.
 inline constexpr const char* kSummaryTitle = "校核结果";
 
-// One verdict: the relation of the summary line and the mark.
+// One verdict: the relation of the summary line and whether it passes; the
+// mark that ends the line follows from the verdict.
 struct Verdict {
     std::string relation = " < ";  // " < ", " > " or " = "
-    std::string mark = " ok! ";    // " ok! " or " false!"
-    bool ok() const { return mark == " ok! "; }
+    bool ok = true;
+    std::string mark() const { return ok ? " ok! " : " false!"; }
 };
 enum VerdictIndex { Bending = 0, Shear = 1, Stiffness = 2 };
 

@@ -25,6 +25,7 @@
 #include "files/record.h"
 #include "report/typeset.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -49,16 +50,10 @@ const QColor kWindowBackground(Qt::white);
 // The system colour of inactive borders, the background of a locked box.
 const QColor kInactiveBorder(0xD4, 0xD0, 0xC8);
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
 // A value a check reads: no number in the box is no value (NaN), which the
 // check refuses, never a silent 0.
 double parsed(const QString& t) {
-    return readNumber(s(t));
+    return readNumber(u(t));
 }
 
 // A load component box and the field it sets.
@@ -165,33 +160,12 @@ const char* const kGammaX[] = {"1.0", "1.05", "1.15", "1.2"};
 const char* const kLimits[] = {"L/100", "L/150", "L/180", "L/200", "L/240", "L/250", "L/300",
                                "L/350", "L/400", "L/500", "L/600", "L/750", "L/1000"};
 
-QString textOf(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    return {};
-}
-
 void fillCombo(QComboBox* combo, std::initializer_list<const char*> entries) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
 }
 template <size_t N>
 void fillCombo(QComboBox* combo, const char* const (&entries)[N]) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-}
-
-// Sets a list's text as a click on that entry would, or as typed when the
-// text is no entry (an editable list).
-void setListText(QComboBox* combo, const QString& text) {
-    const int i = combo->findText(text);
-    if (i >= 0 && combo->currentIndex() != i) {
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    } else if (combo->isEditable()) {
-        combo->setEditText(text);
-    } else if (i >= 0) {
-        emit combo->activated(i);
-    }
 }
 
 vardel::Icon noIcon() {
@@ -300,7 +274,7 @@ void SingleBeamMain::wire() {
         connect(list, &QListWidget::itemClicked, this, [this, list] {
             const QList<QListWidgetItem*> chosen = list->selectedItems();
             const LoadCase* lc =
-                chosen.isEmpty() ? nullptr : findCase(s(chosen.first()->data(Qt::UserRole).toString()));
+                chosen.isEmpty() ? nullptr : findCase(u(chosen.first()->data(Qt::UserRole).toString()));
             // Only a code of this list becomes current; otherwise the current
             // case is applied again.
             if (lc) case_ = lc;
@@ -308,7 +282,7 @@ void SingleBeamMain::wire() {
         });
     }
     connect(ui_->Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (const LoadCase* lc = findCase(s(t)); lc && lc != case_) chooseCase(lc);
+        if (const LoadCase* lc = findCase(u(t)); lc && lc != case_) chooseCase(lc);
     });
 
     NumEdit* dims[] = {ui_->Text2, ui_->Text3, ui_->Text4, ui_->Text5};
@@ -343,7 +317,7 @@ void SingleBeamMain::wire() {
         lookUpBending();
     });
     connect(ui_->Text15, &QLineEdit::textChanged, this, [this](const QString& t) {
-        tw_ = storedWebThickness(parsed(t), s(sectionKind_));
+        tw_ = storedWebThickness(parsed(t), u(sectionKind_));
         lookUpShear();
     });
     connect(ui_->Combo7, &QComboBox::activated, this,
@@ -351,7 +325,7 @@ void SingleBeamMain::wire() {
     connect(ui_->Combo8, &QComboBox::editTextChanged, this,
             [this](const QString& t) { gammaX_ = num::single(parsed(t)); });
     connect(ui_->Combo10, &QComboBox::activated, this, [this](int i) {
-        grade_ = gradeOf(s(ui_->Combo10->itemText(i)));
+        grade_ = gradeOf(u(ui_->Combo10->itemText(i)));
         lookUpBending();
         lookUpShear();
     });
@@ -373,9 +347,9 @@ void SingleBeamMain::loadDefaults() {
     ui_->Image1->setDrawing(caseDrawing(kCases[0]));
     // 2. Factor texts, support type and case.
     for (const Factor& f : kFactors)
-        setListText(ui_.get()->*f.combo, QString::fromUtf8(f.dead ? "1.2" : "1.4"));
-    setListText(ui_->Combo8, QStringLiteral("1.05"));
-    setListText(ui_->Combo9, QStringLiteral("L/250"));
+        setListText(ui_.get()->*f.combo, QString::fromUtf8(f.dead ? "1.2" : "1.4"), ListText::AsClicked);
+    setListText(ui_->Combo8, QStringLiteral("1.05"), ListText::AsClicked);
+    setListText(ui_->Combo9, QStringLiteral("L/250"), ListText::AsClicked);
     ui_->Combo10->setCurrentIndex(0);
     ui_->Combo11->setCurrentIndex(0);
     chooseType(1);
@@ -516,7 +490,7 @@ void SingleBeamMain::setSectionCaption(const QString& caption) {
 
 void SingleBeamMain::setSectionKind(const QString& kind) {
     setSectionKindText(kind);
-    if (const int picture = pictureOfKind(s(kind))) ui_->Picture1->setDrawing(sectionPicture(picture));
+    if (const int picture = pictureOfKind(u(kind))) ui_->Picture1->setDrawing(sectionPicture(picture));
 }
 
 void SingleBeamMain::chooseFamily(const QString& family) {
@@ -532,7 +506,7 @@ void SingleBeamMain::chooseFamily(const QString& family) {
     for (const Family& f : kFamilies) {
         if (family != QString::fromUtf8(f.text)) continue;
         setSectionLocked(true);
-        setListText(ui_->Combo8, QStringLiteral("1.05"));
+        setListText(ui_->Combo8, QStringLiteral("1.05"), ListText::AsClicked);
         if (f.locked == section::LockedFamily::WeldedH) {
             ui_->Combo10->setEnabled(true);
             ui_->Combo10->setToolTip(QString());
@@ -583,7 +557,7 @@ void SingleBeamMain::calculate() {
     // The code as the box holds it: while it holds no code of the catalogue
     // the case shown is the one chosen before, and the check refuses rather
     // than compute that one under another name.
-    in.code = s(ui_->Text1->text());
+    in.code = u(ui_->Text1->text());
     in.dims = dims_;
     in.components = loads_;
     in.loads = totals_;
@@ -595,7 +569,7 @@ void SingleBeamMain::calculate() {
     in.gammaX = gammaX_;
     in.f = f_;
     in.fv = fv_;
-    in.limit = s(ui_->Combo9->currentText());
+    in.limit = u(ui_->Combo9->currentText());
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
         // Nothing computed: the last results stay on screen. Inputs out of
@@ -617,8 +591,8 @@ void SingleBeamMain::showResults(const Results& r) {
                      r.passed ? Icon::Exclamation : Icon::Stop);
     for (const MarkRow& m : kMarks) {
         const Verdict& v = r.verdicts[m.verdict];
-        (ui_.get()->*m.mark)->setText(q(v.mark));
-        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok() ? kPassColour : kFailColour);
+        (ui_.get()->*m.mark)->setText(q(v.mark()));
+        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok ? kPassColour : kFailColour);
     }
 }
 
@@ -634,7 +608,7 @@ QString SingleBeamMain::composeReport() const {
 // The last calculation with the input texts as they stand, as both reports
 // show it.
 calc::Calculation SingleBeamMain::lastCalculation() const {
-    return calculation(reportTexts(recordTexts(), *last_, s(dateTime_)), *last_);
+    return calculation(reportTexts(recordTexts(), *last_, u(dateTime_)), *last_);
 }
 
 bool SingleBeamMain::refuseUnsavable() {
@@ -649,7 +623,7 @@ void SingleBeamMain::saveReport() {
     if (last_ && refuseUnsavable()) return;
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
-        [this] { return composeReport(); }, ui_->Label36, nullptr,
+        [this] { return composeReport(); }, ui_->Label36,
         [this](files::ReportFormat format, const QString&) {
             return report::typeset(reportDocument(lastCalculation(), *last_->loadCase), format);
         });
@@ -675,9 +649,9 @@ QList<QWidget*> SingleBeamMain::recordControls() const {
 RecordTexts SingleBeamMain::recordTexts() const {
     RecordTexts texts;
     const QList<QWidget*> controls = recordControls();
-    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = s(textOf(controls[i]));
-    texts[SlotKind - 1] = s(sectionKind_);
-    texts[SlotSection - 1] = s(sectionCaption_);
+    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = u(textOf(controls[i]));
+    texts[SlotKind - 1] = u(sectionKind_);
+    texts[SlotSection - 1] = u(sectionCaption_);
     return texts;
 }
 
@@ -713,7 +687,7 @@ void SingleBeamMain::openRecordFile(const QString& path) {
             // A locked box takes the record's text as the write-back does.
             e->setText(text);
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            setListText(c, text);
+            setListText(c, text, ListText::AsClicked);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(text);
         }

@@ -220,9 +220,9 @@ TEST(JointCheck, PanelZoneDecidesTheVerdict) {
         const CheckResult r = Joint_Check(in);
         ASSERT_TRUE(r.computed());
         EXPECT_EQ(r.tau, c.tau) << c.name;
-        EXPECT_TRUE(r.verdicts[VerdictNt].ok() && r.verdicts[VerdictNv].ok()) << c.name;
+        EXPECT_TRUE(r.verdicts[VerdictNt].ok && r.verdicts[VerdictNv].ok) << c.name;
         EXPECT_EQ(r.verdicts[VerdictTau].relation, c.relation) << c.name;
-        EXPECT_EQ(r.verdicts[VerdictTau].ok(), !c.failed) << c.name;
+        EXPECT_EQ(r.verdicts[VerdictTau].ok, !c.failed) << c.name;
         EXPECT_EQ(r.failed, c.failed) << c.name;
         EXPECT_EQ(r.panelZoneAdvice.empty(), !c.failed) << c.name;
     }
@@ -265,7 +265,7 @@ TEST(JointCheck, BoltRelations) {
     CheckResult r = Joint_Check(in);
     EXPECT_EQ(r.Nt, 224.0f);
     EXPECT_EQ(r.verdicts[VerdictNt].relation, " = ");
-    EXPECT_TRUE(r.verdicts[VerdictNt].ok());
+    EXPECT_TRUE(r.verdicts[VerdictNt].ok);
     in.M = 254.28;
     r = Joint_Check(in);
     EXPECT_EQ(r.Nt, 224.01f);
