@@ -227,7 +227,7 @@ calc::Calculation calculation(const ReportTexts& in, const Results& r) {
     c.steps.push_back(std::move(check));
 
     // The three checks, each with its line of the summary.
-    const auto verdict = [&](VerdictIndex i) { return r.verdicts[i].ok(); };
+    const auto verdict = [&](VerdictIndex i) { return r.verdicts[i].ok; };
     c.checks.push_back({"弯曲正应力", "σ_{max}", plain(r.sigma), "抗弯强度设计值 f", plain(double(r.f)),
                         kStress, true, calc::ratioText(r.sigma, r.f), verdict(Bending), r.summaryLines[0]});
     c.checks.push_back({"支座最大剪应力", "τ_{max}", plain(r.tauMax), "抗剪强度设计值 f_{v}",
