@@ -238,7 +238,12 @@ int widthToShow(const QLabel* label, const QString& text) {
 }
 
 TypedCombo::TypedCombo(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // Given its line edit, the list is editable; made so, rather than through
+    // setEditable(), Qt leaves the drop-down's popup to be built when it
+    // first opens instead of while the window is made.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     // Typed text is taken as typed: no completion, and no popup of matches.
     setCompleter(nullptr);
 }
