@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QtMath>
 
@@ -177,7 +176,7 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     restore();
 
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    placeOnScreen(this);
 }
 
 EvaluationMain::~EvaluationMain() = default;

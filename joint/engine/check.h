@@ -99,6 +99,7 @@ enum class Outcome {
     Computed,
     OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
+    NoCapacity,    // the slip resistance Nvb came out negative: no capacity to judge Nv by
 };
 inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
 

@@ -216,7 +216,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
     }
     ui_->FrameHost->setMinimumSize(room);
     adjustSize();
-    setFixedSize(sizeHint());
+    settleOnScreen(this, sizeHint());
 }
 
 SectionMain::~SectionMain() = default;
