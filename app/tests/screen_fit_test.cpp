@@ -4,9 +4,11 @@
 // screen leaves its windows above a task bar, and a 1366×768 one's at 125 %.
 #include "app/tests/all_windows.h"
 #include "shell/furniture.h"
+#include "shell/widgets.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,11 +22,16 @@ namespace {
 [[maybe_unused]] const bool kScaled = qputenv("QT_SCALE_FACTOR", VARDEL_SCREEN_SCALE);
 #endif
 
+const QStringList kLaidOutToFit = {QStringLiteral("Joint_Main"), QStringLiteral("Foundation_Main"),
+                                   QStringLiteral("SingleBeam_main")};
+
 QString describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3×%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 TEST(ScreenFit, EveryWindowOpensInsideTheAvailableArea) {
+    // The program's own style and font, as the program starts with them.
+    applyDefaultLook();
     AllWindows program;
     ASSERT_TRUE(program.dir.isValid());
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -41,6 +48,12 @@ TEST(ScreenFit, EveryWindowOpensInsideTheAvailableArea) {
         EXPECT_TRUE(area.contains(framed))
             << name.toStdString() << " takes " << describe(framed).toStdString() << " of the area "
             << describe(area).toStdString() << " (window " << w->width() << "×" << w->height() << ")";
+        // At 96 dpi these windows are laid out to fit whole, without
+        // scrolling their contents.
+        if (screen->devicePixelRatio() == 1 && kLaidOutToFit.contains(name)) {
+            EXPECT_EQ(w->findChild<QWidget*>(QStringLiteral("contentsScroll")), nullptr)
+                << name.toStdString() << " scrolls on this screen";
+        }
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
