@@ -141,6 +141,11 @@ void settleOnScreen(QMainWindow* window, const QSize& natural) {
             scroll->setObjectName(QStringLiteral("contentsScroll"));
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
+            // Each scroll bar is there from the start or never, so none
+            // appears (and repaints the window) while it first lays out.
+            const bool wide = natural.width() > room.width(), tall = natural.height() > room.height();
+            scroll->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            scroll->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             scroll->setWidget(contents);
             window->setCentralWidget(scroll);
             // A scroll bar takes its width (or height) from the other side.
