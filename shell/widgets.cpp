@@ -5,6 +5,8 @@
 #include "shell/icons.h"
 
 #include <QApplication>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHash>
@@ -258,6 +260,76 @@ void fitEditToText(QLineEdit* edit, const QString& longest) {
     edit->setMinimumWidth(std::max(edit->minimumWidth(), width));
 }
 
+namespace {
+// The room a label gives its text: the contents rectangle less its margin
+// and indent, as QLabel lays a plain text out.
+QRect textRoom(const QLabel* label) {
+    const int indent = labelIndent(label, label->fontMetrics());
+    return label->contentsRect().adjusted(label->margin() + indent, label->margin(),
+                                          -(label->margin() + indent), -label->margin());
+}
+
+// Watches the value boxes. A text wider than its box would be cut at the
+// box's edge with nothing to say so; it is painted elided in the middle
+// instead ("-1.79769…E+308": the sign, the leading digits and the exponent
+// stay, so the magnitude is never misread), and the box's tooltip holds the
+// whole text. A text that fits is painted by the label itself.
+class ValueBoxElider : public QObject {
+public:
+    using QObject::QObject;
+
+    static ValueBoxElider* instance() {
+        static QPointer<ValueBoxElider> one;
+        if (!one) one = new ValueBoxElider(QCoreApplication::instance());
+        return one;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* box = qobject_cast<QLabel*>(watched);
+        if (!box) return false;
+        const QString text = box->text();
+        const QRect room = textRoom(box);
+        const bool fits =
+            text.contains(QLatin1Char('\n')) || box->fontMetrics().horizontalAdvance(text) <= room.width();
+        // The whole text joins the box's own tooltip (a value's name, say)
+        // while the text is elided, and leaves it once the text fits.
+        const QString given = box->property(kGivenTip).toString();
+        const QString own =
+            box->toolTip() == given && !given.isEmpty() ? box->property(kOwnTip).toString() : box->toolTip();
+        if (fits) {
+            if (!given.isEmpty() && box->toolTip() == given) box->setToolTip(own);
+            box->setProperty(kGivenTip, QVariant());
+            box->setProperty(kOwnTip, QVariant());
+            return false;
+        }
+        const QString tip = own.isEmpty() ? text : own + QLatin1Char('\n') + text;
+        if (box->toolTip() != tip) box->setToolTip(tip);
+        box->setProperty(kGivenTip, tip);
+        box->setProperty(kOwnTip, own);
+        QPainter p(box);
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.rect = box->frameRect();
+        frame.frameShape = QFrame::Shape(box->frameShape());
+        frame.lineWidth = box->lineWidth();
+        frame.midLineWidth = box->midLineWidth();
+        if (box->frameShadow() == QFrame::Sunken) frame.state |= QStyle::State_Sunken;
+        if (box->frameShadow() == QFrame::Raised) frame.state |= QStyle::State_Raised;
+        box->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &p, box);
+        const QString shown = box->fontMetrics().elidedText(text, Qt::ElideMiddle, room.width());
+        box->style()->drawItemText(&p, room, int(box->alignment()) | Qt::TextSingleLine, box->palette(),
+                                   box->isEnabled(), shown, box->foregroundRole());
+        return true;
+    }
+
+private:
+    static constexpr char kGivenTip[] = "elidedTextTip";
+    static constexpr char kOwnTip[] = "ownTip";
+};
+}  // namespace
+
 void shapeValueBox(QLabel* box, const QString& longest) {
     const QFontMetrics fm(box->font());
     const QMargins m = box->contentsMargins();
@@ -266,6 +338,7 @@ void shapeValueBox(QLabel* box, const QString& longest) {
     box->setMinimumWidth(std::max(box->minimumWidth(), widthToShow(box, longest)));
     // Tests find the value boxes, and the text each must show, by these.
     box->setProperty(kValueBoxProperty, longest);
+    box->installEventFilter(ValueBoxElider::instance());
 }
 
 void setTitleLook(QLabel* title, int pointSize) {

@@ -106,15 +106,21 @@ private:
     void setHovered(bool on);
 };
 
-// The longest texts a value box may have to show: a double's (15 significant
-// digits, sign, three-digit exponent) and a single-precision value's.
-inline const QString kLongestNumberText = QStringLiteral("-1.79769313486231E+308");
+// The widest number a value box is made to show whole: what a real check
+// shows (ten significant digits, sign, three-digit exponent; a double's text
+// may run to 15 digits, but no engineering result carries them, and a box
+// sized for them widens every window past a small screen). A longer text in
+// a value box is shown elided, whole in its tooltip. The second is a
+// single-precision value's longest text.
+inline const QString kLongestNumberText = QStringLiteral("-1.797693135E+308");
 inline const QString kLongestSingleText = QStringLiteral("-3.402823E+38");
 
 // Shapes a read-only value box so that its row never moves: one height
 // whether it is empty or filled (a line of its font inside its frame), and
-// wide enough to show `longest` whole. Call it once the box has its font.
-// The box keeps `longest` in the property kValueBoxProperty.
+// wide enough to show `longest` whole. A text wider than the box is painted
+// elided in the middle, and the box's tooltip then holds the whole text
+// (after the box's own tooltip, when it has one). Call it once the box has
+// its font. The box keeps `longest` in the property kValueBoxProperty.
 void shapeValueBox(QLabel* box, const QString& longest = kLongestNumberText);
 inline constexpr char kValueBoxProperty[] = "longestText";
 

@@ -26,9 +26,7 @@
 #include "shell/widgets.h"
 #include "ui_Anchor_Main.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <vector>
 
@@ -100,9 +98,7 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    settleOnScreen(this, sizeHint());
 }
 
 AnchorMain::~AnchorMain() = default;

@@ -1,6 +1,7 @@
 #include "app/launcher/launcher.h"
 
 #include "seam/seam.h"
+#include "shell/furniture.h"
 #include "shell/icons.h"
 #include "shell/registry.h"
 #include "ui_collect_Form1.h"
@@ -68,6 +69,7 @@ Launcher::Launcher(Context& ctx, QWidget* parent)
     ui_->grid->setColumnStretch(3, 1);
     ui_->grid->setRowStretch(3, 1);
     resize(sizeHint());
+    placeOnScreen(this);
 }
 
 Launcher::~Launcher() = default;

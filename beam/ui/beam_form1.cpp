@@ -25,7 +25,6 @@
 #include "shell/registry.h"
 #include "shell/widgets.h"
 
-#include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -94,8 +93,7 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(size());
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    settleOnScreen(this, size());
 }
 
 BeamForm1::~BeamForm1() = default;

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QtMath>
 
@@ -174,7 +173,7 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     restore();
 
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    placeOnScreen(this);
 }
 
 EvaluationMain::~EvaluationMain() = default;

@@ -257,6 +257,15 @@ CheckResult Joint_Check(const CheckInput& in) {
     if (num::overflowed({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
         return refused(in, Outcome::OutOfRange, overflowText(in));
 
+    // Nvb = 0.9·μ·(P − 1.25·Nt) falls below 0 once the bolt's tension passes
+    // 0.8·P: the pretension is used up and the bolt has no slip resistance
+    // left. A negative capacity is no value to show or to compare a shear
+    // with, so the check refuses and says why.
+    if (r.Nvb < 0)
+        return refused(input, Outcome::NoCapacity,
+                       "受力最大螺栓承受拉力值 Nt：" + num::plain(r.Nt) + "KN 超过设计预拉力 0.8*P：" +
+                           num::plain(r.pretensionLimit()) + "KN，螺栓抗剪承载力设计值 Nvb 为负，无法验算！");
+
     // The panel zone shears either way with the moment.
     Verdict& vt = r.verdicts[VerdictTau];
     judge(vt, r.tau, r.fv);

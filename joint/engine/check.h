@@ -113,6 +113,7 @@ enum class Outcome {
     Computed,
     OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
+    NoCapacity,    // the slip resistance Nvb came out negative: no capacity to judge Nv by
 };
 
 // The valid range of every input the check reads, in the order the window

@@ -11,7 +11,8 @@
 //   Text21 M (kN·m)             Text22 V (kN)
 //   Image1 support-condition picture
 //   Results: Label29 Nt  Label45 P  Label27 Nv  Label46 Nvb  Label60 τ
-//            Label55 t
+//            Label55 t;  Label66 Label67 Label68 the marks of Nt, Nv, τ
+//   Label69 the joint's verdict beside the check button
 //   Label4 hidden date and time (report)  Label37 report path, Label35 caption
 //   Label65 about link  Label32 code clauses link
 //   Command2 check  Command3 print  Command4 report  Command5 save record
@@ -35,7 +36,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace vardel::joint {
@@ -89,6 +89,19 @@ const ResultLabel kAfterVerdict[] = {
     {&Form::Label45, [](const CheckResult& r) { return num::plain(r.P); }},
 };
 
+// Each checked value and its mark, coloured together: Nt against 0.8·P, Nv
+// against Nvb, τ against fv (only where the panel zone is checked).
+struct VerdictLabels {
+    VerdictIndex verdict;
+    Label* Form::*value;
+    Label* Form::*mark;
+};
+constexpr VerdictLabels kVerdictLabels[] = {
+    {VerdictNt, &Form::Label29, &Form::Label66},
+    {VerdictNv, &Form::Label27, &Form::Label67},
+    {VerdictTau, &Form::Label60, &Form::Label68},
+};
+
 template <std::size_t N>
 void fillList(QComboBox* combo, const std::array<const char*, N>& items, const char* text) {
     // Filled without the change handling: the opening text selects no entry.
@@ -122,6 +135,12 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
         setBackground(l, kLightGrey);
         shapeValueBox(l);
     }
+    // A mark takes the room of the longer one from the start, so that no
+    // result moves when the marks appear.
+    for (const VerdictLabels& v : kVerdictLabels) {
+        Label* mark = ui_.get()->*v.mark;
+        mark->setMinimumWidth(widthToShow(mark, QStringLiteral("False！")));
+    }
     ui_->Image1->setDrawing(supportDrawing());
     // A mirrored spacing is disabled but must stay readable on its grey.
     QList<QLineEdit*> greyable{ui_->Text27, ui_->Text28, ui_->Text29};
@@ -135,9 +154,10 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     wire();
     loadDefaults();
 
+    // Laid out at its least size: the pictures take what the columns leave
+    // them, so the window fits a small screen.
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    settleOnScreen(this, minimumSizeHint());
 }
 
 JointMain::~JointMain() = default;
@@ -217,8 +237,8 @@ void JointMain::loadDefaults() {
     in_.mu = 0.35;
     ui_->Label34->setText(QString::fromUtf8(kRowCaptions[kOpeningRows - kMinRows]));
     ui_->Image2->setDrawing(boltLayoutDrawing(kOpeningRows));
-    for (QLabel* l :
-         {ui_->Label29, ui_->Label27, ui_->Label60, ui_->Label45, ui_->Label46, ui_->Label55, ui_->Label37})
+    for (QLabel* l : {ui_->Label29, ui_->Label27, ui_->Label60, ui_->Label45, ui_->Label46, ui_->Label55,
+                      ui_->Label66, ui_->Label67, ui_->Label68, ui_->Label69, ui_->Label37})
         l->clear();
     ui_->Label35->hide();
     chooseConnection(Connection::BeamToColumn);
@@ -234,6 +254,9 @@ void JointMain::selectRows(int position) {
 }
 
 void JointMain::chooseArrangement(bool symmetric) {
+    // The unsymmetric option is offered only once a record has chosen it;
+    // from then on it acts, and is drawn so, a choice the user can return to.
+    if (!symmetric) ui_->Option2->setEnabled(true);
     (symmetric ? ui_->Option1 : ui_->Option2)->setChecked(true);
     Joint_SetSymmetric(layout_, symmetric);
     showLayout();
@@ -302,7 +325,27 @@ void JointMain::check() {
 
 void JointMain::showResults(const CheckResult& r) {
     ui_->Label29->setText(q(num::plain(r.Nt)));
-    ui_->Label60->setText(r.inputs.connection == Connection::BeamToColumn ? q(num::plain(r.tau)) : QString());
+    const bool panelZone = r.inputs.connection == Connection::BeamToColumn;
+    ui_->Label60->setText(panelZone ? q(num::plain(r.tau)) : QString());
+    // The verdict stays in the window (and on its printout), not only in the
+    // message box: each judged value in the pass or fail colour with its
+    // mark, and the joint's verdict beside the check button.
+    for (const VerdictLabels& v : kVerdictLabels) {
+        Label* value = ui_.get()->*v.value;
+        Label* mark = ui_.get()->*v.mark;
+        if (v.verdict == VerdictTau && !panelZone) {
+            mark->clear();
+            setForeground(value, palette().color(QPalette::WindowText));
+            continue;
+        }
+        const Verdict& verdict = r.verdicts[v.verdict];
+        mark->setText(q(verdict.mark).trimmed());
+        const QColor c = verdict.ok() ? kPassColour : kFailColour;
+        setForeground(value, c);
+        setForeground(mark, c);
+    }
+    ui_->Label69->setText(r.failed ? QStringLiteral("不满足要求！") : QStringLiteral("满足要求！"));
+    setForeground(ui_->Label69, r.failed ? kFailColour : kPassColour);
     ctx_.seam.inform(this, q(r.verdictText), QString::fromUtf8(kVerdictTitle),
                      r.failed ? Icon::Stop : Icon::Exclamation);
     for (const ResultLabel& l : kAfterVerdict) (ui_.get()->*l.label)->setText(q(l.text(r)));

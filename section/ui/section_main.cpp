@@ -299,7 +299,7 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
     for (const Page& p : kPages) room = room.expandedTo(p.frame(*ui_)->sizeHint());
     ui_->FrameHost->setMinimumSize(room);
     adjustSize();
-    setFixedSize(sizeHint());
+    settleOnScreen(this, sizeHint());
 }
 
 SectionMain::~SectionMain() = default;

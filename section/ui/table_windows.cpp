@@ -2,6 +2,7 @@
 
 #include "section/ui/table_picture.h"
 #include "shell/note_label.h"
+#include "shell/furniture.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -225,6 +226,7 @@ void SizeTableWindow::fitToScreen() {
     const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     fitTo(screen ? screen->availableGeometry().size() : QSize(800, 600));
+    placeOnScreen(this);
 }
 
 // Once shown, the window follows the screen it stands on.

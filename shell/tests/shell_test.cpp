@@ -305,6 +305,49 @@ TEST(ValueBox, WidthFollowsItsOwnFontAndText) {
     EXPECT_GT(widthToShow(&large, wide), widthToShow(&small, wide));
 }
 
+// A value box sized for the widest real number shows a longer text elided in
+// the middle (sign, leading digits and exponent kept), whole in its tooltip,
+// and gives the tooltip back once a text fits again. A tooltip of the box's
+// own (the value's name) stays, the whole text after it.
+TEST(ValueBox, LongerTextShowsElidedWithTheWholeInItsTooltip) {
+    Label box;
+    box.setFrameShape(QFrame::Panel);
+    box.setFrameShadow(QFrame::Sunken);
+    shapeValueBox(&box);
+    box.resize(box.minimumWidth(), box.height());
+
+    const QString fits = kLongestNumberText;
+    const QString longer = QStringLiteral("-1.79769313486231E+308");
+    const QImage empty = box.grab().toImage();
+    box.setText(longer);
+    const QImage elided = box.grab().toImage();
+    EXPECT_EQ(box.toolTip(), longer);
+    EXPECT_NE(elided, empty);
+
+    // A plain label of the same size paints the same text cut at its edge.
+    const QImage whole = [&] {
+        Label wide;
+        wide.setFrameShape(QFrame::Panel);
+        wide.setFrameShadow(QFrame::Sunken);
+        wide.setText(longer);
+        wide.resize(box.size());
+        return wide.grab().toImage();
+    }();
+    EXPECT_NE(elided, whole) << "the longer text is painted cut, not elided";
+
+    box.setText(fits);
+    box.grab();
+    EXPECT_TRUE(box.toolTip().isEmpty());
+
+    box.setToolTip(QStringLiteral("弯矩设计值"));
+    box.setText(longer);
+    box.grab();
+    EXPECT_EQ(box.toolTip(), QStringLiteral("弯矩设计值\n") + longer);
+    box.setText(fits);
+    box.grab();
+    EXPECT_EQ(box.toolTip(), QStringLiteral("弯矩设计值"));
+}
+
 // The program's about box is kept off the task bar, yet it is a window of the
 // program: closing the launcher while it is open must not end the program.
 TEST(AboutBoxes, KeepTheProgramRunningAfterTheLauncherCloses) {

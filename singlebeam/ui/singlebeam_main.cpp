@@ -36,7 +36,6 @@
 
 #include <QEvent>
 #include <QListWidget>
-#include <QScreen>
 
 #include <cmath>
 
@@ -193,6 +192,11 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
         setBackground(ui_.get()->*row.label, kLightGrey);
         shapeValueBox(ui_.get()->*row.label);
     }
+    // The section's description wraps in the room beside its picture and asks
+    // for none of its own: no description, nor the custom section's caption,
+    // moves the window's columns.
+    ui_->Label25->setSizePolicy(QSizePolicy::Ignored, ui_->Label25->sizePolicy().verticalPolicy());
+    ui_->Label25->setWordWrap(true);
     // The deflection ratio shows as "1/" and a number.
     shapeValueBox(ui_->Label29, QStringLiteral("1/") + kLongestNumberText);
     ui_->Label27->hide();
@@ -225,8 +229,7 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(size());
-    if (const QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
+    settleOnScreen(this, size());
 }
 
 SingleBeamMain::~SingleBeamMain() = default;
