@@ -262,7 +262,7 @@ CheckResult Joint_Check(const CheckInput& in) {
     // left. A negative capacity is no value to show or to compare a shear
     // with, so the check refuses and says why.
     if (r.Nvb < 0)
-        return refused(input, Outcome::NoCapacity,
+        return refused(in, Outcome::NoCapacity,
                        "受力最大螺栓承受拉力值 Nt：" + num::plain(r.Nt) + "KN 超过设计预拉力 0.8*P：" +
                            num::plain(r.pretensionLimit()) + "KN，螺栓抗剪承载力设计值 Nvb 为负，无法验算！");
 

@@ -339,8 +339,8 @@ void JointMain::showResults(const CheckResult& r) {
             continue;
         }
         const Verdict& verdict = r.verdicts[v.verdict];
-        mark->setText(q(verdict.mark).trimmed());
-        const QColor c = verdict.ok() ? kPassColour : kFailColour;
+        mark->setText(q(verdict.mark()).trimmed());
+        const QColor c = verdict.ok ? kPassColour : kFailColour;
         setForeground(value, c);
         setForeground(mark, c);
     }

@@ -90,7 +90,7 @@ TEST(JointCheck, TensionPastThePretensionLeavesNoSlipResistance) {
     ASSERT_TRUE(e.computed()) << e.message;
     EXPECT_EQ(e.Nt, 124.0f);
     EXPECT_EQ(e.Nvb, 0.0f);
-    EXPECT_FALSE(e.verdicts[VerdictNv].ok());
+    EXPECT_FALSE(e.verdicts[VerdictNv].ok);
     EXPECT_TRUE(e.failed);
 }
 
@@ -106,9 +106,9 @@ TEST(JointCheck, HeavyPanelZoneFails) {
     EXPECT_EQ(r.Nt, 132.14f);
     EXPECT_EQ(r.Nvb, 3.09f);
     EXPECT_EQ(r.tau, 187.5f);
-    EXPECT_TRUE(r.verdicts[VerdictNt].ok());
-    EXPECT_TRUE(r.verdicts[VerdictNv].ok());
-    EXPECT_FALSE(r.verdicts[VerdictTau].ok());
+    EXPECT_TRUE(r.verdicts[VerdictNt].ok);
+    EXPECT_TRUE(r.verdicts[VerdictNv].ok);
+    EXPECT_FALSE(r.verdicts[VerdictTau].ok);
     EXPECT_TRUE(r.failed);
 }
 
