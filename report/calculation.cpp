@@ -104,7 +104,8 @@ QString stepMath(const Row& step) {
         out += part;
     };
     add(step.formula);
-    if (step.substituted != step.formula) add(step.substituted);
+    // A substitution that only repeats the formula or the result says nothing.
+    if (step.substituted != step.formula && step.substituted != step.value) add(step.substituted);
     add(step.value);
     return out;
 }

@@ -1,12 +1,16 @@
 #include "seam/print_page.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace vardel {
@@ -56,11 +60,30 @@ private:
     std::vector<Saved> saved_;
 };
 
+// The parts of a window as paper shows them, top to bottom. A window on a
+// screen too small for it scrolls its contents; on paper the contents are
+// whole, between the window's menu bar and status bar.
+std::vector<QWidget*> printedParts(QWidget* window) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* scroll = main ? qobject_cast<QScrollArea*>(main->centralWidget()) : nullptr;
+    if (!scroll || !scroll->widget()) return {window};
+    std::vector<QWidget*> parts;
+    if (main->menuWidget() && main->menuWidget()->isVisible()) parts.push_back(main->menuWidget());
+    parts.push_back(scroll->widget());
+    if (QStatusBar* bar = main->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        bar && bar->isVisible())
+        parts.push_back(bar);
+    return parts;
+}
+
 }  // namespace
 
 bool printWidgetPage(QWidget* window, QPagedPaintDevice& device) {
     if (!window) return false;
-    const QSize size = window->size();
+    const std::vector<QWidget*> parts = printedParts(window);
+    QSize size(0, 0);
+    for (QWidget* part : parts)
+        size = QSize(std::max(size.width(), part->width()), size.height() + part->height());
     if (size.isEmpty()) return false;
     // Widgets rendered straight into a printer go through a screen-sized
     // pixmap; recorded into a picture first, they replay as text and vectors.
@@ -68,7 +91,12 @@ bool printWidgetPage(QWidget* window, QPagedPaintDevice& device) {
     {
         const EditingHidden hidden(window);
         QPainter recorder(&picture);
-        window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        int y = 0;
+        for (QWidget* part : parts) {
+            part->render(&recorder, QPoint(0, y), QRegion(),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            y += part->height();
+        }
     }
     // A wide window goes on a landscape page, a tall one on a portrait page.
     device.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -75,6 +75,13 @@ TEST(CalculationDocument, RowsAndChecksFromTheEngine) {
     ASSERT_EQ(d.steps.size(), 4);
     EXPECT_EQ(stepMath(d.steps[1]), QStringLiteral("M_{max} = q_{d} l^{2} / 8 = 19.2 × 6^{2} / 8 = 86.4"));
     EXPECT_EQ(stepMath(d.steps[2]), QStringLiteral("W_{x} = 417.49"));
+    // A reaction equal to another: its substitution would only repeat the result.
+    Row equal;
+    equal.symbol = QStringLiteral("R_{A}");
+    equal.formula = QStringLiteral("R_{B}");
+    equal.substituted = QStringLiteral("46.8");
+    equal.value = QStringLiteral("46.8");
+    EXPECT_EQ(stepMath(equal), QStringLiteral("R_{A} = R_{B} = 46.8"));
     EXPECT_TRUE(d.steps[3].note);
     ASSERT_EQ(d.checks.size(), 1);
     EXPECT_TRUE(d.checks[0].math);

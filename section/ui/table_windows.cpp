@@ -1,8 +1,8 @@
 #include "section/ui/table_windows.h"
 
 #include "section/ui/table_picture.h"
-#include "shell/note_label.h"
 #include "shell/furniture.h"
+#include "shell/note_label.h"
 
 #include <QFrame>
 #include <QGuiApplication>

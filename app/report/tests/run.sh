@@ -147,11 +147,11 @@ done
 # Key results of each tool's default check, in the PDF text (of the window's
 # PDF and of vardel-report's) and in the OpenDocument content, and the pages
 # each PDF takes.
-declare -A pages=([beam]=3 [anchor]=2 [joint]=3 [singlebeam]=2)
+declare -A pages=([beam]=3 [anchor]=2 [joint]=3 [singlebeam]=3)
 beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01" "36.85" "299.5" "20.03" "验算通过" "满足" "GB 50017-2003")
 anchor_keys=("柱脚锚栓计算书" "工程一" "M1" "2.51" "-1.57" "430.63" "57.96" "98.8" "满足要求")
 joint_keys=("拼接节点计算书" "节点1" "79.28" "124" "1.87" "17.6" "112.5" "16.5" "验算通过" "满足" "CECS 102")
-singlebeam_keys=("单跨梁设计计算书" "工程一" "LL1" "46.8" "140.4" "208.52" "24.83" "14.02" "1/ 428.1" "验算通过" "满足" "GB 50017-2003")
+singlebeam_keys=("单跨梁设计计算书" "工程一" "LL1" "46.8" "140.4" "208.52" "24.83" "14.02" "1/428.1" "验算通过" "满足" "GB 50017-2003")
 check_pdf() {
     local expected=$1 pdf=$2; shift 2
     local pages
@@ -170,8 +170,8 @@ check_pdf() {
 if [[ $built == *";singlebeam;"* ]]; then
     "$report" -o out records/singlebeam-typed.vdl records/singlebeam-tube.vdl > /dev/null 2>&1 ||
         fail "the single-span pdf run failed"
-    check_pdf 2 out/singlebeam-typed.pdf "集中力标准值（直接输入）" "集中力设计值（直接输入）" "93.6" "46.8" "计算简图（1-1）"
-    check_pdf 2 out/singlebeam-tube.pdf "均布力标准值" "qk=qg+qq =10+6" "19.8" "kN/m" "计算简图（1-9）"
+    check_pdf 3 out/singlebeam-typed.pdf "集中力标准值（直接输入）" "集中力设计值（直接输入）" "93.6" "46.8" "计算简图（1-1）"
+    check_pdf 3 out/singlebeam-tube.pdf "均布荷载标准值" "19.8 × 1 × 3 / 8 = 7.43" "19.8" "kN/m" "计算简图（1-9）"
 fi
 for tool in "${tools[@]}"; do
     keys="${tool}_keys[@]"

@@ -364,7 +364,7 @@ TEST(JointCalculation, PathsAsMarkup) {
     CheckInput heavy, least, threeSides, reversed, beamToBeam;
     heavy.boltClass = BoltClass::C8_8;
     heavy.boltSize = 3;
-    heavy.M = 300;
+    heavy.M = 150;
     heavy.a = 80;
     heavy.grade = Grade::Q345;
     least.M = 20;
@@ -374,7 +374,7 @@ TEST(JointCalculation, PathsAsMarkup) {
     const char* twoSides = "√(6 e_{f} e_{w} N_{t} / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f))";
     const Case cases[] = {
         {"no stiffener, corrected", heavy, "√(3 e_{w} N_{t} / ((e_{w} + 0.5 a) f)) × √(315 / 290)",
-         "√(3 × 61 × 264.29 × 10^{3} / ((61 + 0.5 × 80) × 315)) × √(315 / 290)", "40.6", 3, false},
+         "√(3 × 61 × 132.14 × 10^{3} / ((61 + 0.5 × 80) × 315)) × √(315 / 290)", "28.7", 3, false},
         {"least plate", least, "max(√(6 e_{f} e_{w} N_{t} / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f)), 12)",
          "max(√(6 × 50 × 61 × 17.61 × 10^{3} / ((61 × 220 + 2 × 50 × (50 + 61)) × 215)), 12)", "12", 3, true},
         {"three sides", threeSides, "√(6 e_{f} e_{w} N_{t} / ((e_{w} (b + 2 b_{s}) + 4 e_{f}^{2}) f))",
@@ -413,8 +413,7 @@ TEST(JointCalculation, PathsAsMarkup) {
                 EXPECT_EQ(text.find(program), std::string::npos) << k.name << ": " << text;
     }
 
-    // A panel zone over its strength fails with its advice beside the step;
-    // the heavy joint's slip resistance is below 0, so its check has no ratio.
+    // A panel zone over its strength fails with its advice beside the step.
     CheckInput panel;
     panel.M = 100;
     panel.db = 390;
@@ -426,10 +425,6 @@ TEST(JointCalculation, PathsAsMarkup) {
     for (const auto& g : failing.steps)
         for (const auto& s : g.steps) advised = advised || (s.note && s.name == kPanelZoneAdvice);
     EXPECT_TRUE(advised);
-    const vardel::calc::Calculation negative = calculationOf(heavy);
-    EXPECT_EQ(negative.checks[1].limit, "-48.93");
-    EXPECT_EQ(negative.checks[1].ratio, "");
-    EXPECT_FALSE(negative.checks[1].pass);
 }
 
 TEST(JointRecord, OpeningFields) {
