@@ -66,16 +66,16 @@ struct StepGroup {
 // computed value for a lower one; empty when no ratio means anything) and
 // the verdict.
 struct Check {
-    std::string name;        // "弯曲正应力"
-    std::string symbol;      // "σ"
-    std::string value;       // "201.01"
-    std::string limitName;   // "抗弯强度设计值 f"
-    std::string limit;       // "215"
-    std::string unit;        // "N/mm^{2}", of both value and limit
-    bool atMost = true;      // the value may not exceed the limit (else: not fall below it)
-    std::string ratio;       // "0.935"
+    std::string name;       // "弯曲正应力"
+    std::string symbol;     // "σ"
+    std::string value;      // "201.01"
+    std::string limitName;  // "抗弯强度设计值 f"
+    std::string limit;      // "215"
+    std::string unit;       // "N/mm^{2}", of both value and limit
+    bool atMost = true;     // the value may not exceed the limit (else: not fall below it)
+    std::string ratio;      // "0.935"
     bool pass = false;
-    std::string line;        // the text report's line, empty when it prints none
+    std::string line;  // the text report's line, empty when it prints none
 };
 
 struct Calculation {

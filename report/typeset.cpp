@@ -540,11 +540,59 @@ std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* devi
     // and all), and the page size below lays it out anew anyway.
     Builder builder(*doc, d, 96 / 25.4, dpmm, false, true);
     builder.build();
-    doc->documentLayout()->setPaintDevice(device);
     doc->documentLayout()->registerHandler(kPictureObject, new PictureHandler(d, doc.get()));
-    doc->setPageSize(QSizeF(kPageWidth - kLeft - kRight, kPageHeight - kTop - kBottom) * dpmm);
+    layOutOnPages(*doc, device);
     builder.names();
     return doc;
+}
+
+void setUpPdfWriter(QPdfWriter& writer, const QString& title) {
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vardel"));
+}
+
+void layOutOnPages(QTextDocument& doc, QPaintDevice* device) {
+    const double dpmm = kResolution / 25.4;
+    doc.documentLayout()->setPaintDevice(device);
+    doc.setPageSize(QSizeF(kPageWidth - kLeft - kRight, kPageHeight - kTop - kBottom) * dpmm);
+}
+
+void paintPage(QPainter& p, QTextDocument& doc, int page, const PageFurniture& f) {
+    const double dpmm = kResolution / 25.4;
+    const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
+                      (kPageHeight - kTop - kBottom) * dpmm);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Running header: the project on the left, the document on the right,
+    // over a thin rule; the page count centred in the footer. The header
+    // holds what fits beside the title: a longer name ends in an ellipsis
+    // (the title block holds it whole), so a page draws a line of bounded
+    // length rather than the whole name again.
+    p.setPen(kInk);
+    p.setFont(sans(9));
+    const QFontMetricsF metrics = p.fontMetrics();
+    const QString left =
+        elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
+    const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
+    p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, left);
+    p.drawText(top, Qt::AlignRight | Qt::AlignBottom, f.right);
+    p.setPen(QPen(kRule, 0.25 * dpmm));
+    p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
+    p.setPen(kInk);
+    const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
+
+    p.translate(body.left(), body.top() - page * body.height());
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, page * body.height(), body.width(), body.height());
+    ctx.palette.setColor(QPalette::Text, kInk);
+    p.setClipRect(ctx.clip);
+    doc.documentLayout()->draw(&p, ctx);
+    p.restore();
 }
 
 QByteArray pdf(const Document& d) {
@@ -552,53 +600,17 @@ QByteArray pdf(const Document& d) {
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(d.title);
-    writer.setCreator(QStringLiteral("Vardel"));
-
-    const double dpmm = kResolution / 25.4;
+    setUpPdfWriter(writer, d.title);
     const std::unique_ptr<QTextDocument> laidOut = pdfDocument(d, &writer);
     QTextDocument& doc = *laidOut;
-    const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
-                      (kPageHeight - kTop - kBottom) * dpmm);
     const int pages = doc.pageCount();
 
     QPainter p;
     if (!p.begin(&writer)) return {};
-    p.setRenderHint(QPainter::Antialiasing);
-    // The running header holds what fits beside the title: a longer name
-    // ends in an ellipsis (the title block holds it whole), so a page draws
-    // a line of bounded length rather than the whole name again.
-    p.setFont(sans(9));
-    const QFontMetricsF metrics = p.fontMetrics();
-    const QString header = elided(metrics, d.project.isEmpty() ? d.member : d.project,
-                                  body.width() - metrics.horizontalAdvance(d.title) - 4 * dpmm);
+    const QString header = d.project.isEmpty() ? d.member : d.project;
     for (int page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
-        // Running header: the project on the left, the tool on the right,
-        // over a thin rule; the page count centred in the footer.
-        p.setPen(kInk);
-        p.setFont(sans(9));
-        const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
-        p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, header);
-        p.drawText(top, Qt::AlignRight | Qt::AlignBottom, d.title);
-        p.setPen(QPen(kRule, 0.25 * dpmm));
-        p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
-        p.setPen(kInk);
-        const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
-        p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pages));
-
-        p.save();
-        p.translate(body.left(), body.top() - page * body.height());
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(0, page * body.height(), body.width(), body.height());
-        ctx.palette.setColor(QPalette::Text, kInk);
-        p.setClipRect(ctx.clip);
-        doc.documentLayout()->draw(&p, ctx);
-        p.restore();
+        paintPage(p, doc, page, {header, d.title, page + 1, pages});
     }
     p.end();
     buffer.close();

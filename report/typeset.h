@@ -7,10 +7,13 @@
 #include "report/document.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QTextDocument;
 
 namespace vardel::report {
@@ -26,5 +29,19 @@ QByteArray typeset(const Document& d, files::ReportFormat format);
 // in paragraphs of eight lines (and rows of 128 lines) broken where
 // the whole name breaks, so the layout's work grows with its length only.
 std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device);
+
+// The pieces a PDF of several documents (a calculation book) shares with a
+// single report: the writer set up for A4 at the report's resolution, a
+// document laid out on the writer in pages of the body, and one page of a
+// laid-out document painted with its running header and page count.
+void setUpPdfWriter(QPdfWriter& writer, const QString& title);
+void layOutOnPages(QTextDocument& doc, QPaintDevice* device);
+struct PageFurniture {
+    QString left;    // the running header's left part: the project
+    QString right;   // its right part: the document or chapter
+    int number = 1;  // this page's number, from 1
+    int total = 1;   // the pages of the whole file
+};
+void paintPage(QPainter& painter, QTextDocument& laidOut, int page, const PageFurniture& furniture);
 
 }  // namespace vardel::report

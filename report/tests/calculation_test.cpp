@@ -9,8 +9,9 @@ namespace {
 QString joined(const QList<MathRun>& runs) {
     QString out;
     for (const MathRun& r : runs)
-        out += (r.script == MathRun::Sub ? QStringLiteral("_") : r.script == MathRun::Super ? QStringLiteral("^")
-                                                                                               : QString()) +
+        out += (r.script == MathRun::Sub     ? QStringLiteral("_")
+                : r.script == MathRun::Super ? QStringLiteral("^")
+                                             : QString()) +
                QLatin1Char('[') + r.text + QLatin1Char(']');
     return out;
 }
@@ -48,10 +49,11 @@ TEST(CalculationDocument, RowsAndChecksFromTheEngine) {
         s.note = note;
         return s;
     };
-    c.steps = {{"内力",
-                {step("跨中弯矩", "M_{max}", "q_{d} l^{2} / 8", "19.2 × 6^{2} / 8", "86.4", "kN·m"),
-                 step("截面模量", "W_{x}", "", "", "417.49", "cm^{3}"), step("符号说明", "", "", "", "", "", true)},
-                ""}};
+    c.steps = {
+        {"内力",
+         {step("跨中弯矩", "M_{max}", "q_{d} l^{2} / 8", "19.2 × 6^{2} / 8", "86.4", "kN·m"),
+          step("截面模量", "W_{x}", "", "", "417.49", "cm^{3}"), step("符号说明", "", "", "", "", "", true)},
+         ""}};
     calc::Check k;
     k.name = "弯曲正应力";
     k.symbol = "σ";
