@@ -4,6 +4,7 @@
 #include "seam/seam.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace vardel::files {
@@ -134,7 +135,16 @@ bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
         showPath();
         return false;
     }
-    const QByteArray bytes = format == ReportFormat::Text ? reportBytes(text) : typeset(format, text);
+    QByteArray bytes;
+    if (format == ReportFormat::Text) {
+        bytes = reportBytes(text);
+    } else {
+        // Laying a report out takes a noticeable moment on a busy machine:
+        // the window shows a busy cursor meanwhile.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        bytes = typeset(format, text);
+        QGuiApplication::restoreOverrideCursor();
+    }
     if (bytes.isEmpty()) {
         // Nothing to write: told as a failed save, the old file kept.
         tellSaveFailure(seam, parent, path, QStringLiteral("计算书排版失败"));

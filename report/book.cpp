@@ -177,7 +177,7 @@ FrontMatter frontMatter(const Book& book, const FrontNumbers& numbers) {
     return parts;
 }
 
-std::unique_ptr<QTextDocument> htmlDocument(const QString& html, QPaintDevice* device, double topMm = 0) {
+PdfLayout htmlDocument(const QString& html, QPaintDevice* device, double topMm = 0) {
     auto doc = std::make_unique<QTextDocument>();
     QFont f;
     f.setFamilies({faces::kLatinSans, faces::kCjkSans});
@@ -192,14 +192,17 @@ std::unique_ptr<QTextDocument> htmlDocument(const QString& html, QPaintDevice* d
         b.setTopMargin(topMm * 96 / 25.4);
         first.setBlockFormat(b);
     }
-    layOutOnPages(*doc, device);
-    return doc;
+    return pdfLayout(std::move(doc), device);
 }
 
 // The front matter laid out: each part starts a page.
+int pageCount(const PdfLayout& l) {
+    return int(l.pages.size());
+}
+
 struct Front {
-    std::unique_ptr<QTextDocument> cover, contents, summary;
-    int pages() const { return cover->pageCount() + contents->pageCount() + summary->pageCount(); }
+    PdfLayout cover, contents, summary;
+    int pages() const { return pageCount(cover) + pageCount(contents) + pageCount(summary); }
 };
 
 Front frontDocuments(const Book& book, const FrontNumbers& numbers, QPaintDevice* device) {
@@ -244,9 +247,9 @@ QByteArray bookPdf(const Book& book, const std::function<bool(int, int)>& progre
 
     // Every chapter laid out first: the contents need the page each starts on.
     const int total = int(book.entries.size());
-    std::vector<std::unique_ptr<QTextDocument>> chapters(size_t(book.entries.size()));
+    std::vector<std::optional<PdfLayout>> chapters(size_t(book.entries.size()));
     for (int i = 0; i < total; ++i) {
-        if (book.entries[i].document) chapters[size_t(i)] = pdfDocument(*book.entries[i].document, &writer);
+        if (book.entries[i].document) chapters[size_t(i)] = pdfLayout(*book.entries[i].document, &writer);
         if (progress && !progress(i + 1, 2 * total)) return {};
     }
     // The front matter's length depends on the page numbers it prints only
@@ -256,11 +259,11 @@ QByteArray bookPdf(const Book& book, const std::function<bool(int, int)>& progre
     Front front = frontDocuments(book, numbers, &writer);
     for (int pass = 0; pass < 4; ++pass) {
         FrontNumbers next;
-        next.summary = front.cover->pageCount() + front.contents->pageCount() + 1;
+        next.summary = pageCount(front.cover) + pageCount(front.contents) + 1;
         int page = front.pages() + 1;
         for (const auto& c : chapters) {
             next.starts << (c ? page : 0);
-            if (c) page += c->pageCount();
+            if (c) page += pageCount(*c);
         }
         if (next == numbers) break;
         numbers = next;
@@ -268,19 +271,19 @@ QByteArray bookPdf(const Book& book, const std::function<bool(int, int)>& progre
     }
     int pages = front.pages();
     for (const auto& c : chapters)
-        if (c) pages += c->pageCount();
+        if (c) pages += pageCount(*c);
 
     QPainter p;
     if (!p.begin(&writer)) return {};
     int number = 0;
-    const auto paintAll = [&](QTextDocument& doc, const QString& right) {
-        for (int page = 0; page < doc.pageCount(); ++page) {
+    const auto paintAll = [&](const PdfLayout& doc, const QString& right) {
+        for (int page = 0; page < pageCount(doc); ++page) {
             if (number > 0) writer.newPage();
             ++number;
             paintPage(p, doc, page, {book.project, right, number, pages});
         }
     };
-    for (QTextDocument* doc : {front.cover.get(), front.contents.get(), front.summary.get()})
+    for (const PdfLayout* doc : {&front.cover, &front.contents, &front.summary})
         paintAll(*doc, QStringLiteral("结构计算书"));
     for (int i = 0; i < total; ++i) {
         if (chapters[size_t(i)]) paintAll(*chapters[size_t(i)], chapterTitle(*book.entries[i].document));

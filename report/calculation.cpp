@@ -15,9 +15,10 @@ Document document(const calc::Calculation& c) {
     Document d;
     d.title = q(c.title);
     d.tool = q(c.tool);
-    d.project = q(c.project);
+    // A name of any length prints at most 1000 characters, cut visibly.
+    d.project = titleBlockName(q(c.project));
     d.memberCaption = q(c.memberCaption);
-    d.member = q(c.member);
+    d.member = titleBlockName(q(c.member));
     d.dateTime = dateTimeWords(q(c.dateTime));
     for (const std::string& b : c.basis) d.basis << q(b);
     for (const calc::InputGroup& g : c.inputs) {

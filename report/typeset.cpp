@@ -1,6 +1,7 @@
 #include "report/typeset.h"
 
 #include "drawing/faces.h"
+#include "report/calculation.h"
 #include "report/text_layer.h"
 #include "report/zip.h"
 #include "shell/widgets.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
@@ -43,6 +45,8 @@ const QString& kCjkSans = vardel::faces::kCjkSans;
 const QString& kLatinSerif = vardel::faces::kLatinSerif;
 const QString& kKai = vardel::faces::kKaiNames.front();
 constexpr double kCellLineMm = 5.2;
+// The one page the PDF's document is laid out on, in dots: 700 m.
+constexpr double kLongPage = 4e6;
 
 const QColor kInk(0, 0, 0);
 const QColor kFail(200, 0, 0);
@@ -65,6 +69,9 @@ constexpr qsizetype kMeasureChars = 512;
 
 constexpr int kPictureObject = QTextFormat::UserObject + 1;
 constexpr int kPictureIndex = QTextFormat::UserProperty + 1;
+// A block (a heading, a drawing, the cells of a group row) that stays on
+// the page of what follows it.
+constexpr int kKeepWithNext = QTextFormat::UserProperty + 2;
 
 // Latin letters and figures in a Latin sans face, Chinese in the CJK sans
 // face. Figures set inside a Chinese run of the CJK face come out of the
@@ -197,6 +204,168 @@ private:
     const Document& d_;
 };
 
+// What the pages are cut between: a paragraph outside the tables or a row
+// of a table, with its span in the laid-out document. `headerTop` and
+// `headerBottom` span the header row of the table a row belongs to (equal
+// for a paragraph, a header row, or a table without one), repeated above
+// the row when a page begins with it.
+struct Piece {
+    qreal top = 0, bottom = 0;
+    qreal headerTop = 0, headerBottom = 0;
+    bool keepWithNext = false;
+    QList<QTextBlock> blocks;
+};
+
+// The top and bottom of the lines of `b` in the document.
+template <typename F>
+void forLines(const QAbstractTextDocumentLayout& layout, const QTextBlock& b, F&& f) {
+    const QTextLayout* l = b.layout();
+    if (!l) return;
+    const qreal y = layout.blockBoundingRect(b).top() - l->boundingRect().top();
+    for (int i = 0; i < l->lineCount(); ++i) {
+        const QTextLine line = l->lineAt(i);
+        f(y + line.y(), y + line.y() + line.height());
+    }
+}
+
+// The rows of `t` as pieces. A row's content begins at its first lines (the
+// cells are top aligned) and ends with the lowest; a row begins its cell
+// padding above its content (the rule between two rows then stays with the
+// row above: a page that ends after it closes the table with its rule), or
+// where the row above ends when the cells are joined without padding.
+void rowPieces(const QAbstractTextDocumentLayout& layout, QTextTable* t, qreal scale, QList<Piece>& out) {
+    const int rows = t->rows();
+    QList<qreal> contentTop(rows, std::numeric_limits<qreal>::max()), contentBottom(rows, 0);
+    QList<QList<QTextBlock>> blocks(rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) continue;  // a merged cell, seen at its first
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                const QTextBlock b = it.currentBlock();
+                if (!b.isValid()) continue;
+                const QRectF rect = layout.blockBoundingRect(b);
+                contentTop[r] = std::min(contentTop[r], rect.top());
+                contentBottom[r] = std::max(contentBottom[r], rect.bottom());
+                blocks[r] << b;
+            }
+        }
+    const QRectF frame = layout.frameBoundingRect(t);
+    const qreal padding = t->format().cellPadding() * scale;
+    QList<qreal> top(rows + 1);
+    top[0] = frame.top();
+    // The table's bottom rule below the last row (the frame's rectangle
+    // may end above it).
+    top[rows] = std::max(frame.bottom(), contentBottom[rows - 1] + padding + t->format().border() * scale);
+    for (int r = 1; r < rows; ++r)
+        top[r] = std::clamp(contentTop[r] - padding, contentBottom[r - 1], contentTop[r]);
+    const int headers = std::min(t->format().headerRowCount(), rows);
+    for (int r = 0; r < rows; ++r) {
+        Piece p;
+        p.top = top[r];
+        p.bottom = top[r + 1];
+        if (headers > 0 && r >= headers) {
+            p.headerTop = top[0];
+            p.headerBottom = top[headers];
+        }
+        p.blocks = blocks[r];
+        p.keepWithNext = r < headers;
+        for (const QTextBlock& b : blocks[r])
+            p.keepWithNext = p.keepWithNext || b.blockFormat().boolProperty(kKeepWithNext);
+        out << p;
+    }
+}
+
+// The laid-out document as pieces, in reading order. An empty paragraph
+// (the one Qt keeps before and after a table) stays with what follows.
+QList<Piece> pieces(const QTextDocument& doc) {
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    const qreal scale = layout.paintDevice() ? layout.paintDevice()->logicalDpiY() / 96.0 : 1.0;
+    QList<Piece> out;
+    for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (auto* t = qobject_cast<QTextTable*>(it.currentFrame())) {
+            rowPieces(layout, t, scale, out);
+        } else if (const QTextBlock b = it.currentBlock(); b.isValid()) {
+            const QRectF rect = layout.blockBoundingRect(b);
+            Piece p;
+            p.top = rect.top();
+            p.bottom = rect.bottom();
+            p.keepWithNext = b.blockFormat().boolProperty(kKeepWithNext) || b.text().isEmpty();
+            p.blocks = {b};
+            out << p;
+        }
+    }
+    // The paragraph after a table reports a rectangle that reaches up into
+    // the table's last row: the pieces follow each other.
+    for (qsizetype i = 1; i < out.size(); ++i) {
+        out[i].top = std::max(out[i].top, out[i - 1].bottom);
+        out[i].bottom = std::max(out[i].bottom, out[i].top);
+    }
+    return out;
+}
+
+// The lowest place at most `limit` and below `from` where `p` may be cut: the
+// foot of one of its lines that no other line of it crosses; `from` when
+// there is none.
+qreal lineCut(const QAbstractTextDocumentLayout& layout, const Piece& p, qreal from, qreal limit) {
+    QList<std::pair<qreal, qreal>> lines;
+    for (const QTextBlock& b : p.blocks)
+        forLines(layout, b, [&](qreal top, qreal bottom) { lines.push_back({top, bottom}); });
+    qreal best = from;
+    for (const auto& [top, bottom] : lines) {
+        if (bottom > limit || bottom <= best) continue;
+        const bool crossed = std::any_of(lines.begin(), lines.end(), [&, c = bottom](const auto& l) {
+            return l.first < c && c < l.second;
+        });
+        if (!crossed) best = bottom;
+    }
+    return best;
+}
+
+// The pages of the document laid out in one long page: each page takes the
+// pieces that fit from where the last one ended. A piece that does not fit
+// begins the next page, together with the pieces before it that stay with
+// it (unless they reach back to the page's top); a piece taller than a
+// page is cut between its lines. A page that begins inside a table repeats
+// its header row.
+QList<PageSpan> pageSpans(const QTextDocument& doc, qreal height) {
+    const QList<Piece> ps = pieces(doc);
+    if (ps.isEmpty()) return {PageSpan{}};
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    // Less than a dot: the layout's rounding, never a line.
+    constexpr qreal kSlack = 0.5;
+    QList<PageSpan> pages;
+    PageSpan page{ps.front().top, 0, 0, 0};
+    const auto begin = [&](qreal at, const Piece& p) {
+        page.bottom = at;
+        pages << page;
+        page = PageSpan{at, 0, p.headerTop, p.headerBottom};
+        // A header that would leave less than half a page is not repeated.
+        if (p.headerBottom - p.headerTop > height / 2) page.headerTop = page.headerBottom = 0;
+    };
+    for (qsizetype i = 0;;) {
+        const qreal limit = page.top + height - (page.headerBottom - page.headerTop);
+        qsizetype k = i;
+        while (k < ps.size() && ps[k].bottom <= limit + kSlack) ++k;
+        if (k == ps.size()) break;
+        qsizetype j = k;
+        while (j > i && ps[j - 1].keepWithNext) --j;
+        if (ps[j].top <= page.top + kSlack) j = k;
+        if (ps[j].top > page.top + kSlack) {
+            begin(ps[j].top, ps[j]);
+            i = j;
+            continue;
+        }
+        qreal cut = lineCut(layout, ps[k], page.top, limit);
+        if (cut <= page.top + kSlack) cut = limit;
+        begin(cut, ps[k]);
+        i = k;
+    }
+    page.bottom = ps.back().bottom;
+    pages << page;
+    return pages;
+}
+
 class Builder {
 public:
     // `dotsPerMm` converts the drawing's size on paper into layout units;
@@ -237,14 +406,9 @@ public:
             for (int i = 0; i < d_.pictures.size(); ++i) picture(i);
         }
         next(QStringLiteral("设计资料"));
-        rows(d_.inputs,
-             {QStringLiteral("名称"), QStringLiteral("符号"), QStringLiteral("数值"), QStringLiteral("单位")},
-             {30, 30, 24, 16});
+        rows(d_.inputs, false);
         next(QStringLiteral("计算过程"));
-        rows(d_.steps,
-             {QStringLiteral("计算项目"), QStringLiteral("公式"), QStringLiteral("数值"),
-              QStringLiteral("单位")},
-             {28, 44, 16, 12});
+        rows(d_.steps, true);
         next(QStringLiteral("验算结论"));
         checks();
     }
@@ -333,7 +497,7 @@ private:
     }
 
     void heading(const QString& text) {
-        cursor_.insertBlock(blockFormat(Qt::AlignLeft, 5, 2), charFormat(12, true));
+        cursor_.insertBlock(keptWithNext(blockFormat(Qt::AlignLeft, 5, 2)), charFormat(12, true));
         cursor_.insertText(text);
     }
 
@@ -367,8 +531,37 @@ private:
         return table;
     }
 
+    static QTextBlockFormat keptWithNext(QTextBlockFormat b) {
+        b.setProperty(kKeepWithNext, true);
+        return b;
+    }
+
     void cell(QTextTable* t, int row, int column, const QString& text, Qt::Alignment align = Qt::AlignLeft,
               const QTextCharFormat& f = charFormat(), const QColor& shade = QColor()) {
+        QTextCursor cur = cellCursor(t, row, column, align, shade);
+        cur.insertText(text, f);
+    }
+
+    // A cell of math markup: each run on the base line, lowered or raised
+    // as a subscript or superscript (both writers keep the alignment: the
+    // PDF sets the run smaller, the OpenDocument text marks its position).
+    void mathCell(QTextTable* t, int row, int column, const QString& markup,
+                  Qt::Alignment align = Qt::AlignLeft, const QTextCharFormat& f = charFormat()) {
+        QTextCursor cur = cellCursor(t, row, column, align);
+        math(cur, markup, f);
+    }
+
+    static void math(QTextCursor& cur, const QString& markup, const QTextCharFormat& f) {
+        for (const MathRun& run : mathRuns(markup)) {
+            QTextCharFormat rf = f;
+            if (run.script == MathRun::Sub) rf.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+            if (run.script == MathRun::Super) rf.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+            cur.insertText(run.text, rf);
+        }
+    }
+
+    QTextCursor cellCursor(QTextTable* t, int row, int column, Qt::Alignment align,
+                           const QColor& shade = QColor()) {
         QTextTableCell c = t->cellAt(row, column);
         if (shade.isValid()) {
             QTextTableCellFormat cf = c.format().toTableCellFormat();
@@ -377,12 +570,12 @@ private:
         }
         QTextCursor cur = c.firstCursorPosition();
         cur.setBlockFormat(cellBlockFormat(align));
-        cur.insertText(text, f);
+        return cur;
     }
 
-    // Every line of every cell is as high as a line of the CJK face: the
-    // cells of a row then end together, so a row that meets the foot of a
-    // page moves to the next page whole rather than leave a caption behind.
+    // Every line of every cell is as high as a line of the CJK face: Latin
+    // and Chinese text, raised and lowered runs stand on one baseline, and
+    // the cells of a row end together.
     QTextBlockFormat cellBlockFormat(Qt::Alignment align = Qt::AlignLeft) {
         QTextBlockFormat b = blockFormat(align);
         b.setLineHeight(kCellLineMm * dotsPerMm_, QTextBlockFormat::FixedHeight);
@@ -445,7 +638,7 @@ private:
         const Picture& p = d_.pictures[i];
         // About a third of the page, in the drawing's aspect.
         QSizeF mm = p.size.scaled(QSizeF(120, 88), Qt::KeepAspectRatio);
-        cursor_.insertBlock(blockFormat(Qt::AlignHCenter, 2, 1), charFormat());
+        cursor_.insertBlock(keptWithNext(blockFormat(Qt::AlignHCenter, 2, 1)), charFormat());
         if (asImages_) {
             // 300 dots per inch on paper.
             const QSize px = (mm * (300 / 25.4)).toSize();
@@ -459,9 +652,11 @@ private:
             doc_.addResource(QTextDocument::ImageResource, QUrl(name), image);
             QTextImageFormat f;
             f.setName(name);
-            // Lengths of an OpenDocument picture are written in points.
-            f.setWidth(mm.width() * 72 / 25.4);
-            f.setHeight(mm.height() * 72 / 25.4);
+            // The writer takes a picture's size in pixels of 96 to the inch
+            // (and writes it in points): at the drawing's size on paper,
+            // the 300-dpi picture prints as in the PDF.
+            f.setWidth(mm.width() * 96 / 25.4);
+            f.setHeight(mm.height() * 96 / 25.4);
             cursor_.insertImage(f);
         } else {
             QTextCharFormat f;
@@ -474,9 +669,28 @@ private:
         paragraph(QStringLiteral("图 %1  ").arg(i + 1) + p.caption, Qt::AlignHCenter, charFormat(9));
     }
 
-    void rows(const QList<Row>& rows, const QStringList& captions, const QList<double>& percents) {
+    // The inputs or the steps. Rows of an engine's calculation (math) are
+    // set as markup: the inputs as 名称 | 符号 | 数值 | 单位, the steps as
+    // what is computed, the whole step as a checker reads it (symbol =
+    // formula = values substituted = result, wrapping inside its cell) and
+    // its unit. Rows read from text report lines keep the columns of those
+    // lines. A group row heads its rows in bold across the table and stays
+    // on their page; a note runs across the table.
+    void rows(const QList<Row>& rows, bool steps) {
         if (rows.isEmpty()) return;
-        cursor_.insertBlock(blockFormat(), charFormat());
+        const bool math = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.math; });
+        const bool whole = math && steps;
+        const QStringList captions = !steps  ? QStringList{QStringLiteral("名称"), QStringLiteral("符号"),
+                                                          QStringLiteral("数值"), QStringLiteral("单位")}
+                                     : whole ? QStringList{QStringLiteral("计算项目"),
+                                                           QStringLiteral("计算式"), QStringLiteral("单位")}
+                                             : QStringList{QStringLiteral("计算项目"), QStringLiteral("公式"),
+                                                           QStringLiteral("数值"), QStringLiteral("单位")};
+        const QList<double> percents = !steps  ? QList<double>{30, 30, 24, 16}
+                                       : whole ? QList<double>{24, 64, 12}
+                                               : QList<double>{28, 44, 16, 12};
+        const int columns = int(percents.size());
+        cursor_.insertBlock(keptWithNext(blockFormat()), charFormat());
         QTextTable* t = table(int(rows.size()) + 1, percents, 1);
         headerRow(t, captions);
         QStringList values;
@@ -484,32 +698,90 @@ private:
         values = alignedOnPoint(values);
         for (int i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
+            const int row = i + 1;
             if (r.group || r.note) {
-                t->mergeCells(i + 1, 0, 1, 4);
-                cell(t, i + 1, 0, r.label, Qt::AlignLeft,
-                     r.group ? charFormat(kTextPt, true) : charFormat(9));
+                t->mergeCells(row, 0, 1, columns);
+                if (r.note && r.math)
+                    mathCell(t, row, 0, r.label, Qt::AlignLeft, charFormat(9));
+                else
+                    cell(t, row, 0, r.label, Qt::AlignLeft,
+                         r.group ? charFormat(kTextPt, true) : charFormat(9));
+                if (r.group) {
+                    QTextCursor cur = t->cellAt(row, 0).firstCursorPosition();
+                    cur.setBlockFormat(keptWithNext(cur.blockFormat()));
+                }
                 continue;
             }
-            cell(t, i + 1, 0, r.label);
-            cell(t, i + 1, 1, r.formula);
-            cell(t, i + 1, 2, values[i], Qt::AlignRight);
-            cell(t, i + 1, 3, unitText(r.unit));
+            if (whole) {
+                cell(t, row, 0, r.label);
+                if (r.math) {
+                    mathCell(t, row, 1, stepMath(r));
+                    mathCell(t, row, 2, r.unit);
+                } else {
+                    cell(t, row, 1, r.formula + QStringLiteral(" = ") + r.value);
+                    cell(t, row, 2, unitText(r.unit));
+                }
+                continue;
+            }
+            cell(t, row, 0, r.label);
+            if (r.math) {
+                mathCell(t, row, 1, r.symbol);
+                cell(t, row, 2, values[i], Qt::AlignRight);
+                mathCell(t, row, 3, r.unit);
+            } else {
+                cell(t, row, 1, r.formula);
+                cell(t, row, 2, values[i], Qt::AlignRight);
+                cell(t, row, 3, unitText(r.unit));
+            }
         }
         endTable();
     }
 
+    // Each check with its verdict. Checks of an engine's calculation as
+    // 验算项目 | 计算值 | 限值 | 应力比 | 结论: the computed value with its
+    // symbol and unit, the limit with the relation the check requires (≤ an
+    // upper limit, ≥ a lower one). A failing row in red and bold, its
+    // verdict word 不满足 saying it without the colour.
     void checks() {
-        cursor_.insertBlock(blockFormat(), charFormat());
-        QTextTable* t = table(int(d_.checks.size()) + 1, {30, 20, 36, 14}, 1);
-        headerRow(t, {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
-                      QStringLiteral("结论")});
-        for (int i = 0; i < d_.checks.size(); ++i) {
-            const Check& c = d_.checks[i];
-            const QTextCharFormat f = charFormat(kTextPt, !c.pass, c.pass ? kInk : kFail);
-            cell(t, i + 1, 0, c.label, Qt::AlignLeft, f);
-            cell(t, i + 1, 1, c.value, Qt::AlignRight, f);
-            cell(t, i + 1, 2, c.limit, Qt::AlignLeft, f);
-            cell(t, i + 1, 3, verdictWord(c.pass), Qt::AlignHCenter, f);
+        const bool math =
+            std::any_of(d_.checks.begin(), d_.checks.end(), [](const Check& c) { return c.math; });
+        cursor_.insertBlock(keptWithNext(blockFormat()), charFormat());
+        if (math) {
+            QTextTable* t = table(int(d_.checks.size()) + 1, {22, 24, 32, 10, 12}, 1);
+            headerRow(t, {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
+                          QStringLiteral("应力比"), QStringLiteral("结论")});
+            for (int i = 0; i < d_.checks.size(); ++i) {
+                const Check& c = d_.checks[i];
+                const QTextCharFormat f = charFormat(kTextPt, !c.pass, c.pass ? kInk : kFail);
+                const int row = i + 1;
+                cell(t, row, 0, c.label, Qt::AlignLeft, f);
+                if (c.math) {
+                    const QString unit = c.unit.isEmpty() ? QString() : QStringLiteral(" ") + c.unit;
+                    const QString symbol = c.symbol.isEmpty() ? QString() : c.symbol + QStringLiteral(" = ");
+                    mathCell(t, row, 1, symbol + c.value + unit, Qt::AlignLeft, f);
+                    QString limit = (c.atMost ? QStringLiteral("≤ ") : QStringLiteral("≥ "));
+                    if (!c.limitName.isEmpty()) limit += c.limitName + QStringLiteral(" = ");
+                    mathCell(t, row, 2, limit + c.limit + unit, Qt::AlignLeft, f);
+                    cell(t, row, 3, c.ratio, Qt::AlignRight, f);
+                } else {
+                    cell(t, row, 1, c.value, Qt::AlignRight, f);
+                    cell(t, row, 2, c.limit, Qt::AlignLeft, f);
+                    cell(t, row, 3, QString(), Qt::AlignRight, f);
+                }
+                cell(t, row, 4, verdictWord(c.pass), Qt::AlignHCenter, f);
+            }
+        } else {
+            QTextTable* t = table(int(d_.checks.size()) + 1, {30, 20, 36, 14}, 1);
+            headerRow(t, {QStringLiteral("验算项目"), QStringLiteral("计算值"), QStringLiteral("限值"),
+                          QStringLiteral("结论")});
+            for (int i = 0; i < d_.checks.size(); ++i) {
+                const Check& c = d_.checks[i];
+                const QTextCharFormat f = charFormat(kTextPt, !c.pass, c.pass ? kInk : kFail);
+                cell(t, i + 1, 0, c.label, Qt::AlignLeft, f);
+                cell(t, i + 1, 1, c.value, Qt::AlignRight, f);
+                cell(t, i + 1, 2, c.limit, Qt::AlignLeft, f);
+                cell(t, i + 1, 3, verdictWord(c.pass), Qt::AlignHCenter, f);
+            }
         }
         endTable();
         cursor_.insertBlock(blockFormat(Qt::AlignLeft, 3, 0), charFormat(12, true, d_.passed ? kInk : kFail));
@@ -529,21 +801,34 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device) {
+PdfLayout pdfLayout(const Document& d, QPaintDevice* device) {
     const double dpmm = kResolution / 25.4;
-    auto doc = std::make_unique<QTextDocument>();
+    PdfLayout out;
+    out.document = std::make_unique<QTextDocument>();
+    QTextDocument& doc = *out.document;
     // Lengths inside a document are in pixels of 96 to the inch, which the
-    // layout scales to the writer's resolution; the page size is in dots.
-    // The document is built before its layout exists: a layout present
-    // while the cells are filled would lay the document out again after
-    // every insertion (each time the whole title block, long project name
-    // and all), and the page size below lays it out anew anyway.
-    Builder builder(*doc, d, 96 / 25.4, dpmm, false, true);
+    // layout scales to the writer's resolution; the width is in dots. The
+    // document is built before its layout exists: a layout present while
+    // the cells are filled would lay the document out again after every
+    // insertion (each time the whole title block, long project name and
+    // all). It is laid out once, as one long page, and cut
+    // into pages afterwards (pageSpans): Qt's own pages would split a row
+    // whose cells break at different lines.
+    Builder builder(doc, d, 96 / 25.4, dpmm, false, true);
     builder.build();
-    doc->documentLayout()->registerHandler(kPictureObject, new PictureHandler(d, doc.get()));
-    layOutOnPages(*doc, device);
+    doc.documentLayout()->setPaintDevice(device);
+    doc.documentLayout()->registerHandler(kPictureObject, new PictureHandler(d, &doc));
+    // One page longer than any report (the largest record's name fills
+    // less than a tenth of it): a document without a page height would be
+    // laid out lazily, a piece at a time, as in an editor.
+    doc.setPageSize(QSizeF((kPageWidth - kLeft - kRight) * dpmm, kLongPage));
+    // Laid out whole before names() fills the title block: an edit lays
+    // out again only what it changed, and blocks the layout had not reached
+    // would stay without lines.
+    doc.documentLayout()->documentSize();
     builder.names();
-    return doc;
+    out.pages = pageSpans(doc, (kPageHeight - kTop - kBottom) * dpmm);
+    return out;
 }
 
 void setUpPdfWriter(QPdfWriter& writer, const QString& title) {
@@ -554,16 +839,23 @@ void setUpPdfWriter(QPdfWriter& writer, const QString& title) {
     writer.setCreator(QStringLiteral("Vardel"));
 }
 
-void layOutOnPages(QTextDocument& doc, QPaintDevice* device) {
+PdfLayout pdfLayout(std::unique_ptr<QTextDocument> document, QPaintDevice* device) {
     const double dpmm = kResolution / 25.4;
+    PdfLayout out;
+    out.document = std::move(document);
+    QTextDocument& doc = *out.document;
     doc.documentLayout()->setPaintDevice(device);
-    doc.setPageSize(QSizeF(kPageWidth - kLeft - kRight, kPageHeight - kTop - kBottom) * dpmm);
+    doc.setPageSize(QSizeF((kPageWidth - kLeft - kRight) * dpmm, kLongPage));
+    doc.documentLayout()->documentSize();
+    out.pages = pageSpans(doc, (kPageHeight - kTop - kBottom) * dpmm);
+    return out;
 }
 
-void paintPage(QPainter& p, QTextDocument& doc, int page, const PageFurniture& f) {
+void paintPage(QPainter& p, const PdfLayout& laidOut, qsizetype page, const PageFurniture& f) {
     const double dpmm = kResolution / 25.4;
     const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
                       (kPageHeight - kTop - kBottom) * dpmm);
+    QTextDocument& doc = *laidOut.document;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     // Running header: the project on the left, the document on the right,
@@ -574,8 +866,7 @@ void paintPage(QPainter& p, QTextDocument& doc, int page, const PageFurniture& f
     p.setPen(kInk);
     p.setFont(sans(9));
     const QFontMetricsF metrics = p.fontMetrics();
-    const QString left =
-        elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
+    const QString left = elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
     const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
     p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, left);
     p.drawText(top, Qt::AlignRight | Qt::AlignBottom, f.right);
@@ -583,15 +874,25 @@ void paintPage(QPainter& p, QTextDocument& doc, int page, const PageFurniture& f
     p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
     p.setPen(kInk);
     const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
-    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
-
-    p.translate(body.left(), body.top() - page * body.height());
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, page * body.height(), body.width(), body.height());
-    ctx.palette.setColor(QPalette::Text, kInk);
-    p.setClipRect(ctx.clip);
-    doc.documentLayout()->draw(&p, ctx);
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
+    // The page's span of the document, below the header row of the
+    // table it continues. The clip reaches past the body's sides so
+    // that the tables' outer rules are drawn whole.
+    const PageSpan& span = laidOut.pages[page];
+    qreal at = body.top();
+    const auto draw = [&](qreal from, qreal to) {
+        p.save();
+        p.translate(body.left(), at - from);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(-dpmm, from, body.width() + 2 * dpmm, to - from);
+        ctx.palette.setColor(QPalette::Text, kInk);
+        p.setClipRect(ctx.clip);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+        at += to - from;
+    };
+    if (span.headerBottom > span.headerTop) draw(span.headerTop, span.headerBottom);
+    draw(span.top, span.bottom);
     p.restore();
 }
 
@@ -601,16 +902,14 @@ QByteArray pdf(const Document& d) {
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     QPdfWriter writer(&buffer);
     setUpPdfWriter(writer, d.title);
-    const std::unique_ptr<QTextDocument> laidOut = pdfDocument(d, &writer);
-    QTextDocument& doc = *laidOut;
-    const int pages = doc.pageCount();
-
+    const PdfLayout laidOut = pdfLayout(d, &writer);
+    const qsizetype pages = laidOut.pages.size();
     QPainter p;
     if (!p.begin(&writer)) return {};
     const QString header = d.project.isEmpty() ? d.member : d.project;
-    for (int page = 0; page < pages; ++page) {
+    for (qsizetype page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
-        paintPage(p, doc, page, {header, d.title, page + 1, pages});
+        paintPage(p, laidOut, page, {header, d.title, int(page + 1), int(pages)});
     }
     p.end();
     buffer.close();
@@ -671,6 +970,88 @@ QString namedFaces(QString content) {
     return out;
 }
 
+// Qt's writer gives a table its rows and nothing more: a word processor
+// would then split a row over two pages, never repeat a header and lose the
+// shading of the captions (the writer leaves a cell's background out). Every
+// row is kept whole on its page; the first row of every table after the
+// title block is its header row, repeated on each page the table reaches;
+// the caption cells (every header cell, every other cell of the title
+// block) take a copy of their cell style with the shade. The writer also
+// names a fixed line height with an attribute word processors do not read
+// (style:line-height): as fo:line-height, the cells' lines keep their one
+// height and baseline and the signature cells their room.
+QString keptRows(const QString& content) {
+    static const QString row = QStringLiteral("<table:table-row");
+    static const QString rowEnd = QStringLiteral("</table:table-row>");
+    static const QString tableStart = QStringLiteral("<table:table ");
+    static const QRegularExpression cellStyle(
+        QStringLiteral("<table:table-cell([^>]*) table:style-name=\"([^\"]*)\""));
+    QString out;
+    out.reserve(content.size() + content.size() / 8);
+    QSet<QString> shaded;
+    int tables = 0, rowOfTable = 0;
+    qsizetype at = 0;
+    for (;;) {
+        const qsizetype t = content.indexOf(tableStart, at);
+        const qsizetype r = content.indexOf(row, at);
+        if (r < 0) break;
+        if (t >= 0 && t < r) {
+            out += content.mid(at, t + tableStart.size() - at);
+            at = t + tableStart.size();
+            ++tables;
+            rowOfTable = 0;
+            continue;
+        }
+        const qsizetype end = content.indexOf(rowEnd, r);
+        if (end < 0) break;
+        out += content.mid(at, r - at);
+        const bool header = tables > 1 && rowOfTable == 0;
+        QString cells = content.mid(r + row.size(), end - r - row.size());
+        QString marked;
+        qsizetype from = 0;
+        int cell = 0;
+        for (auto it = cellStyle.globalMatch(cells); it.hasNext(); ++cell) {
+            const QRegularExpressionMatch m = it.next();
+            marked += cells.mid(from, m.capturedStart() - from);
+            QString style = m.captured(2);
+            if (header || (tables == 1 && cell % 2 == 0)) {
+                shaded.insert(style);
+                style += QStringLiteral("Shade");
+            }
+            marked += QStringLiteral("<table:table-cell%1 table:style-name=\"%2\"").arg(m.captured(1), style);
+            from = m.capturedEnd();
+        }
+        marked += cells.mid(from);
+        if (header) out += QStringLiteral("<table:table-header-rows>");
+        out += row + QStringLiteral(" table:style-name=\"KeptRow\"") + marked + rowEnd;
+        if (header) out += QStringLiteral("</table:table-header-rows>");
+        at = end + rowEnd.size();
+        ++rowOfTable;
+    }
+    out += content.mid(at);
+    QString styles = QStringLiteral(
+        "<style:style style:name=\"KeptRow\" style:family=\"table-row\">"
+        "<style:table-row-properties fo:keep-together=\"always\"/></style:style>");
+    for (const QString& name : shaded) {
+        static const QString properties = QStringLiteral("<style:table-cell-properties");
+        const qsizetype s = out.indexOf(QStringLiteral("<style:style style:name=\"%1\"").arg(name));
+        const qsizetype e = out.indexOf(QStringLiteral("</style:style>"), s);
+        if (s < 0 || e < 0) continue;
+        QString copy = out.mid(s, e - s + 14);
+        copy.replace(QStringLiteral("style:name=\"%1\"").arg(name),
+                     QStringLiteral("style:name=\"%1Shade\"").arg(name));
+        copy.replace(properties,
+                     properties + QStringLiteral(" fo:background-color=\"%1\"").arg(kHeadShade.name()));
+        styles += copy;
+    }
+    static const QString automatic = QStringLiteral("<office:automatic-styles>");
+    const qsizetype a = out.indexOf(automatic);
+    if (a >= 0) out.insert(a + automatic.size(), styles);
+    out.replace(QStringLiteral("style:line-height=\""), QStringLiteral("fo:line-height=\""));
+    out.replace(QStringLiteral("fo:keep-together=\"true\""), QStringLiteral("fo:keep-together=\"always\""));
+    return out;
+}
+
 // The document's own styles: the default faces and size, an A4 page with
 // the margins of the PDF, the running header (project, title) and the
 // footer with the page count.
@@ -687,6 +1068,7 @@ QString stylesXml(const Document& d) {
            faceDeclarations() +
            QStringLiteral(
                "<office:styles><style:default-style style:family=\"paragraph\">"
+               "<style:paragraph-properties style:text-autospace=\"none\"/>"
                "<style:text-properties %1 fo:font-size=\"%2pt\" style:font-size-asian=\"%2pt\" "
                "fo:language=\"en\" fo:country=\"US\" style:language-asian=\"zh\" "
                "style:country-asian=\"CN\"/></style:default-style>"
@@ -747,7 +1129,7 @@ QByteArray odt(const Document& d) {
     bool content = false, manifest = false;
     for (ZipEntry& e : *entries) {
         if (e.name == QLatin1String("content.xml")) {
-            e.data = namedFaces(QString::fromUtf8(e.data)).toUtf8();
+            e.data = keptRows(namedFaces(QString::fromUtf8(e.data))).toUtf8();
             content = true;
         } else if (e.name == QLatin1String("META-INF/manifest.xml")) {
             const QByteArray end("</manifest:manifest>");

@@ -7,6 +7,7 @@
 #include "report/document.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -23,25 +24,42 @@ QByteArray pdf(const Document& d);
 QByteArray odt(const Document& d);
 QByteArray typeset(const Document& d, files::ReportFormat format);
 
-// The document pdf() paints a page of at a time: `d` laid out on `device`
-// (a PDF writer at the report's resolution) in pages of the A4 body. The
-// project and member stand in the title block's second column, a long name
-// in paragraphs of eight lines (and rows of 128 lines) broken where
-// the whole name breaks, so the layout's work grows with its length only.
-std::unique_ptr<QTextDocument> pdfDocument(const Document& d, QPaintDevice* device);
+// A page of the PDF: the span of the laid-out document it shows and, when
+// the span continues a table, that table's header row repeated above it.
+// Lengths in the layout's units (dots of the PDF writer).
+struct PageSpan {
+    qreal top = 0, bottom = 0;
+    qreal headerTop = 0, headerBottom = 0;  // equal when no header is repeated
+};
+
+// The document pdf() paints: `d` laid out on `device` (a PDF writer at the
+// report's resolution) as one long page the width of the A4 body, and the
+// pages cut from it. Pages are cut between paragraphs and between table
+// rows, never through a row (a row taller than a page is cut between its
+// lines); a heading, a drawing and a group row stay on the page of what
+// follows them. The project and member stand in the title block's second
+// column, a long name in paragraphs of eight lines (and rows of 128 lines)
+// broken where the whole name breaks, so the layout's work grows with its
+// length only.
+struct PdfLayout {
+    std::unique_ptr<QTextDocument> document;
+    QList<PageSpan> pages;
+};
+PdfLayout pdfLayout(const Document& d, QPaintDevice* device);
 
 // The pieces a PDF of several documents (a calculation book) shares with a
-// single report: the writer set up for A4 at the report's resolution, a
-// document laid out on the writer in pages of the body, and one page of a
-// laid-out document painted with its running header and page count.
+// single report: the writer set up for A4 at the report's resolution; any
+// document laid out as a report is (one long page the body's width, cut
+// between paragraphs and rows); and one page of it painted with the
+// running header and the page count.
 void setUpPdfWriter(QPdfWriter& writer, const QString& title);
-void layOutOnPages(QTextDocument& doc, QPaintDevice* device);
+PdfLayout pdfLayout(std::unique_ptr<QTextDocument> document, QPaintDevice* device);
 struct PageFurniture {
     QString left;    // the running header's left part: the project
     QString right;   // its right part: the document or chapter
     int number = 1;  // this page's number, from 1
     int total = 1;   // the pages of the whole file
 };
-void paintPage(QPainter& painter, QTextDocument& laidOut, int page, const PageFurniture& furniture);
+void paintPage(QPainter& painter, const PdfLayout& layout, qsizetype page, const PageFurniture& furniture);
 
 }  // namespace vardel::report

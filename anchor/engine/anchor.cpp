@@ -177,7 +177,7 @@ ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st) {
              s(r.fcc) + (r.pass ? "  Ok!" : "  False!");
 
     st.sigmaMax = r.sigmaMax;
-    st.concreteText = r.text;
+    st.concrete = r;
     return r;
 }
 

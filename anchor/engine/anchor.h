@@ -90,9 +90,9 @@ struct ConcreteResult {
 struct State {
     double Ntb = 0;
     double fcc = 0;
-    std::optional<BoltResult> bolt;  // the last bolt check
-    std::string concreteText;        // the last concrete check's text, empty before
-    double sigmaMax = 0;             // from whichever check ran last
+    std::optional<BoltResult> bolt;          // the last bolt check
+    std::optional<ConcreteResult> concrete;  // the last concrete check
+    double sigmaMax = 0;                     // from whichever check ran last
 };
 
 // Table look-ups; nothing when the text matches no entry.
@@ -108,7 +108,7 @@ double roundDown2(double v);
 // result is not computed).
 BoltResult Anchor_BoltCheck(const Inputs& in, State& st);
 
-// Concrete check: updates st.fcc, st.sigmaMax and st.concreteText (only
+// Concrete check: updates st.fcc, st.sigmaMax and st.concrete (only
 // st.fcc when the result is not computed).
 ConcreteResult Anchor_ConcreteCheck(const Inputs& in, State& st);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anchor/engine/anchor.h"
+#include "common/calculation.h"
 
 #include <string>
 #include <vector>
@@ -18,11 +19,21 @@ inline constexpr const char* kMissingCheckText = "锚栓尚未进行验算！";
 // A report needs a bolt check since the window opened.
 bool reportReady(const State& st);
 
-// The 30 lines of the report (without line ends): the numbers and choices of
-// the last computed bolt check, with the names of `in`. Before composing, a fcc of
+// The calculation of the last computed bolt check, with the names of `in`
+// and the last concrete check: the inputs the bolt check read, its steps as
+// formula, values substituted and result, and the bolt and concrete checks,
+// each item with its line of the text report. Before composing, a fcc of
 // exactly 0 (no grade matched yet) becomes kReportDefaultFcc and stays so in
 // `st` for later checks until a grade matches; the overall verdict then asks
-// for both sigmaMax ≤ fcc and Nt ≤ n·Ntb. Empty when !reportReady(st).
+// for both sigmaMax ≤ fcc and Nt ≤ n·Ntb. Needs reportReady(st).
+calc::Calculation calculation(const Inputs& in, const std::string& dateTime, State& st);
+
+// The 30 lines of the text report (without line ends): the fixed frame and
+// the calculation's lines in order, the concrete check's line blank before
+// one has run.
+std::vector<std::string> reportLines(const calc::Calculation& c);
+
+// The lines of calculation(in, dateTime, st); empty when !reportReady(st).
 std::vector<std::string> reportLines(const Inputs& in, const std::string& dateTime, State& st);
 
 // The 11 fields of a project record: project name, bolt number, M, N, L, B,
@@ -50,10 +61,12 @@ RestoredRecord restoreRecord(const std::vector<std::string>& slots);
 Inputs recordInputs(const RestoredRecord& r);
 
 // What a freshly opened window holds after opening an anchor record and
-// pressing the bolt check and then the concrete check.
+// pressing the bolt check and then the concrete check; `refusal` is the
+// bolt check's refusal when it has none to show.
 struct RecordCheck {
     Inputs in;
     State state;
+    std::string refusal;
 };
 RecordCheck checkRecord(const std::vector<std::string>& slots);
 

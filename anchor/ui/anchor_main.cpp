@@ -201,13 +201,17 @@ void AnchorMain::showVerdict(const std::string& text, bool pass) {
 }
 
 void AnchorMain::saveReport() {
-    const auto compose = [this] {
+    // Both views of the one calculation, made when the report is composed:
+    // the typeset report is laid out from it, never from the text.
+    calc::Calculation made;
+    const auto compose = [this, &made] {
+        made = calculation(in_, u(dateTime_), state_);
         QStringList lines;
-        for (const std::string& line : reportLines(in_, u(dateTime_), state_)) lines << q(line);
+        for (const std::string& line : reportLines(made)) lines << q(line);
         return files::joinReport(lines);
     };
-    const auto typeset = [](files::ReportFormat format, const QString& text) {
-        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    const auto typeset = [this, &made](files::ReportFormat format, const QString&) {
+        return report::typeset(reportDocument(made, state_.bolt->n), format);
     };
     // The path and its caption appear once a report has been written.
     if (files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,

@@ -1,14 +1,14 @@
-// The anchor tool's typeset report: laid out from the lines of its text
-// report, with the window's column-base drawing. The same file declares the
-// tool to vardel-report.
+// The anchor tool's typeset report: the document of the check's
+// calculation, with the window's column-base drawing. The same file declares
+// the tool to vardel-report.
 #pragma once
 
+#include "common/calculation.h"
 #include "report/document.h"
-
-#include <QStringList>
 
 namespace vardel::anchor {
 
-report::Document reportDocument(const QStringList& lines);
+// `boltsPerSide` is the count the bolt check took, which the drawing shows.
+report::Document reportDocument(const calc::Calculation& calculation, int boltsPerSide);
 
 }  // namespace vardel::anchor

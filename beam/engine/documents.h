@@ -4,6 +4,7 @@
 #pragma once
 
 #include "beam/engine/check.h"
+#include "common/calculation.h"
 
 #include <array>
 #include <optional>
@@ -23,7 +24,16 @@ struct ReportInput {
     std::string dateTime;
 };
 
-// The report's lines (UTF-8), without line ends.
+// The check as a calculation: the inputs it read, every step as formula,
+// values substituted and result, and the three checks, each item with its
+// line of the text report. Made once from the values the check computed
+// with; both reports are views of it.
+calc::Calculation calculation(const ReportInput& in);
+
+// The text report's lines (UTF-8), without line ends: the fixed frame and
+// the calculation's lines in order, the checks' lines after the stresses
+// they compare.
+std::vector<std::string> reportLines(const calc::Calculation& c);
 std::vector<std::string> reportLines(const ReportInput& in);
 
 // The texts a beam record keeps, in record order: name, L, B, g, q, γG, γQ,

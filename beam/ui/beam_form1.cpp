@@ -287,21 +287,25 @@ void BeamForm1::openConnection() {
     ctx_.registry.show(QStringLiteral("beam_Form2"));
 }
 
-QString BeamForm1::composeReport() const {
-    QStringList lines;
-    if (!last_) return {};
-    for (const std::string& l :
-         reportLines({*last_, ui_->Text9->text().toStdString(), dateTime_.toStdString()}))
-        lines << q(l);
-    return files::joinReport(lines);
+calc::Calculation BeamForm1::reportCalculation() const {
+    return calculation({*last_, ui_->Text9->text().toStdString(), dateTime_.toStdString()});
 }
 
 void BeamForm1::saveReport() {
+    // Both views of the one calculation, made when the report is composed:
+    // the typeset report is laid out from it, never from the text.
+    calc::Calculation made;
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QStringLiteral(" 次梁尚未进行验算！"),
-        [this] { return composeReport(); }, ui_->Label54, nullptr,
-        [](files::ReportFormat format, const QString& text) {
-            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        [this, &made] {
+            made = reportCalculation();
+            QStringList lines;
+            for (const std::string& l : reportLines(made)) lines << q(l);
+            return files::joinReport(lines);
+        },
+        ui_->Label54, nullptr,
+        [&made](files::ReportFormat format, const QString&) {
+            return report::typeset(reportDocument(made), format);
         });
     // The caption shows once a report has been written; a cancelled first
     // dialog leaves it hidden.

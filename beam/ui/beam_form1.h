@@ -52,7 +52,7 @@ private:
     void saveReport();
     void saveRecord();
     void openRecord();
-    QString composeReport() const;
+    calc::Calculation reportCalculation() const;  // of the last check; needs one
     QList<QWidget*> recordControls() const;
     RecordTexts boxTexts() const;
 

@@ -3,7 +3,9 @@
 #include "common/number.h"
 #include "common/range.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vardel::joint {
 
@@ -36,6 +38,20 @@ void judge(Verdict& v, double demand, double capacity) {
     const bool ok = num::atMost(size, capacity);
     v.relation = !ok ? " > " : (size == capacity ? " = " : " < ");
     if (!ok) v.mark = " False！";
+}
+
+// The refusal of a check whose arithmetic overflowed over these inputs.
+std::string overflowText(const CheckInput& in) {
+    // The spacings in use place the rows: the largest and the smallest may
+    // be to blame.
+    double most = 0, least = std::numeric_limits<double>::infinity();
+    for (int k = 3; k <= in.layout.rows + 3 && k <= kSpacings; ++k) {
+        const double e = std::fabs(in.layout.spacing(k));
+        most = std::max(most, e);
+        least = std::min(least, e);
+    }
+    return num::outOfRangeText(
+        {in.M, in.V, in.mu, in.b, in.bs, in.ew, in.ef, in.a, in.db, in.dc, in.tc, in.tw, most, least});
 }
 
 CheckResult refused(const CheckInput& in, Outcome outcome, std::string text) {
@@ -128,20 +144,37 @@ std::string Joint_RecordRefusal(const CheckInput& in) {
     return num::notFinite(Joint_InputBounds(in));
 }
 
-CheckResult Joint_Check(const CheckInput& input) {
-    if (std::string text = Joint_InputRefusal(input); !text.empty())
-        return refused(input, Outcome::OutsideRange, std::move(text));
-    CheckInput in = input;
+CheckValues Joint_CheckValues(const CheckInput& in) {
+    CheckValues v;
+    v.M = num::single(in.M);
+    v.V = in.V;
+    v.mu = num::single(in.mu);
+    v.b = in.b;
+    v.bs = num::single(in.bs);
+    v.ew = in.ew;
+    v.ef = in.ef;
+    v.a = in.a;
+    v.db = in.db;
+    v.dc = in.dc;
+    v.tc = num::single(in.tc);
+    v.tw = num::single(in.tw);
+    return v;
+}
 
-    // The single-precision inputs; a typed value beyond the single range
-    // cannot be held, so the check refuses rather than carry an infinity.
-    const float M = num::single(in.M);
-    const float mu = num::single(in.mu);
-    const float bs = num::single(in.bs);
-    if (num::overflowed({M, mu, bs, num::single(in.tc), num::single(in.tw), in.layout.ef13()}))
-        return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+CheckResult Joint_Check(const CheckInput& in) {
+    if (std::string text = Joint_InputRefusal(in); !text.empty())
+        return refused(in, Outcome::OutsideRange, std::move(text));
+
+    // A typed value beyond the single range cannot be held in single
+    // precision: the check refuses it as too large rather than carry an
+    // infinity.
+    const CheckValues v = Joint_CheckValues(in);
+    if (num::overflowed({v.M, v.mu, v.bs, v.tc, v.tw, in.layout.ef13()}))
+        return refused(in, Outcome::OutOfRange, num::kTooLargeText);
 
     CheckResult r;
+    r.inputs = in;
+    r.used = v;
 
     const int n = in.layout.rows;
     r.P = Joint_Pretension(in.boltClass, in.boltSize);
@@ -154,24 +187,23 @@ CheckResult Joint_Check(const CheckInput& input) {
     for (int k = 0; k < n; ++k) sum = num::single(sum + static_cast<double>(y[k]) * y[k]);
     r.sumY2 = sum == 0 ? static_cast<float>(kGuard) : sum;
 
-    r.Nt = cutF(num::single(static_cast<double>(M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
+    r.Nt = cutF(num::single(static_cast<double>(v.M) * 1000 * efh / (2 * static_cast<double>(r.sumY2))), 2);
     // A reversed moment puts the bolts of the other flange in tension: the
     // tension the formulas take is the size of Nt.
     const double tension = std::fabs(r.Nt);
-    r.Nvb = cutF(num::single(0.9 * mu * (r.P - 1.25 * tension)), 2);
-    r.Nv = cut(0.5 * in.V / n, 2);
+    r.Nvb = cutF(num::single(0.9 * v.mu * (r.P - 1.25 * tension)), 2);
+    r.Nv = cut(0.5 * v.V / n, 2);
     r.f = in.grade == Grade::Q235 ? 215.0f : 315.0f;
 
     // Plate thickness for each support condition. With every size above 0
     // the divisors are positive; only an underflow of absurdly small sizes
     // could leave one at 0.
-    const double ew = in.ew, ef = in.ef, a = in.a, b = in.b, f = r.f, Nt = tension;
+    const double ew = v.ew, ef = v.ef, a = v.a, b = v.b, f = r.f, Nt = tension;
     const double divU = (ew + 0.5 * a) * f;
     const double div2 = (ew * b + 2 * ef * (ef + ew)) * f;
-    const double div3 = (ew * (b + 2 * static_cast<double>(bs)) + 4 * ef * ef) * f;
-    if (num::overflowed({Nt, divU, div2, div3})) return refused(input, Outcome::OutOfRange, kOutOfRangeText);
-    if (!(divU > 0 && div2 > 0 && div3 > 0))
-        return refused(input, Outcome::OutOfRange, num::outOfRangeText({ew, ef, b, a}));
+    const double div3 = (ew * (b + 2 * static_cast<double>(v.bs)) + 4 * ef * ef) * f;
+    if (num::overflowed({Nt, divU, div2, div3}) || !(divU > 0 && div2 > 0 && div3 > 0))
+        return refused(in, Outcome::OutOfRange, overflowText(in));
     const double argU = 3000 * ew * Nt / divU;
     const double arg2 = 6000 * ef * ew * Nt / div2;
     const double arg3 = 6000 * ef * ew * Nt / div3;
@@ -209,14 +241,10 @@ CheckResult Joint_Check(const CheckInput& input) {
         r.leastPlate = true;
     }
 
-    const float tcIn = num::single(in.tc);
-    r.fv = panelShearStrength(in.grade, tcIn);
-
-    if (in.connection == Connection::BeamToColumn) {
-        r.tau = cutF(num::single(1.2e6 * M / (in.db * in.dc * tcIn)), 1);
-    } else {
-        r.tau = 0;
-    }
+    r.fv = panelShearStrength(in.grade, v.tc);
+    r.tau = in.connection == Connection::BeamToColumn
+                ? cutF(num::single(1.2e6 * v.M / (v.db * v.dc * v.tc)), 1)
+                : 0.0f;
 
     // The beam web at the second row inside the flange carries that row's
     // share of the moment, and never less than 0.4·P of bolt tension.
@@ -224,10 +252,10 @@ CheckResult Joint_Check(const CheckInput& input) {
     r.Nt2 = num::single(tension * (static_cast<double>(y4) / efh));
     const float leastNt2 = num::single(0.4 * r.P);
     if (leastNt2 > r.Nt2) r.Nt2 = leastNt2;
-    r.sigma = num::single(1000 * static_cast<double>(r.Nt2) / (in.ew * num::single(in.tw)));
+    r.sigma = num::single(1000 * static_cast<double>(r.Nt2) / (v.ew * v.tw));
 
     if (num::overflowed({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
-        return refused(input, Outcome::OutOfRange, kOutOfRangeText);
+        return refused(in, Outcome::OutOfRange, overflowText(in));
 
     // The panel zone shears either way with the moment.
     Verdict& vt = r.verdicts[VerdictTau];
@@ -236,30 +264,27 @@ CheckResult Joint_Check(const CheckInput& input) {
     if (!num::atMost(r.sigma, r.f)) r.webAdvice = kWebAdvice;
     judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
     judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);
-    r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() ||
-               (in.connection == Connection::BeamToColumn && !vt.ok());
+    const bool panelZone = in.connection == Connection::BeamToColumn;
+    r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() || (panelZone && !vt.ok());
+
+    r.verdictLines[VerdictNt] = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" +
+                                r.verdicts[VerdictNt].relation + "设计预拉力  0.8*P：" +
+                                signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark;
+    r.verdictLines[VerdictNv] = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" +
+                                r.verdicts[VerdictNv].relation + "抗剪承载力设计值 Nvb：" +
+                                signedText(r.Nvb) + "KN" + r.verdicts[VerdictNv].mark;
+    if (panelZone)
+        r.verdictLines[VerdictTau] = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + vt.relation +
+                                     " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark;
+    r.plateLine = "端板所需厚度 t≥" + signedText(r.t) + "  mm ";
 
     const std::string cr = "\r";
-    const std::string L1 = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" +
-                           r.verdicts[VerdictNt].relation + "设计预拉力  0.8*P：" +
-                           signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark;
-    const std::string L2 = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" +
-                           r.verdicts[VerdictNv].relation + "抗剪承载力设计值 Nvb：" + signedText(r.Nvb) +
-                           "KN" + r.verdicts[VerdictNv].mark;
-    const std::string L3 = "端板所需厚度 t≥" + signedText(r.t) + "  mm ";
-    const std::string L4 = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + vt.relation +
-                           " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark;
-    if (in.connection == Connection::BeamToColumn) {
-        r.verdictText = L1 + cr + L2 + cr + L4 + cr + L3 + cr;
-        if (!r.panelZoneAdvice.empty()) r.verdictText += cr + r.panelZoneAdvice;
-    } else {
-        r.verdictText = L1 + cr + L2 + cr + L3 + cr;
-    }
-    // After the panel-zone advice the web advice takes the next line; after
-    // the thickness line it follows an empty line. Either way: CR, advice.
+    r.verdictText = r.verdictLines[VerdictNt] + cr + r.verdictLines[VerdictNv] + cr;
+    if (panelZone) r.verdictText += r.verdictLines[VerdictTau] + cr;
+    r.verdictText += r.plateLine + cr;
+    // Each advice takes a line of its own after an empty one.
+    if (!r.panelZoneAdvice.empty()) r.verdictText += cr + r.panelZoneAdvice;
     if (!r.webAdvice.empty()) r.verdictText += cr + r.webAdvice;
-
-    r.inputs = in;
     return r;
 }
 

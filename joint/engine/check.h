@@ -10,12 +10,12 @@
 // shear, τ = 1.2·M / (db·dc·tc); and the beam web at the second row inside
 // the flange is checked in tension for advice.
 //
-// Precision matters for the digits shown: M, μ, bs, tc, tw, ef13, the row
-// distances, Σy², Nt, Nvb, t3, τ, fv, f, Nt2 and σ are single-precision
-// values (rounded to single when stored), everything else double, in the
-// order of operations written. Cuts drop the fraction toward zero; a
-// single-precision value is cut in single precision. Later steps use the cut
-// values.
+// Precision matters for the digits shown. Each quantity's precision is named
+// once: the inputs' in CheckValues, the results' in CheckResult (ef13 and the
+// row distances in RowDistances); a float is rounded to single when stored,
+// and the operations run in double in the order written. Cuts drop the
+// fraction toward zero; a single-precision value is cut in single precision.
+// Later steps use the cut values.
 //
 // Units: M in kN·m, V and forces in kN, lengths in mm, stresses in N/mm².
 // Texts are UTF-8; line breaks inside the verdict text are a lone CR.
@@ -68,39 +68,52 @@ ThicknessBand Joint_ThicknessBand(double t, Grade grade);
 
 // Everything the check reads, as the window holds it: the numbers parsed from
 // the boxes by the leading-number rule (after any focus-loss guard), the
-// layout with its spacing texts, and the list and option choices. Quantities
-// the check treats in single precision are held here as the parsed double and
-// taken to single when the check runs, so that a value beyond the single
-// range can be refused rather than held as an infinity. The defaults are the
-// window's opening values.
+// layout with its spacing texts, and the list and option choices. Every
+// number is held as the parsed double; the check takes each to the precision
+// CheckValues names when it runs, so that a value beyond the single range can
+// be refused rather than held as an infinity. The defaults are the window's
+// opening values.
 struct CheckInput {
-    double M = 90;  // design moment, kN·m (single)
+    double M = 90;  // design moment, kN·m
     double V = 15;  // design shear, kN
     Joint_Layout layout = Joint_OpeningLayout();
     BoltClass boltClass = BoltClass::C10_9;
     int boltSize = kNoBoltSize;  // list position 0 .. 5 of the selected entry
-    double mu = 0.35;            // slip coefficient (single)
+    double mu = 0.35;            // slip coefficient
     Grade grade = Grade::Q235;
     Connection connection = Connection::BeamToColumn;
     double b = 220;   // end-plate width, mm
-    double bs = 100;  // stiffener width, mm (single)
+    double bs = 100;  // stiffener width, mm
     double ew = 61;   // bolt centre to web surface, mm
     double ef = 50;   // bolt centre to flange surface, mm
     double a = 0;     // bolt spacing of a plate without stiffener, mm; 0: no such plate
     double db = 400;  // depth of the sloping beam's end / height of the panel zone, mm
     double dc = 400;  // width of the panel zone, mm
-    double tc = 6;    // thickness of the panel zone, mm (single)
-    double tw = 6;    // thickness of the beam web, mm (single)
+    double tc = 6;    // thickness of the panel zone, mm
+    double tw = 6;    // thickness of the beam web, mm
 };
 
+// The inputs as the check computes with them, each in its precision: M, μ,
+// bs, tc and tw in single precision, the others as parsed.
+struct CheckValues {
+    float M = 0;
+    double V = 0;
+    float mu = 0;
+    double b = 0;
+    float bs = 0;
+    double ew = 0, ef = 0, a = 0, db = 0, dc = 0;
+    float tc = 0, tw = 0;
+};
+CheckValues Joint_CheckValues(const CheckInput& in);
+
 // How a check ended. Only Computed carries results; the others leave every
-// result of the last check as it was and say why in `message`.
+// result of the last check as it was and say why in `message`, one of
+// common/range.h's refusals.
 enum class Outcome {
     Computed,
     OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
 };
-inline constexpr const char* kOutOfRangeText = "输入数值过大，无法验算！";
 
 // The valid range of every input the check reads, in the order the window
 // shows them. Sizes, thicknesses and the bolt spacings in use are lengths of
@@ -140,9 +153,11 @@ struct CheckResult {
     Outcome outcome = Outcome::Computed;
     std::string message;  // the refusal text when not computed (title "验算结果", stop icon)
 
-    // The inputs that gave these results: the report prints them, so that it
-    // never shows a value typed after the check beside the check's results.
+    // The inputs that gave these results, as given and as computed with: the
+    // report prints them, so that it never shows a value typed after the
+    // check beside the check's results. The check never changes its inputs.
     CheckInput inputs;
+    CheckValues used;
 
     RowDistances distances;  // as summed (before y4 takes the larger of y4, y5)
     float sumY2 = 0;         // Σy² over the n rows, mm² (0.00001 for 0)
@@ -172,7 +187,11 @@ struct CheckResult {
     std::array<Verdict, 3> verdicts;  // Nt against 0.8·P, Nv against Nvb, τ against fv
     std::string panelZoneAdvice;      // kPanelZoneAdvice or empty
     std::string webAdvice;            // kWebAdvice or empty (advice only, never fails)
-    std::string verdictText;          // the lines of the result box, CR-separated
+    // The lines of the result box: one for each verdict (τ's empty for a
+    // joint without a panel zone), then the required plate thickness.
+    std::array<std::string, 3> verdictLines;
+    std::string plateLine;
+    std::string verdictText;  // the result box: those lines and the advice, CR-separated
 
     // |Nt| > 0.8·P, or |Nv| > Nvb, or in a beam-to-column joint |τ| > fv: a
     // panel zone over its shear strength fails the joint like an overloaded

@@ -3,6 +3,7 @@
 // only says what the lines and the fields are.
 #pragma once
 
+#include "common/calculation.h"
 #include "joint/engine/check.h"
 
 #include <string>
@@ -26,9 +27,19 @@ struct ReportInput {
     std::string dateTime;
 };
 
-// The report's lines (UTF-8), without line ends; the verdict text's own line
-// breaks are split into lines, so joining the lines with a lone CR gives the
-// report text.
+// The joint's calculation, filled from the values the check computed with:
+// the inputs, the steps from the bolt forces to the plate and the web, the
+// three checks, and for each item the text report's line. Where an item
+// prints several lines of the text report (the symbol explanations under a
+// heading, the plate thickness and the advice after the last check) they are
+// held CR-separated, as the report separates its lines.
+calc::Calculation calculation(const ReportInput& in);
+
+// The text report of the joint's calculation (UTF-8), without line ends: its
+// fixed frame (title, names and date, closing rule) around the items' lines
+// in order, the overall verdict at the end of the last; joining the lines
+// with a lone CR gives the report text.
+std::vector<std::string> reportLines(const calc::Calculation& c);
 std::vector<std::string> reportLines(const ReportInput& in);
 
 // The texts of a record that are not the layout's spacing boxes, as the

@@ -107,15 +107,16 @@ OpenedRecord openRecord(const std::vector<std::string>& slots) {
 RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime) {
     const OpenedRecord opened = openRecord(slots);
     const CheckResult r = Joint_Check(opened.input);
-    if (!r.computed()) return {{}, r.message};
-    const ReportInput in{r,
-                         opened.rowsText,
-                         opened.boltSizeText,
-                         opened.frictionText,
-                         opened.projectName,
-                         opened.jointNumber,
-                         dateTime};
-    return {reportLines(in), {}};
+    RecordReport out;
+    if (!r.computed()) {
+        out.refusal = r.message;
+        return out;
+    }
+    out.calculation = calculation({r, opened.rowsText, opened.boltSizeText, opened.frictionText,
+                                   opened.projectName, opened.jointNumber, dateTime});
+    out.rows = r.inputs.layout.rows;
+    out.lines = reportLines(out.calculation);
+    return out;
 }
 
 }  // namespace vardel::joint

@@ -10,6 +10,7 @@
 // the texts and inputs of a fresh window.
 #pragma once
 
+#include "common/calculation.h"
 #include "joint/engine/check.h"
 
 #include <string>
@@ -24,10 +25,12 @@ struct OpenedRecord {
 };
 OpenedRecord openRecord(const std::vector<std::string>& slots);
 
-// The record opened and checked: the lines of the text report with
-// `dateTime` as the window's date-and-time text, or, when the check refuses,
-// no lines and the refusal's message.
+// The record opened and checked: its calculation and the lines of its text
+// report with `dateTime` as the window's date-and-time text, or, when the
+// check refuses, no lines and the refusal's message.
 struct RecordReport {
+    calc::Calculation calculation;
+    int rows = kOpeningRows;  // the bolt rows the check laid out
     std::vector<std::string> lines;
     std::string refusal;
 };

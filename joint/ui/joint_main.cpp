@@ -304,12 +304,9 @@ void JointMain::warnOnLeaving(QObject* box) {
 
 void JointMain::check() {
     const CheckResult r = Joint_Check(in_);
-    if (!r.computed()) {
-        // Nothing is computed: the results of the last check stay, and so do
-        // the inputs its report prints.
-        ctx_.seam.inform(this, q(r.message), QString::fromUtf8(kVerdictTitle), Icon::Stop);
-        return;
-    }
+    // Nothing computed: the results of the last check stay, and so do the
+    // inputs its report prints.
+    if (!r.computed()) return tellOutOfRange(ctx_.seam, this, r.message);
     last_ = r;
     lastRows_ = u(ui_->Combo1->currentText());
     lastBoltSize_ = u(ui_->Combo2->currentText());
@@ -326,22 +323,19 @@ void JointMain::showResults(const CheckResult& r) {
 }
 
 // The report is of the last computed check and the inputs that gave it;
-// values typed since (or refused since) wait for the next check.
+// values typed since (or refused since) wait for the next check. Its text
+// and its typeset form are two views of the one calculation.
 void JointMain::saveReport() {
-    const auto compose = [this] {
-        const ReportInput input{*last_,
-                                lastRows_,
-                                lastBoltSize_,
-                                lastFriction_,
-                                u(ui_->Text1->text()),
-                                u(ui_->Text2->text()),
-                                u(dateTime_)};
+    calc::Calculation calculation;
+    const auto compose = [&] {
+        calculation = joint::calculation({*last_, lastRows_, lastBoltSize_, lastFriction_,
+                                          u(ui_->Text1->text()), u(ui_->Text2->text()), u(dateTime_)});
         QStringList lines;
-        for (const std::string& line : reportLines(input)) lines << q(line);
+        for (const std::string& line : reportLines(calculation)) lines << q(line);
         return files::joinReport(lines);
     };
-    const auto typeset = [](files::ReportFormat format, const QString& text) {
-        return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+    const auto typeset = [&](files::ReportFormat format, const QString&) {
+        return report::typeset(reportDocument(calculation, last_->inputs.layout.rows), format);
     };
     // The path and its caption show once a report has been written.
     if (files::saveReport(ctx_.seam, this, last_.has_value(), QString::fromUtf8(kMissingCheckText), compose,
@@ -353,10 +347,8 @@ void JointMain::saveReport() {
 
 void JointMain::saveRecord() {
     // A record never holds a value that is no finite number.
-    if (const std::string refusal = Joint_RecordRefusal(in_); !refusal.empty()) {
-        ctx_.seam.inform(this, q(refusal), QString::fromUtf8(kVerdictTitle), Icon::Stop);
-        return;
-    }
+    if (const std::string refusal = Joint_RecordRefusal(in_); !refusal.empty())
+        return tellOutOfRange(ctx_.seam, this, refusal);
     const RecordTexts texts{
         u(ui_->Text1->text()),         u(ui_->Text2->text()),         u(ui_->Combo1->currentText()),
         u(ui_->Text16->text()),        u(ui_->Text18->text()),        u(ui_->Text17->text()),

@@ -1,13 +1,13 @@
-// The splice joint's typeset report: laid out from the lines of its text
-// report, with the window's bolt-layout drawing.
+// The splice joint's typeset report: the document of the joint's calculation
+// (joint/engine/documents.h) with the window's bolt-layout drawing.
 #pragma once
 
+#include "common/calculation.h"
 #include "report/document.h"
-
-#include <QStringList>
 
 namespace vardel::joint {
 
-report::Document reportDocument(const QStringList& lines);
+// `rows` is the bolt row count the check laid out, whose layout is drawn.
+report::Document reportDocument(const calc::Calculation& calculation, int rows);
 
 }  // namespace vardel::joint

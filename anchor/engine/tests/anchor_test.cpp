@@ -285,7 +285,8 @@ TEST(AnchorChecks, OverflowingInputsKeepTheLastResults) {
             EXPECT_FALSE(r.pass);
             EXPECT_EQ(r.text, c.refusal);
             EXPECT_EQ(st.sigmaMax, 2.51);
-            EXPECT_EQ(st.concreteText, "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!");
+            ASSERT_TRUE(st.concrete);
+            EXPECT_EQ(st.concrete->text, "底板边缘混凝土最大压应力 σmax = 2.51 <  fcc= 12.5  Ok!");
         }
     }
 }
@@ -320,7 +321,8 @@ TEST(AnchorConcreteCheck, Verdicts) {
         const ConcreteResult r = Anchor_ConcreteCheck(c.in, st);
         EXPECT_EQ(r.text, c.text);
         EXPECT_EQ(r.pass, c.pass);
-        EXPECT_EQ(st.concreteText, c.text);
+        ASSERT_TRUE(st.concrete);
+        EXPECT_EQ(st.concrete->text, c.text);
         EXPECT_EQ(st.sigmaMax, r.sigmaMax);
     }
 }

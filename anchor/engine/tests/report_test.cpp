@@ -1,10 +1,11 @@
 #include "anchor/engine/report.h"
 #include "anchor/engine/tests/opening.h"
+#include "common/tests/arithmetic.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-
+#include <map>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,113 @@ TEST(AnchorReport, InputsOfTheBoltCheck) {
     EXPECT_NE(lines[2].find("工程二"), std::string::npos);
     EXPECT_EQ(lines[5], "          弯矩          M： 50   KN.M");
     EXPECT_EQ(lines[13], "          锚栓大小       ： M24");
+}
+
+// The σmax line is the bolt check's, whose e, x, a and Nt follow from it: a
+// concrete check run since on a larger moment (σmax 8.63) decides the
+// verdict but is not printed as the bolt check's pressure.
+TEST(AnchorReport, PressureLineOfTheBoltCheck) {
+    Inputs in = opening();
+    State st;
+    Anchor_BoltCheck(in, st);
+    in.M = 200;
+    in.grade = "C15";
+    Anchor_ConcreteCheck(in, st);
+    const std::vector<std::string> lines = reportLines(in, kDate, st);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[18], "          最大压应力    σmax=N/(B*L)+6*M/(B*L^2)= 2.51   N/mm2");
+    EXPECT_EQ(lines[26], "          底板边缘混凝土最大压应力 σmax = 8.63 >  fcc= 7.5  False!");
+    EXPECT_EQ(lines[28], "          不满足要求！");
+}
+
+// A moment turning the other way presses the other edge as hard: the
+// formula lines take it by its size, so that -50 beside "6*M" never gives the
+// printed 2.51, and keep their columns.
+TEST(AnchorReport, ReversedMomentByItsSize) {
+    Inputs in = opening();
+    in.M = -50;
+    State st;
+    Anchor_BoltCheck(in, st);
+    const std::vector<std::string> lines = reportLines(in, kDate, st);
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[5], "          弯矩          M：-50   KN.M");
+    EXPECT_EQ(lines[18], "          最大压应力  σmax=N/(B*L)+6*|M|/(B*L^2)= 2.51   N/mm2");
+    EXPECT_EQ(lines[19], "          最小压应力  σmin=N/(B*L)-6*|M|/(B*L^2)=-1.57   N/mm2");
+    EXPECT_EQ(lines[23], "          锚栓所受最大拉力         Nt=(|M|-N*a)/x= 57.96   KN");
+}
+
+// The calculation as the typeset report shows it: every step with a formula
+// gives its printed result from the values it substitutes (pressures in N
+// and mm, the bolt force in kN·mm over mm; σmin and the lengths rounded
+// down, Nt cut toward zero), and each check carries its step's value, its
+// limit, ratio and verdict. The drawing's bolt count is the check's.
+TEST(AnchorCalculation, StepsGiveTheirResultsAndChecksTheirVerdicts) {
+    struct Case {
+        const char* name;
+        double M, N;
+        const char* size;
+        const char* count;
+        const char* grade;
+        const char* bolts;                      // n as the check took it
+        const char *boltRatio, *concreteRatio;  // Nt / (n Ntb), σmax / fcc
+        bool boltPass, concretePass;
+    };
+    const Case cases[] = {
+        // σmax = 100E3 / 210E3 + 300E6 / 147E6 = 2.517, 2.51; Nt = (50E3 −
+        // 100 × 206.45) / 506.45 = 57.96 against 2 × 49.4.
+        {"opening", 50, 100, "M24", " 2 颗", "C25", "2", "0.587", "0.201", true, true},
+        // A moment turning the other way presses the other edge as hard.
+        {"reversed moment", -50, 100, "M24", " 2 颗", "C25", "2", "0.587", "0.201", true, true},
+        // Tension in the column: σmax 1.56, σmin −2.52, the bolts pull
+        // harder, Nt = (50E3 + 100 × 260.78) / 560.78 = 135.66 of 3 × 78.5.
+        {"uplift", 50, -100, "M30", " 3 颗 ", "C20", "3", "0.576", "0.156", true, true},
+        // The whole plate pressed (σmin 2.17): Nt = −203.78, the bolts not
+        // pulled, and no ratio means anything for them.
+        {"little moment", 5, 500, "M24", " 2 颗 ", "C25", "2", "", "0.206", true, true},
+        // σmax 8.63 over C15's 7.5; Nt 336.75 over 4 × 34.3.
+        {"large moment", 200, 100, "M20", " 4 颗 ", "C15", "4", "2.454", "1.151", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inputs in = opening();
+        in.M = c.M;
+        in.N = c.N;
+        in.size = c.size;
+        in.count = c.count;
+        in.grade = c.grade;
+        State st;
+        ASSERT_TRUE(Anchor_BoltCheck(in, st).computed);
+        ASSERT_TRUE(Anchor_ConcreteCheck(in, st).computed);
+        const vardel::calc::Calculation calc = calculation(in, kDate, st);
+
+        std::map<std::string, std::string> values;  // symbol -> printed value
+        for (const auto& group : calc.steps)
+            for (const auto& step : group.steps) {
+                values[step.symbol] = step.value;
+                if (step.substituted.empty()) continue;
+                SCOPED_TRACE(step.name + ": " + step.substituted);
+                EXPECT_TRUE(vardel::testing::withinPrintedDigits(
+                    vardel::testing::markupValue(step.substituted), step.value));
+            }
+        for (const char* computed : {"σ_{max}", "σ_{min}", "e", "x", "a", "N_{t}", "n N_{tb}"})
+            EXPECT_TRUE(values.count(computed)) << computed;
+        EXPECT_EQ(calc.inputs[1].inputs[1].value, c.bolts);
+
+        ASSERT_EQ(calc.checks.size(), 2u);
+        const auto& bolt = calc.checks[0];
+        const auto& concrete = calc.checks[1];
+        EXPECT_EQ(bolt.value, values["N_{t}"]);
+        EXPECT_EQ(bolt.limit, values["n N_{tb}"]);
+        EXPECT_EQ(concrete.value, values["σ_{max}"]);
+        EXPECT_EQ(concrete.limit, values["f_{cc}"]);
+        EXPECT_EQ(bolt.ratio, c.boltRatio);
+        EXPECT_EQ(concrete.ratio, c.concreteRatio);
+        EXPECT_EQ(bolt.pass, c.boltPass);
+        EXPECT_EQ(concrete.pass, c.concretePass);
+        EXPECT_EQ(calc.passed, c.boltPass && c.concretePass);
+        // Both reports are views of this one calculation.
+        EXPECT_EQ(reportLines(calc), reportLines(in, kDate, st));
+    }
 }
 
 TEST(AnchorRecord, FieldsOfTheOpeningValues) {

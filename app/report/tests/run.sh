@@ -109,6 +109,22 @@ if [[ $built == *";singlebeam;"* ]]; then
     grep -qF "$odd" oddcode.out && grep -qF "单跨梁尚未进行验算！" oddcode.out && [ ! -e window/oddcode.txt ] ||
         fail "the window did not refuse the code 9-9: $(cat oddcode.out)"
 fi
+# A beam span or an anchor plate length of 0: the check is refused as the
+# window refuses it, and vardel-report gives the refusal, exit status 1 and
+# no report, in every format.
+declare -A zeroed=([beam]='s#\x016\x013\x01#\x010\x013\x01#' [anchor]='s#\x01 700\x01#\x01 0\x01#')
+declare -A zeroRefusal=([beam]="梁长 L 应满足" [anchor]="底板长 L 应满足")
+for tool in beam anchor; do
+    [[ $built == *";$tool;"* ]] || continue
+    LC_ALL=C sed "${zeroed[$tool]}" records/$tool-default.vdl > $tool-zero.vdl
+    cmp -s $tool-zero.vdl records/$tool-default.vdl && fail "$tool-zero.vdl was not made"
+    for format in txt pdf; do
+        "$report" --format $format -o refused $tool-zero.vdl > /dev/null 2> $tool-zero.err
+        status=$?
+        [ $status -eq 1 ] && grep -q "$tool-zero.vdl: .*无法验算该记录：${zeroRefusal[$tool]}" $tool-zero.err &&
+            [ ! -e refused/$tool-zero.$format ] || fail "$tool-zero.vdl ($format): status $status, $(cat $tool-zero.err)"
+    done
+done
 # A folder that cannot be written gives an error per file and no report.
 mkdir -p locked && chmod a-w locked
 if [ "$(id -u)" -ne 0 ]; then
@@ -131,10 +147,10 @@ done
 # Key results of each tool's default check, in the PDF text (of the window's
 # PDF and of vardel-report's) and in the OpenDocument content, and the pages
 # each PDF takes.
-declare -A pages=([beam]=2 [anchor]=2 [joint]=3 [singlebeam]=2)
-beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01N/mm2" "36.85N/mm2" "20.03" "验算通过" "满足" "GB 50017-2003")
+declare -A pages=([beam]=3 [anchor]=2 [joint]=3 [singlebeam]=2)
+beam_keys=("简支梁设计计算书" "工程一之LL1" "88.12" "58.75" "201.01" "36.85" "299.5" "20.03" "验算通过" "满足" "GB 50017-2003")
 anchor_keys=("柱脚锚栓计算书" "工程一" "M1" "2.51" "-1.57" "430.63" "57.96" "98.8" "满足要求")
-joint_keys=("拼接节点计算书" "节点1" "79.28KN" "124KN" "1.87KN" "17.6KN" "112.5N/mm2" "16.5" "验算通过" "满足" "CECS 102")
+joint_keys=("拼接节点计算书" "节点1" "79.28" "124" "1.87" "17.6" "112.5" "16.5" "验算通过" "满足" "CECS 102")
 singlebeam_keys=("单跨梁设计计算书" "工程一" "LL1" "46.8" "140.4" "208.52" "24.83" "14.02" "1/ 428.1" "验算通过" "满足" "GB 50017-2003")
 check_pdf() {
     local expected=$1 pdf=$2; shift 2

@@ -1,4 +1,5 @@
 #include "beam/engine/documents.h"
+#include "common/tests/arithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -10,87 +11,13 @@
 #include <vector>
 
 using namespace vardel::beam;
+using vardel::testing::Arithmetic;
 
 namespace {
 
 CheckTexts defaults() {
     return {"6", "3", "3", "2", "1.2", "1.4", "1/250", "300", "150", "6", "8"};
 }
-
-// The printed arithmetic of a formula line, evaluated: numbers (with an
-// exponent, "206E3"), symbols looked up in `symbols`, + - * / ^ and
-// parentheses. A symbol or character it does not know fails the test.
-class Arithmetic {
-public:
-    Arithmetic(std::string_view text, const std::map<std::string, double>& symbols)
-        : text_(text), symbols_(symbols) {}
-    double value() {
-        const double v = sum();
-        if (at_ != text_.size()) ADD_FAILURE() << "unread: " << text_.substr(at_);
-        return v;
-    }
-
-private:
-    double sum() {
-        double v = product();
-        while (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
-            v = text_[at_++] == '+' ? v + product() : v - product();
-        return v;
-    }
-    double product() {
-        double v = power();
-        while (at_ < text_.size() && (text_[at_] == '*' || text_[at_] == '/'))
-            v = text_[at_++] == '*' ? v * power() : v / power();
-        return v;
-    }
-    double power() {
-        const double base = unary();
-        if (at_ < text_.size() && text_[at_] == '^') {
-            ++at_;
-            return std::pow(base, power());
-        }
-        return base;
-    }
-    double unary() {
-        if (at_ < text_.size() && text_[at_] == '-') {
-            ++at_;
-            return -unary();
-        }
-        return primary();
-    }
-    double primary() {
-        if (at_ < text_.size() && text_[at_] == '(') {
-            ++at_;
-            const double v = sum();
-            if (at_ >= text_.size() || text_[at_++] != ')') ADD_FAILURE() << "no ) in " << text_;
-            return v;
-        }
-        const std::string rest(text_.substr(at_));
-        char* end = nullptr;
-        const double v = std::strtod(rest.c_str(), &end);
-        if (end != rest.c_str() && (std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '.')) {
-            at_ += static_cast<size_t>(end - rest.c_str());
-            return v;
-        }
-        // A symbol: letters, digits after the first, and the Greek of γG.
-        size_t end2 = at_;
-        while (end2 < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[end2])) ||
-                                       static_cast<unsigned char>(text_[end2]) >= 0x80))
-            ++end2;
-        const std::string name(text_.substr(at_, end2 - at_));
-        at_ = end2;
-        const auto found = symbols_.find(name);
-        if (found == symbols_.end()) {
-            ADD_FAILURE() << "unknown symbol \"" << name << "\" in " << text_;
-            return NAN;
-        }
-        return found->second;
-    }
-
-    std::string_view text_;
-    const std::map<std::string, double>& symbols_;
-    size_t at_ = 0;
-};
 
 // The pieces of "caption：symbol=formula=values= result unit" between its "=".
 std::vector<std::string> equalities(const std::string& line) {
@@ -254,6 +181,102 @@ TEST(BeamReport, FormulaLinesGiveTheirResults) {
         }
         EXPECT_NE(lines[30].find("/(" + std::string(c.gammaX == 1.0 ? "1" : "1.05") + "*"),
                   std::string::npos);
+    }
+}
+
+// The check's calculation as the typeset report shows it: every step that
+// has a formula gives its printed result from the values it substitutes
+// (the moment with the factored self weight, the stresses in N and mm, the
+// deflection of the unfactored loads), for the cases above; each check
+// carries the value a step computed, its limit, its ratio and the verdict
+// of the check; and no placeholder blank of the text report's deflection
+// line reaches it.
+TEST(BeamCalculation, StepsGiveTheirResultsAndChecksTheirVerdicts) {
+    struct Case {
+        const char* name;
+        CheckTexts texts;
+        Grade grade;
+        const char* gammaX;
+        const char* ratios[3];  // σ / f, τ / fv, [L/f] / (L/f)
+        bool pass[3];
+    };
+    CheckTexts seven = defaults(), slender = defaults(), uplift = defaults(), stiff = defaults();
+    seven.L = "7";
+    slender.b = "250";
+    uplift.q = "-8";
+    stiff.L = "4.5";
+    stiff.B = "2.7";
+    const Case cases[] = {
+        // σ = 88.12E6 / (1.05 × 417.49E3) = 201.01 of 215; τ = 58.75E3 ×
+        // 235.69E3 / (6262.43E4 × 6) = 36.85 of 125; L/f = 6000 / 20.03 =
+        // 299.5 against 250, a lower limit: 250 / 299.5.
+        {"opening", defaults(), Grade::Q235, "1.05", {"0.935", "0.295", "0.835"}, {true, true, true}},
+        // L = 7 m: σ 273.63 within Q345's 315, but f = 37.12 mm, L/f = 188.5.
+        {"failing under Q345", seven, Grade::Q345, "1.05", {"0.869", "0.232", "1.326"}, {true, true, false}},
+        // b1/t = (250 − 6) / 2 / 8 = 15.2 > 13: γx = 1.0, σ = 88.77E6 / 644.96E3.
+        {"slender flange", slender, Grade::Q235, "1", {"0.640", "0.287", "0.545"}, {true, true, true}},
+        // q = −8 kN/m²: Mmax −100.82, σ −229.99 judged by its size, f −19.2.
+        {"uplift", uplift, Grade::Q235, "1.05", {"1.070", "0.337", "0.800"}, {false, true, true}},
+        // B = 2.7 held in single precision; qkl = 13.5, L/f = 4500 / 5.71.
+        {"short span, single-precision spacing",
+         stiff,
+         Grade::Q235,
+         "1.05",
+         {"0.474", "0.199", "0.317"},
+         {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section section;
+        const SectionSize sizes[] = {SectionSize::Depth, SectionSize::Width, SectionSize::Web,
+                                     SectionSize::Flange};
+        const std::string* texts[] = {&c.texts.h, &c.texts.b, &c.texts.tw, &c.texts.t};
+        for (int i = 0; i < 4; ++i) setSectionText(section, sizes[i], *texts[i]);
+        const CheckResult check = memberCheck(c.texts, c.grade, Stat(section, c.grade).b1t, 0);
+        ASSERT_TRUE(check.refusal.empty());
+        const vardel::calc::Calculation calc = calculation({check, "LL1", "2026/12/13 9:05:07"});
+
+        std::map<std::string, std::string> values;  // symbol -> printed value
+        int withFormula = 0;
+        for (const auto& group : calc.steps)
+            for (const auto& step : group.steps) {
+                values[step.symbol] = step.value;
+                if (step.substituted.empty()) continue;
+                ++withFormula;
+                SCOPED_TRACE(step.name + ": " + step.substituted);
+                EXPECT_FALSE(step.formula.empty());
+                EXPECT_TRUE(vardel::testing::withinPrintedDigits(
+                    vardel::testing::markupValue(step.substituted), step.value));
+            }
+        // I, W, S, qk, qd, qkl, qdl, Mmax, Vmax, σ, τ, f and L/f.
+        EXPECT_EQ(withFormula, 13);
+        EXPECT_EQ(values["γ_{x}"], c.gammaX);
+
+        ASSERT_EQ(calc.checks.size(), 3u);
+        const char* symbols[] = {"σ", "τ", "L / f"};
+        for (int i = 0; i < 3; ++i) {
+            const auto& k = calc.checks[i];
+            SCOPED_TRACE(k.name);
+            EXPECT_EQ(k.value, values[symbols[i]]);
+            EXPECT_EQ(k.ratio, c.ratios[i]);
+            EXPECT_EQ(k.pass, c.pass[i]);
+            EXPECT_EQ(k.pass, check.verdicts[i].ok());
+            EXPECT_EQ(k.atMost, i != Deflection);
+        }
+        EXPECT_EQ(calc.checks[Bending].limit, c.grade == Grade::Q235 ? "215" : "315");
+        EXPECT_EQ(calc.checks[Deflection].limit, "250");
+        EXPECT_EQ(calc.passed, check.passed);
+
+        // Every text the typeset view shows, free of "［］" (the text report's
+        // own lines keep it).
+        std::string shown;
+        for (const auto& g : calc.inputs)
+            for (const auto& in : g.inputs) shown += in.name + in.symbol + in.value + in.unit;
+        for (const auto& g : calc.steps)
+            for (const auto& s : g.steps) shown += s.name + s.symbol + s.formula + s.substituted + s.value;
+        for (const auto& k : calc.checks) shown += k.name + k.symbol + k.value + k.limitName + k.limit;
+        EXPECT_EQ(shown.find("［"), std::string::npos);
+        EXPECT_EQ(shown.find("1/"), std::string::npos);
     }
 }
 

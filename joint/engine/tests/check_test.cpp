@@ -1,5 +1,7 @@
 #include "joint/engine/check.h"
 
+#include "common/range.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -336,22 +338,22 @@ TEST(JointCheck, RefusedInputs) {
         {"shear of minus infinity", [](CheckInput& in) { in.V = -inf; }, Outcome::OutsideRange,
          "剪力 V 应为有效的数值，无法验算！"},
         {"moment beyond single range", [](CheckInput& in) { in.M = 1e39; }, Outcome::OutOfRange,
-         kOutOfRangeText},
+         vardel::num::kTooLargeText},
         {"ef13 beyond single range",
          [](CheckInput& in) {
              Joint_SelectRows(in.layout, 8);
              for (const int k : {7, 9, 11}) Joint_SetSpacingText(in.layout, k, "60");
              Joint_SetSpacingText(in.layout, 13, "5E+40");
          },
-         Outcome::OutOfRange, kOutOfRangeText},
+         Outcome::OutOfRange, vardel::num::kTooLargeText},
         {"panel stress overflows",
          [](CheckInput& in) {
              in.M = 3e38;
              in.db = 1e-3;
          },
-         Outcome::OutOfRange, kOutOfRangeText},
+         Outcome::OutOfRange, vardel::num::kTooLargeText},
         {"spacings overflow", [](CheckInput& in) { Joint_SetSpacingText(in.layout, 7, "1E300"); },
-         Outcome::OutOfRange, kOutOfRangeText},
+         Outcome::OutOfRange, vardel::num::kTooLargeText},
     };
     for (const Case& c : cases) {
         CheckInput in;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -269,6 +271,165 @@ TEST(JointReport, FormulaLinesWithTheirValues) {
         // The verdict follows at once: no second block of values.
         EXPECT_EQ(lines[at + 5].rfind(sp(5) + "受力最大螺栓承受拉力值", 0), 0u) << c.name;
     }
+}
+
+namespace {
+
+const vardel::calc::Step* findStep(const vardel::calc::Calculation& c, const std::string& symbol) {
+    for (const vardel::calc::StepGroup& g : c.steps)
+        for (const vardel::calc::Step& s : g.steps)
+            if (s.symbol == symbol) return &s;
+    return nullptr;
+}
+
+vardel::calc::Calculation calculationOf(const CheckInput& in) {
+    return calculation({Joint_Check(in), " 四 排", " M20", " 0.35", "工程一", "节点1", kDate});
+}
+
+}  // namespace
+
+// The opening joint as a checker reads it: each step's formula in symbols,
+// the same with the check's values (the moment taken to kN·mm by 10^3, to
+// N·mm by 10^6, the tension to N by 10^3) and the result; each check with
+// its ratio: 79.28 / 124 = 0.639, 1.87 / 17.6 = 0.106, 112.5 / 125 = 0.900.
+TEST(JointCalculation, OpeningStepsAndChecks) {
+    const vardel::calc::Calculation c = calculationOf(CheckInput{});
+    struct Expected {
+        const char* symbol;
+        const char* formula;
+        const char* substituted;
+        const char* value;
+        const char* unit;
+    };
+    const Expected steps[] = {
+        {"N_{t}", "M y_{1} / (m Σy_{i}^{2})", "90 × 10^{3} × 225 / (2 × 127700)", "79.28", "kN"},
+        {"N_{v}^{b}", "0.9 μ (P − 1.25 N_{t})", "0.9 × 0.35 × (155 − 1.25 × 79.28)", "17.6", "kN"},
+        {"N_{v}", "V / (m n)", "15 / (2 × 4)", "1.87", "kN"},
+        {"τ", "1.2 M / (d_{b} d_{c} t_{c})", "1.2 × 90 × 10^{6} / (400 × 400 × 6)", "112.5", "N/mm^{2}"},
+        {"t", "√(6 e_{f} e_{w} N_{t} / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f))",
+         "√(6 × 50 × 61 × 79.28 × 10^{3} / ((61 × 220 + 2 × 50 × (50 + 61)) × 215))", "16.5", "mm"},
+        // 0.4·P governs the web of a four-row joint: 0.4 × 155 = 62 kN over
+        // 61 × 6 mm², 169.4 N/mm².
+        {"σ", "N_{t2} / (e_{w} t_{w})", "62 × 10^{3} / (61 × 6)", "169.3989", "N/mm^{2}"},
+    };
+    for (const Expected& e : steps) {
+        const vardel::calc::Step* s = findStep(c, e.symbol);
+        ASSERT_NE(s, nullptr) << e.symbol;
+        EXPECT_EQ(s->formula, e.formula) << e.symbol;
+        EXPECT_EQ(s->substituted, e.substituted) << e.symbol;
+        EXPECT_EQ(s->value, e.value) << e.symbol;
+        EXPECT_EQ(s->unit, e.unit) << e.symbol;
+    }
+    ASSERT_EQ(c.checks.size(), 3u);
+    const struct {
+        const char* value;
+        const char* limit;
+        const char* ratio;
+    } checks[] = {{"79.28", "124", "0.639"}, {"1.87", "17.6", "0.106"}, {"112.5", "125", "0.900"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(c.checks[i].value, checks[i].value) << i;
+        EXPECT_EQ(c.checks[i].limit, checks[i].limit) << i;
+        EXPECT_EQ(c.checks[i].ratio, checks[i].ratio) << i;
+        EXPECT_TRUE(c.checks[i].pass) << i;
+    }
+    EXPECT_TRUE(c.passed);
+    EXPECT_EQ(c.conclusion, "验算通过！");
+    EXPECT_EQ(c.member, "节点1");
+    // The inputs the check used, in their units: the list's unselected
+    // " M20" is the M20 the pretension was taken for.
+    std::vector<std::string> inputs;
+    for (const auto& g : c.inputs)
+        for (const auto& i : g.inputs) inputs.push_back(i.symbol + "=" + i.value + " " + i.unit);
+    for (const char* expected : {"n=4 ", "e_{f7}=230 mm", "b_{s}=100 mm", "t_{c}=6 mm", "t_{w}=6 mm",
+                                 "μ=0.35 ", "M=90 kN·m", "V=15 kN", "=M20 "})
+        EXPECT_NE(std::find(inputs.begin(), inputs.end(), expected), inputs.end()) << expected;
+}
+
+// The other paths as markup: the thicker band's correction, the least
+// plate, the three-side panel, a reversed moment (the size of Nt), a failing
+// panel zone with its advice, a slip resistance below 0 (no ratio), and a
+// joint without a panel zone (no τ step, no τ check). Whatever the path,
+// the typeset texts hold no program notation, and the required thickness is
+// one step, never repeated as a check.
+TEST(JointCalculation, PathsAsMarkup) {
+    struct Case {
+        const char* name;
+        CheckInput in;
+        const char* tFormula;
+        const char* tSubstituted;
+        const char* t;
+        size_t checks;
+        bool passed;
+    };
+    CheckInput heavy, least, threeSides, reversed, beamToBeam;
+    heavy.boltClass = BoltClass::C8_8;
+    heavy.boltSize = 3;
+    heavy.M = 300;
+    heavy.a = 80;
+    heavy.grade = Grade::Q345;
+    least.M = 20;
+    threeSides.bs = 0;
+    reversed.M = -120.5;
+    beamToBeam.connection = Connection::BeamToBeam;
+    const char* twoSides = "√(6 e_{f} e_{w} N_{t} / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f))";
+    const Case cases[] = {
+        {"no stiffener, corrected", heavy, "√(3 e_{w} N_{t} / ((e_{w} + 0.5 a) f)) × √(315 / 290)",
+         "√(3 × 61 × 264.29 × 10^{3} / ((61 + 0.5 × 80) × 315)) × √(315 / 290)", "40.6", 3, false},
+        {"least plate", least, "max(√(6 e_{f} e_{w} N_{t} / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f)), 12)",
+         "max(√(6 × 50 × 61 × 17.61 × 10^{3} / ((61 × 220 + 2 × 50 × (50 + 61)) × 215)), 12)", "12", 3, true},
+        {"three sides", threeSides, "√(6 e_{f} e_{w} N_{t} / ((e_{w} (b + 2 b_{s}) + 4 e_{f}^{2}) f))",
+         "√(6 × 50 × 61 × 79.28 × 10^{3} / ((61 × (220 + 2 × 0) + 4 × 50^{2}) × 215))", "16.9", 3, true},
+        {"reversed moment", reversed, "√(6 e_{f} e_{w} |N_{t}| / ((e_{w} b + 2 e_{f} (e_{f} + e_{w})) f))",
+         "√(6 × 50 × 61 × 106.15 × 10^{3} / ((61 × 220 + 2 × 50 × (50 + 61)) × 215))", "19.1", 3, false},
+        {"beam to beam", beamToBeam, twoSides,
+         "√(6 × 50 × 61 × 79.28 × 10^{3} / ((61 × 220 + 2 × 50 × (50 + 61)) × 215))", "16.5", 2, true},
+    };
+    for (const Case& k : cases) {
+        const vardel::calc::Calculation c = calculationOf(k.in);
+        const vardel::calc::Step* t = findStep(c, "t");
+        ASSERT_NE(t, nullptr) << k.name;
+        EXPECT_EQ(t->formula, k.tFormula) << k.name;
+        EXPECT_EQ(t->substituted, k.tSubstituted) << k.name;
+        EXPECT_EQ(t->value, k.t) << k.name;
+        EXPECT_EQ(c.checks.size(), k.checks) << k.name;
+        EXPECT_EQ(findStep(c, "τ") != nullptr, k.checks == 3) << k.name;
+        EXPECT_EQ(c.passed, k.passed) << k.name;
+
+        int thickness = 0;
+        std::vector<std::string> texts;
+        for (const auto& g : c.steps)
+            for (const auto& s : g.steps) {
+                thickness += s.name == "端板所需厚度";
+                for (const std::string* text : {&s.formula, &s.substituted, &s.value, &s.unit})
+                    texts.push_back(*text);
+            }
+        for (const auto& check : c.checks) {
+            thickness += check.name.find("厚度") != std::string::npos;
+            for (const std::string* text : {&check.value, &check.limit, &check.unit}) texts.push_back(*text);
+        }
+        EXPECT_EQ(thickness, 1) << k.name;
+        for (const std::string& text : texts)
+            for (const char* program : {"*", "^0.5", "E6", "KN", "N/mm2", "∑"})
+                EXPECT_EQ(text.find(program), std::string::npos) << k.name << ": " << text;
+    }
+
+    // A panel zone over its strength fails with its advice beside the step;
+    // the heavy joint's slip resistance is below 0, so its check has no ratio.
+    CheckInput panel;
+    panel.M = 100;
+    panel.db = 390;
+    const vardel::calc::Calculation failing = calculationOf(panel);
+    EXPECT_FALSE(failing.checks[2].pass);
+    EXPECT_EQ(failing.checks[2].ratio, "1.026");  // 128.2 / 125
+    EXPECT_EQ(failing.conclusion, "验算未通过！");
+    bool advised = false;
+    for (const auto& g : failing.steps)
+        for (const auto& s : g.steps) advised = advised || (s.note && s.name == kPanelZoneAdvice);
+    EXPECT_TRUE(advised);
+    const vardel::calc::Calculation negative = calculationOf(heavy);
+    EXPECT_EQ(negative.checks[1].limit, "-48.93");
+    EXPECT_EQ(negative.checks[1].ratio, "");
+    EXPECT_FALSE(negative.checks[1].pass);
 }
 
 TEST(JointRecord, OpeningFields) {
