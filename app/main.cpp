@@ -3,7 +3,6 @@
 // user's program is already running, hands the records to it instead and
 // ends. The process ends when the last window closes or the launcher's exit
 // ends it.
-#include "app/start/heap.h"
 #include "app/start/instance.h"
 #include "app/start/start.h"
 #include "app/windows.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    vardel::growHeapReserve();
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();
     QApplication::setApplicationName(QStringLiteral("vardel"));

@@ -19,16 +19,27 @@ function(vardel_engine_tests name)
   gtest_discover_tests(${name} PROPERTIES LABELS engine DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# vardel_qt_tests(<name> SOURCES <files...> LIBS <targets...>)
+# vardel_qt_tests(<name> SOURCES <files...> LIBS <targets...> [PLATFORM <qpa>])
 # A GoogleTest executable that needs a QApplication (offscreen), labelled "ui".
+# PLATFORM gives the platform plugin with its options (a virtual screen of a
+# given size: "offscreen:configfile=<screens.json>"); its cases are then
+# named with the executable's name after them, so that one source can run on
+# several screens.
 function(vardel_qt_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PLATFORM" "SOURCES;LIBS" ${ARGN})
+  set(platform offscreen)
+  set(suffix "")
+  if(ARG_PLATFORM)
+    set(platform ${ARG_PLATFORM})
+    set(suffix ".${name}")
+  endif()
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/shell/tests/qt_gtest_main.cpp)
   vardel_qt_target(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest Qt6::Widgets Qt6::Test)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
-    PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    TEST_SUFFIX "${suffix}"
+    PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -106,8 +106,7 @@ void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path) {
 }
 
 bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
-                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
-                const Typeset& typeset) {
+                const std::function<QString()>& compose, QLabel* pathLabel, const Typeset& typeset) {
     if (!checked) {
         seam.message(parent, missingCheckText, QStringLiteral("注意"), Icon::Exclamation, Buttons::Ok,
                      Answer::Ok);
@@ -128,7 +127,6 @@ bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missin
     }
     const auto showPath = [&] {
         if (pathLabel) pathLabel->setText(path);
-        if (pathCaption) pathCaption->setVisible(true);
     };
     // A cancelled dialog writes nothing and shows the empty name, as before.
     if (path.isEmpty()) {

@@ -91,15 +91,14 @@ void refuseRecordFile(Seam& seam, QWidget* parent, const QString& path);
 // Save calculation report. `checked` false shows `missingCheckText` (title
 // "注意", exclamation) and stops. Otherwise composes the text, asks for the
 // file name, asks before overwriting (Yes default), then writes the report.
-// Only after a successful write is the path shown in `pathLabel` and
-// `pathCaption` made visible; a failed write is told and leaves both as they
-// were. A cancelled dialog empties `pathLabel` (nothing written). With
+// Only after a successful write is the path shown in `pathLabel`; a failed
+// write is told and leaves it as it was. A cancelled dialog empties
+// `pathLabel` (nothing written). With
 // `typeset` the dialog also offers PDF and OpenDocument, and the chosen
 // filter decides the format; a typeset name without a suffix gets the
 // format's suffix. Returns whether a report was written, so a window that
 // shows the path only once there is one needs no look at the label.
 bool saveReport(Seam& seam, QWidget* parent, bool checked, const QString& missingCheckText,
-                const std::function<QString()>& compose, QLabel* pathLabel, QWidget* pathCaption,
-                const Typeset& typeset = {});
+                const std::function<QString()>& compose, QLabel* pathLabel, const Typeset& typeset = {});
 
 }  // namespace vardel::files

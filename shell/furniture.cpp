@@ -9,7 +9,12 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vardel {
 
@@ -101,6 +106,57 @@ bool confirmAndPrint(Seam& seam, QWidget* window, const QString& question) {
 
 void tellOutOfRange(Seam& seam, QWidget* window, const std::string& text) {
     seam.inform(window, QString::fromStdString(text), QStringLiteral("验算结果"), Icon::Stop);
+}
+
+QRect framedGeometry(const QWidget* window) {
+    const QRect inner = window->geometry();
+    const QRect framed = window->frameGeometry();
+    return framed.united(inner.marginsAdded(kWindowDecoration));
+}
+
+void placeOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect inner = window->geometry();
+    const QRect framed = framedGeometry(window);
+    QPoint corner = area.center() - QPoint(framed.width() / 2, framed.height() / 2);
+    corner.setX(std::max(corner.x(), area.left()));
+    corner.setY(std::max(corner.y(), area.top()));
+    // The window itself stands inside its frame by the frame's left side and
+    // the title bar; placed by its own rectangle, it lands the same on every
+    // platform, whether or not the window system has framed it yet.
+    window->setGeometry(QRect(corner + (inner.topLeft() - framed.topLeft()), inner.size()));
+}
+
+void settleOnScreen(QMainWindow* window, const QSize& natural) {
+    QSize size = natural;
+    if (const QScreen* screen = window->screen()) {
+        const QSize room = screen->availableGeometry().size().shrunkBy(kWindowDecoration);
+        if (natural.width() > room.width() || natural.height() > room.height()) {
+            // The contents keep the size they were laid out at and scroll.
+            QWidget* contents = window->takeCentralWidget();
+            contents->setMinimumSize(contents->size());
+            auto* scroll = new QScrollArea;
+            scroll->setObjectName(QStringLiteral("contentsScroll"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            // Each scroll bar is there from the start or never, so none
+            // appears (and repaints the window) while it first lays out.
+            const bool wide = natural.width() > room.width(), tall = natural.height() > room.height();
+            scroll->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            scroll->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            scroll->setWidget(contents);
+            window->setCentralWidget(scroll);
+            // A scroll bar takes its width (or height) from the other side.
+            const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+            if (natural.height() > room.height()) size.rwidth() += bar;
+            if (natural.width() > room.width()) size.rheight() += bar;
+            size = size.boundedTo(room);
+        }
+    }
+    window->setFixedSize(size);
+    placeOnScreen(window);
 }
 
 }  // namespace vardel

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QMargins>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -52,5 +55,28 @@ bool confirmAndPrint(Seam& seam, QWidget* window,
 // of the range rule's refusals, such as "输入数值过大，无法验算！") with
 // title "验算结果" and the stop icon. The window keeps its last results.
 void tellOutOfRange(Seam& seam, QWidget* window, const std::string& text);
+
+// What the desktop adds around a window before it is shown and framed: a
+// title bar of about 30 px and a frame of a few px on the other sides.
+inline constexpr QMargins kWindowDecoration{4, 30, 4, 4};
+
+// The desktop rectangle a window takes with its title bar and frame: its
+// frame geometry once the window system has framed it, and at least its
+// geometry grown by kWindowDecoration (a platform without a title bar, or a
+// window not yet shown, still needs room for one on a real desktop).
+QRect framedGeometry(const QWidget* window);
+
+// Places a window of settled size on its screen: its frame, title bar
+// included, centred in the screen's available area (the desktop less the
+// task bar) and never past the area's top or left edge, so that a window as
+// large as the area keeps its title bar and its first controls on it.
+void placeOnScreen(QWidget* window);
+
+// Fixes a tool window at the size its layout asks for (`natural`) and places
+// it on its screen. On a screen whose available area is smaller than the
+// window with its title bar and frame (a small screen at a large scaling),
+// the window takes the area's size instead and its contents scroll inside it,
+// so that no control lies off the screen; the contents keep their layout.
+void settleOnScreen(QMainWindow* window, const QSize& natural);
 
 }  // namespace vardel

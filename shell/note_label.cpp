@@ -15,6 +15,11 @@ QStringList NoteLabel::linesOf(const QString& text, int breakingRun) {
     return lines;
 }
 
+void NoteLabel::setFillsWidth(bool fills) {
+    fillsWidth_ = fills;
+    updateGeometry();
+}
+
 void NoteLabel::setBreakingRun(int blanks) {
     breakingRun_ = qMax(blanks, 1);
     updateGeometry();
@@ -34,6 +39,7 @@ int NoteLabel::heightForWidth(int width) const {
 }
 
 QSize NoteLabel::sizeHint() const {
+    if (fillsWidth_) return {width(), heightForWidth(width() > 0 ? width() : 600)};
     const QFontMetrics fm = fontMetrics();
     const QStringList shown = lines();
     int width = 0;
@@ -51,6 +57,7 @@ QSize NoteLabel::sizeHint() const {
 }
 
 QSize NoteLabel::minimumSizeHint() const {
+    if (fillsWidth_) return {200, heightForWidth(600)};
     return sizeHint();
 }
 
@@ -59,6 +66,44 @@ void NoteLabel::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(foregroundRole()));
     const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     p.drawText(area, flags(), lines().join(QLatin1Char('\n')));
+}
+
+ClauseLabel::ClauseLabel(const QString& text, int width, QWidget* parent) : QLabel(text, parent) {
+    setFixedWidth(width);
+}
+
+QList<ClauseLabel::Piece> ClauseLabel::pieces() const {
+    static const QRegularExpression run(QStringLiteral(" {4,}"));
+    const QString t = text();
+    const QStringList parts = t.split(run);
+    // Wrapped lines start under the first word after the clause number.
+    const int numberEnd = t.indexOf(QStringLiteral("  "));
+    const double indent = numberEnd > 0 ? fontMetrics().horizontalAdvance(t.left(numberEnd + 2)) : 0;
+    QList<Piece> out;
+    for (int i = 0; i < parts.size(); ++i) out.append({parts[i], i == 0 ? 0 : indent});
+    return out;
+}
+
+int ClauseLabel::layoutHeight(QPainter* painter) const {
+    const QFontMetrics fm = fontMetrics();
+    int y = 0;
+    for (const Piece& p : pieces()) {
+        const QRect box(qRound(p.indent), y, width() - qRound(p.indent), 10000);
+        const QRect used = fm.boundingRect(box, Qt::TextWordWrap, p.text);
+        if (painter) painter->drawText(box, Qt::TextWordWrap, p.text);
+        y += used.height();
+    }
+    return y;
+}
+
+QSize ClauseLabel::sizeHint() const {
+    return {width(), layoutHeight(nullptr)};
+}
+
+void ClauseLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    layoutHeight(&p);
 }
 
 }  // namespace vardel

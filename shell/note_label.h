@@ -7,7 +7,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QList>
 #include <QStringList>
+
+class QPainter;
 
 namespace vardel {
 
@@ -23,6 +26,11 @@ public:
     // How many blanks in a row break a line.
     void setBreakingRun(int blanks);
 
+    // A wrapping note under a table or picture: it takes the width its
+    // layout gives it (asking for its height at that width) instead of the
+    // width of its longest line, and asks for at least 200 pixels.
+    void setFillsWidth(bool fills);
+
     bool hasHeightForWidth() const override { return wordWrap(); }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -36,6 +44,31 @@ private:
     QStringList lines() const { return linesOf(text(), breakingRun_); }
 
     int breakingRun_ = 2;
+    bool fillsWidth_ = false;
+};
+
+// A clause in a fixed-width label. The clause text keeps the runs of blanks
+// (four or more) that indent its wrapped lines under the clause's first
+// words; the label breaks at each run and indents what follows by the width
+// of the clause number, so the wrapped lines line up whatever the face's
+// character widths.
+class ClauseLabel : public QLabel {
+    Q_OBJECT
+public:
+    ClauseLabel(const QString& text, int width, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    struct Piece {
+        QString text;
+        double indent;
+    };
+    QList<Piece> pieces() const;
+    int layoutHeight(QPainter* painter) const;
 };
 
 }  // namespace vardel

@@ -44,7 +44,6 @@ QWidget* Registry::show(const QString& name) {
     if (!w) {
         const auto it = factories_.find(name);
         if (it == factories_.end()) return nullptr;
-        if (beforeBuild_) beforeBuild_();
         w = it->second(context_);
         if (!w) return nullptr;
         w->setObjectName(name);

@@ -68,8 +68,6 @@ public:
     // comes to the front with the values the user last entered. Returns it,
     // or nullptr for an unknown name.
     QWidget* show(const QString& name);
-    // Runs before each window is made (not when an open one is shown).
-    void setBeforeBuild(std::function<void()> hook) { beforeBuild_ = std::move(hook); }
 
     // The open window of that name, or nullptr.
     QWidget* find(const QString& name) const;
@@ -94,7 +92,6 @@ private:
     QList<RecordWindow> recordWindows_;
     QList<QPointer<QWidget>> open_;
     bool ended_ = false;
-    std::function<void()> beforeBuild_;
 };
 
 }  // namespace vardel

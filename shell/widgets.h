@@ -35,40 +35,18 @@ signals:
     void valueChanged(double value);
 };
 
-// A label whose size is worked out once per text and font for the whole
-// program. A plain label lays its text out three times each time its size is
-// asked for (for its preferred width, its one-line height and its narrowest
-// width), and a window of a few hundred labels asks for hundreds of sizes
-// while it opens, many of them the same unit or caption in the same font.
-// A text of one or more lines that is not wrapped, not rich and has no
-// shortcut takes the same size all three ways: this label lays it out once,
-// shares the result with every label showing it, and gives exactly the
-// sizes a plain label gives. Any other label is sized as a plain one.
+// Every form's label: the one place for behaviour all labels of the program
+// share (the click and link labels build on it).
 class Label : public QLabel {
     Q_OBJECT
 public:
     explicit Label(QWidget* parent = nullptr, Qt::WindowFlags f = {});
     explicit Label(const QString& text, QWidget* parent = nullptr, Qt::WindowFlags f = {});
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-private:
-    bool sizedAsOneLayout() const;
-    QSize layoutSize() const;
-
-    // The text's box last worked out, and what it was worked out for
-    // (layouts ask for a label's sizes many times over).
-    mutable QString boxText_;
-    mutable QFont boxFont_;
-    mutable int boxFlags_ = -1;
-    mutable QSize box_;
 };
 
 // A list that takes typing, whose typed text is taken whole and exactly: no
-// completion to an entry (a typed "1/2" stays "1/2", not "1/200"). Made
-// editable as the plain list makes itself editable, but without first
-// building the completer it would then have to drop.
+// completion to an entry (a typed "1/2" stays "1/2", not "1/200"). Editable
+// from the start, with no completer.
 class TypedCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -128,15 +106,21 @@ private:
     void setHovered(bool on);
 };
 
-// The longest texts a value box may have to show: a double's (15 significant
-// digits, sign, three-digit exponent) and a single-precision value's.
-inline const QString kLongestNumberText = QStringLiteral("-1.79769313486231E+308");
+// The widest number a value box is made to show whole: what a real check
+// shows (ten significant digits, sign, three-digit exponent; a double's text
+// may run to 15 digits, but no engineering result carries them, and a box
+// sized for them widens every window past a small screen). A longer text in
+// a value box is shown elided, whole in its tooltip. The second is a
+// single-precision value's longest text.
+inline const QString kLongestNumberText = QStringLiteral("-1.797693135E+308");
 inline const QString kLongestSingleText = QStringLiteral("-3.402823E+38");
 
 // Shapes a read-only value box so that its row never moves: one height
 // whether it is empty or filled (a line of its font inside its frame), and
-// wide enough to show `longest` whole. Call it once the box has its font.
-// The box keeps `longest` in the property kValueBoxProperty.
+// wide enough to show `longest` whole. A text wider than the box is painted
+// elided in the middle, and the box's tooltip then holds the whole text
+// (after the box's own tooltip, when it has one). Call it once the box has
+// its font. The box keeps `longest` in the property kValueBoxProperty.
 void shapeValueBox(QLabel* box, const QString& longest = kLongestNumberText);
 inline constexpr char kValueBoxProperty[] = "longestText";
 
@@ -169,9 +153,9 @@ void setBackground(QWidget* w, const QColor& bg);
 // A window's title: large Kai script in blue.
 void setTitleLook(QLabel* title, int pointSize);
 
-// The program's style: the platform's, drawn without ever reading an image
-// file the way that loads every image-format plugin (the toolbar and menu
-// bar "more" buttons are painted from data).
+// The program's style: the platform's, drawn without reading an image file
+// (the toolbar and menu bar "more" buttons are painted from data; over the
+// fusion style, group-box frames are drawn as a plain outline).
 QStyle* newProgramStyle();
 
 // Makes the program's style and the CJK sans face the defaults, so Chinese captions never

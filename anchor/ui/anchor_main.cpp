@@ -20,14 +20,13 @@
 #include "files/record.h"
 #include "report/typeset.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
 #include "ui_Anchor_Main.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <vector>
 
@@ -71,21 +70,6 @@ const ListBox kLists[] = {
     {&Form::Combo3, &Inputs::count, {" 2 颗 ", " 3 颗 ", " 4 颗 "}, " 2 颗"},
 };
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string u(const QString& s) {
-    return s.toStdString();
-}
-
-// Sets a list's text; an exact entry is selected as well, so whatever follows
-// the selection (the drawing) agrees with the text.
-void setListText(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    combo->setCurrentIndex(index);
-    if (index < 0) combo->setEditText(text);
-}
-
 }  // namespace
 
 AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
@@ -114,9 +98,7 @@ AnchorMain::AnchorMain(vardel::Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    settleOnScreen(this, sizeHint());
 }
 
 AnchorMain::~AnchorMain() = default;
@@ -215,7 +197,7 @@ void AnchorMain::saveReport() {
     };
     // The path and its caption appear once a report has been written.
     if (files::saveReport(ctx_.seam, this, reportReady(state_), QString::fromUtf8(kMissingCheckText), compose,
-                          ui_->Label34, nullptr, typeset)) {
+                          ui_->Label34, typeset)) {
         ui_->Label35->show();
         ui_->Label34->show();
     }
@@ -249,9 +231,9 @@ void AnchorMain::openRecordFile(const QString& path) {
     ui_->Text3->setText(q(r.L));
     ui_->Text4->setText(q(r.B));
     ui_->Text6->setText(q(r.d));
-    setListText(ui_->Combo1, q(r.grade));
-    setListText(ui_->Combo2, q(r.size));
-    setListText(ui_->Combo3, q(r.count));
+    setListText(ui_->Combo1, q(r.grade), ListText::ClearChoice);
+    setListText(ui_->Combo2, q(r.size), ListText::ClearChoice);
+    setListText(ui_->Combo3, q(r.count), ListText::ClearChoice);
     (r.steel == Steel::Q345 ? ui_->Option2 : ui_->Option1)->setChecked(true);
 }
 

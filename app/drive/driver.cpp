@@ -268,6 +268,7 @@ void Driver::execute(const QString& line) {
         out_(QStringLiteral("shot\t%1\t%2").arg(name, ScriptedSeam::escape(path)));
         return;
     }
+    if (command == QLatin1String("count")) return count(rest);
     if (command == QLatin1String("windows")) {
         if (!rest.isEmpty()) throw Failure{QStringLiteral("windows takes nothing")};
         QStringList names;
@@ -331,6 +332,19 @@ void Driver::get(const QString& target) {
         }
     }
     out_(target + QLatin1Char('\t') + ScriptedSeam::escape(value));
+}
+
+void Driver::count(const QString& target) {
+    const int dot = target.indexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == target.size() - 1)
+        throw Failure{QStringLiteral("expected W.C, got '%1'").arg(target)};
+    QWidget* w = window(target.left(dot));
+    // The items of a control array are named C(0), C(1), ...: they are
+    // counted up to the first index missing.
+    const QString name = target.mid(dot + 1);
+    int n = 0;
+    while (w->findChild<QObject*>(QStringLiteral("%1(%2)").arg(name).arg(n))) ++n;
+    out_(target + QLatin1Char('\t') + QString::number(n));
 }
 
 void Driver::click(const QString& target, const QString& key) {

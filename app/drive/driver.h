@@ -34,6 +34,7 @@ private:
     QWidget* window(const QString& name) const;
     QObject* control(const QString& target, QWidget** windowOut = nullptr) const;
     void get(const QString& target);
+    void count(const QString& target);
     void click(const QString& target, const QString& rest);
     void type(const QString& target, const QString& text);
     void pick(const QString& target, const QString& item);

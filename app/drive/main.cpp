@@ -2,7 +2,6 @@
 //   vardel-drive [SCENARIO [RECORD...]]    (standard input when no file is named)
 // The records are handed to the start-up as the program's arguments are.
 #include "app/drive/driver.h"
-#include "app/start/heap.h"
 #include "app/start/start.h"
 #include "files/record.h"
 #include "shell/widgets.h"
@@ -15,7 +14,6 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    vardel::growHeapReserve();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     vardel::files::ignoreFileSizeSignal();

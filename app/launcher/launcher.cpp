@@ -75,6 +75,7 @@ Launcher::Launcher(Context& ctx, QWidget* parent)
     ui_->grid->setColumnStretch(3, 1);
     ui_->grid->setRowStretch(3, 1);
     resize(sizeHint());
+    placeOnScreen(this);
 }
 
 Launcher::~Launcher() = default;

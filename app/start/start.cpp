@@ -1,6 +1,5 @@
 #include "app/start/start.h"
 
-#include "app/start/heap.h"
 #include "files/flows.h"
 #include "shell/registry.h"
 
@@ -21,8 +20,6 @@ QStringList recordArguments(const QStringList& arguments) {
 
 void startProgram(Registry& registry, const QStringList& records) {
     registry.show(kLauncher);
-    // The tool windows' memory on large pages; the launcher's stays small.
-    registry.setBeforeBuild([] { markHeapReserveForLargePages(); });
     openRecords(registry, records);
 }
 

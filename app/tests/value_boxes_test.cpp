@@ -6,6 +6,7 @@
 #include "shell/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -85,6 +86,26 @@ TEST(ValueBoxes, RowsStayPutAndTheLongestTextShowsWhole) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_GT(boxes, 0);
+}
+
+// A window keeps its geometry whatever is chosen in it: the single-span
+// window's custom section brings a caption of its own beside the section's
+// picture, and nothing may move for it.
+TEST(ValueBoxes, ChoosingTheCustomSectionMovesNothing) {
+    AllWindows program;
+    if (!program.registry.names().contains(QStringLiteral("SingleBeam_main"))) GTEST_SKIP();
+    QWidget* w = program.registry.show(QStringLiteral("SingleBeam_main"));
+    ASSERT_NE(w, nullptr);
+    const QMap<QString, QRect> opening = placesOf(w);
+    auto* family = w->findChild<QComboBox*>(QStringLiteral("Combo7"));
+    ASSERT_NE(family, nullptr);
+    const int custom = family->findText(QStringLiteral("自定义"));
+    ASSERT_GE(custom, 0);
+    family->setCurrentIndex(custom);
+    emit family->activated(custom);
+    expectSamePlaces(opening, placesOf(w), "custom section");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ std::string CheckResult::summary() const {
 
 CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int previousLimit) {
     const GradeConstants& c = constants(grade);
-    CheckResult r;  // verdicts start at " < " and " ok! "
+    CheckResult r;  // verdicts start at " < " and passing
     r.grade = grade;
     r.f = c.f;
     r.fv = c.fv;
@@ -168,7 +168,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
                               static_cast<double>(r.limit), h, b, tw, num::leading(in.t)});
     if (!r.refusal.empty()) {
         r.passed = false;
-        for (Verdict& v : r.verdicts) v = {" > ", " false! "};
+        for (Verdict& v : r.verdicts) v = {" > ", false};
         return r;
     }
 
@@ -218,7 +218,7 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
                          r.Vmax, r.sigma, r.tau, r.fmax, r.Lf, r.weight(), h,    b,     tw,    t})) {
         r.refusal = num::outOfRangeText({r.L, r.B, r.g, r.q, r.gammaG, r.gammaQ, h, b, tw, t});
         r.passed = false;
-        for (Verdict& v : r.verdicts) v = {" > ", " false! "};
+        for (Verdict& v : r.verdicts) v = {" > ", false};
         return r;
     }
 
@@ -231,19 +231,20 @@ CheckResult memberCheck(const CheckTexts& in, Grade grade, float lastB1t, int pr
     r.passed = !fails[0] && !fails[1] && !fails[2];
     for (int i = 0; i < 3; ++i) {
         if (fails[i])
-            r.verdicts[i] = {" > ", " false! "};
+            r.verdicts[i] = {" > ", false};
         else if (r.passed && equal[i])
             r.verdicts[i].comparison = " = ";
     }
 
     const Verdict* v = r.verdicts.data();
     r.summaryLines[0] = "弯曲正应力    σ= " + signedText(r.sigma) + "N/mm2" + v[Bending].comparison +
-                        " 抗弯设计值 σk :" + signedText(static_cast<double>(r.f)) + "N/mm2" + v[Bending].mark;
+                        " 抗弯设计值 σk :" + signedText(static_cast<double>(r.f)) + "N/mm2" +
+                        v[Bending].mark();
     r.summaryLines[1] = "支座最大剪应力 v= " + signedText(r.tau) + "N/mm2" + v[Shear].comparison +
-                        " 抗剪设计值 vk : " + signedText(r.fv) + "N/mm2" + v[Shear].mark;
+                        " 抗剪设计值 vk : " + signedText(r.fv) + "N/mm2" + v[Shear].mark();
     r.summaryLines[2] = "跨中挠度相对值 1/［］= 1/" + signedText(r.Lf) + v[Deflection].comparison +
                         " 挠度控制值 1/［］:1/" + signedText(static_cast<double>(r.limit)) +
-                        v[Deflection].mark;
+                        v[Deflection].mark();
     return r;
 }
 

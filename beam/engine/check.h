@@ -84,11 +84,12 @@ struct CheckTexts {
     std::string h, b, tw, t;     // section sizes (mm)
 };
 
-// One verdict of the check: the comparison text and the mark.
+// One verdict of the check: the comparison text and whether it passes; the
+// mark that ends its summary line follows from the verdict.
 struct Verdict {
     std::string comparison = " < ";  // " < ", " > " or " = "
-    std::string mark = " ok! ";      // " ok! " or " false! "
-    bool ok() const { return mark == " ok! "; }
+    bool ok = true;
+    std::string mark() const { return ok ? " ok! " : " false! "; }
 };
 
 enum VerdictIndex { Bending = 0, Shear = 1, Deflection = 2 };

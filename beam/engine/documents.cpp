@@ -211,11 +211,11 @@ calc::Calculation calculation(const ReportInput& in) {
     const double fb = c.f, fv = c.fv, limit = c.limit;
     out.checks = {
         {"弯曲正应力", "σ", plain(c.sigma), "抗弯强度设计值 f", plain(fb), "N/mm^{2}", true,
-         calc::ratioText(c.sigma, fb), c.verdicts[Bending].ok(), item(c.summaryLines[Bending])},
+         calc::ratioText(c.sigma, fb), c.verdicts[Bending].ok, item(c.summaryLines[Bending])},
         {"支座最大剪应力", "τ", plain(c.tau), "抗剪强度设计值 f_{v}", plain(fv), "N/mm^{2}", true,
-         calc::ratioText(c.tau, fv), c.verdicts[Shear].ok(), item(c.summaryLines[Shear])},
+         calc::ratioText(c.tau, fv), c.verdicts[Shear].ok, item(c.summaryLines[Shear])},
         {"跨中挠度", "L / f", plain(c.Lf), "挠度控制值 [L / f]", plain(limit), "", false,
-         calc::ratioText(c.Lf, limit, false), c.verdicts[Deflection].ok(), item(c.summaryLines[Deflection])},
+         calc::ratioText(c.Lf, limit, false), c.verdicts[Deflection].ok, item(c.summaryLines[Deflection])},
     };
     out.passed = c.passed;
     out.conclusion = c.passed ? "验算通过！" : "验算未通过！";

@@ -20,11 +20,11 @@
 #include "files/record.h"
 #include "report/typeset.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
 
-#include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -58,17 +58,6 @@ constexpr VerdictLabels kVerdictLabels[] = {
     {Shear, &Form::Label51, &Form::Label25},
     {Deflection, &Form::Label52, &Form::Label27},
 };
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-// The text a record keeps for a control: a text box's text or a list's text.
-QString textOf(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    return {};
-}
 
 void setTextOf(QWidget* w, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(w))
@@ -104,8 +93,7 @@ BeamForm1::BeamForm1(Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(size());
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    settleOnScreen(this, size());
 }
 
 BeamForm1::~BeamForm1() = default;
@@ -271,8 +259,8 @@ void BeamForm1::showResults(const CheckResult& r) {
 
     for (const VerdictLabels& m : kVerdictLabels) {
         const Verdict& v = r.verdicts[m.verdict];
-        (ui_.get()->*m.mark)->setText(q(v.mark));
-        const QColor c = v.ok() ? kPassColour : kFailColour;
+        (ui_.get()->*m.mark)->setText(q(v.mark()));
+        const QColor c = v.ok ? kPassColour : kFailColour;
         setForeground(ui_.get()->*m.mark, c);
         setForeground(ui_.get()->*m.value, c);
     }
@@ -303,7 +291,7 @@ void BeamForm1::saveReport() {
             for (const std::string& l : reportLines(made)) lines << q(l);
             return files::joinReport(lines);
         },
-        ui_->Label54, nullptr,
+        ui_->Label54,
         [&made](files::ReportFormat format, const QString&) {
             return report::typeset(reportDocument(made), format);
         });

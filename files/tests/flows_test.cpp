@@ -145,16 +145,13 @@ TEST_F(Flows, FailedSavesAreToldAndShowNoPath) {
     EXPECT_EQ(readAll(readOnly), QByteArray("old"));
 
     QLabel pathLabel(QStringLiteral("/earlier/report.doc"));
-    QLabel caption;
-    caption.setVisible(false);
     const QString nowhere = path("no-such-folder/r.doc");
     seam.queueFile(nowhere);
     saveReport(
-        seam, nullptr, true, QString(), [] { return QStringLiteral("r"); }, &pathLabel, &caption);
+        seam, nullptr, true, QString(), [] { return QStringLiteral("r"); }, &pathLabel);
     EXPECT_EQ(seam.log().last(), QStringLiteral("message\t文件保存错误\tstop\tok\t文件未能保存：") + nowhere +
                                      QStringLiteral("\\r原因：文件或文件夹不存在\tok"));
     EXPECT_EQ(pathLabel.text(), QStringLiteral("/earlier/report.doc"));
-    EXPECT_TRUE(caption.isHidden());
 }
 
 // A record handed to the program by name goes to the first tool whose rule
@@ -202,14 +199,12 @@ TEST_F(Flows, RecordsNamedByPathGoToTheToolThatRecognisesThem) {
 
 TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {
     QLabel pathLabel;
-    QLabel caption;
-    caption.setVisible(false);
     int composed = 0;
     auto compose = [&] {
         ++composed;
         return joinReport({QStringLiteral("计算书"), QStringLiteral("--")});
     };
-    saveReport(seam, nullptr, false, QStringLiteral("锚栓尚未进行验算！"), compose, &pathLabel, &caption);
+    saveReport(seam, nullptr, false, QStringLiteral("锚栓尚未进行验算！"), compose, &pathLabel);
     EXPECT_EQ(composed, 0);
     EXPECT_EQ(seam.log().last(), QStringLiteral("message\t注意\texclamation\tok\t锚栓尚未进行验算！\tok"));
 
@@ -217,14 +212,13 @@ TEST_F(Flows, SaveReportNeedsACheckThenWritesCrLf) {
     writeBytes(p, "old");
     seam.queueFile(p);
     seam.queueAnswer(Answer::No);
-    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, &caption);
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel);
     EXPECT_EQ(readAll(p), QByteArray("old"));
 
     seam.queueFile(p);  // unqueued answer: the default Yes overwrites
-    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, &caption);
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel);
     EXPECT_EQ(readAll(p), QByteArray("\xbc\xc6\xcb\xe3\xca\xe9\r--\r\n"));
     EXPECT_EQ(pathLabel.text(), p);
-    EXPECT_FALSE(caption.isHidden());
 }
 
 // A typesetting tool offers three formats; the filter the dialog reports
@@ -248,13 +242,13 @@ TEST_F(Flows, SaveReportWritesTheFormatOfTheChosenFilter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         seam.queueFile(path(c.name));
-        saveReport(seam, nullptr, true, QString(), compose, &pathLabel, nullptr, typeset);
+        saveReport(seam, nullptr, true, QString(), compose, &pathLabel, typeset);
         EXPECT_EQ(readAll(path(c.name)), c.bytes);
         EXPECT_TRUE(seam.log().last().startsWith(QStringLiteral("dialog\tsave\t") + kTypesetReportFilter));
     }
     // A document that could not be laid out writes nothing.
     seam.queueFile(path("empty.pdf"));
-    saveReport(seam, nullptr, true, QString(), compose, &pathLabel, nullptr,
+    saveReport(seam, nullptr, true, QString(), compose, &pathLabel,
                [](ReportFormat, const QString&) { return QByteArray(); });
     EXPECT_FALSE(QFile::exists(path("empty.pdf")));
 }

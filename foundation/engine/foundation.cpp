@@ -102,76 +102,123 @@ std::vector<num::Bound> Foundation_InputBounds(const Inputs& in) {
     return bounds;
 }
 
+namespace {
+
+// The working quantities of the check and the precision each is held in,
+// named here once. Single precision where the rounding of a single value is
+// part of the results an engineer compares against; double everywhere else.
+// Wx stays double: the default pad's P 95.5 and Pmin 2.49 depend on it (a
+// single-precision 4/3 would make them 95.49 and 2.5); Wy is single.
+struct Quantities {
+    double f = 0;         // design bearing capacity (kPa)
+    float A = 0;          // base area L·B (m²)
+    double MxB = 0;       // moment at the underside of the pad, along L (kN·m)
+    double MyB = 0;       // the same across, along B (kN·m)
+    float Gk = 0;         // weight of pad and soil above it (kN)
+    double vertical = 0;  // N + Gk (kN)
+    double ex = 0;        // eccentricity along L (m)
+    float ey = 0;         // eccentricity along B (m)
+    double Wx = 0;        // section modulus of the base about its B axis (m³)
+    float Wy = 0;         // section modulus about its L axis (m³)
+    double P = 0;         // average base pressure (kPa)
+    double Pmax = 0;      // maximum edge pressure (kPa)
+    float Pmin = 0;       // minimum edge pressure (kPa)
+    float a = 0;          // partial contact: resultant to the pressed edge (m)
+    float h2 = 0;         // effective depth when the punching cone leaves the base width (mm)
+    double h0 = 0;        // effective depth of the punching check, then the one used (mm)
+    float pI = 0;         // pressure at the column face across L (kPa)
+    double MI = 0;        // moment at the column face, along L (N·mm)
+    float MII = 0;        // moment at the column face, along B (N·mm)
+};
+
+// Stores a value in the precision its quantity is held in: a single goes
+// through num::single (an infinity beyond the single range, never the
+// cast's undefined behaviour).
+void hold(double& q, double v) {
+    q = v;
+}
+void hold(float& q, double v) {
+    q = num::single(v);
+}
+
+// Cuts a quantity to n decimals in its own precision.
+void cutHeld(double& q, int n) {
+    q = num::cut(q, n);
+}
+void cutHeld(float& q, int n) {
+    q = num::cutF(q, n);
+}
+
+}  // namespace
+
 Results Foundation_Check(const Inputs& in) {
     Results r;
     r.refusal = num::outsideRange(Foundation_InputBounds(in));
     if (!r.refusal.empty()) return r;
-    double L = in.L;
-    double B = in.B;
+    // The range table holds L and B above 0, so nothing below divides by a
+    // zero side; A and the moduli may still underflow to 0 and are guarded.
+    const double L = in.L;
+    const double B = in.B;
+    Quantities q;
 
     // 1. Bearing capacity.
-    double f = bearingCapacity(in);
+    hold(q.f, bearingCapacity(in));
 
     // 2-5. Base area, moments at the underside of the pad, weight of pad and
     // soil above it, eccentricities and section moduli of the base area.
-    float A = num::single(L * B);
-    const double MxB = in.Mx + in.Vx * in.d;
-    const double MyB = in.My + in.Vy * in.d;
-    const float Gk = num::single(static_cast<double>(A) * in.gammaM * in.d);
-    const double vertical = in.N + Gk;
-    double ex;
-    float ey;
-    if (vertical > 0) {
-        ex = MxB / vertical;
-        ey = num::single(MyB / vertical);
-    } else if (vertical == 0) {
+    hold(q.A, L * B);
+    hold(q.MxB, in.Mx + in.Vx * in.d);
+    hold(q.MyB, in.My + in.Vy * in.d);
+    hold(q.Gk, static_cast<double>(q.A) * in.gammaM * in.d);
+    hold(q.vertical, in.N + q.Gk);
+    if (q.vertical > 0) {
+        hold(q.ex, q.MxB / q.vertical);
+        hold(q.ey, q.MyB / q.vertical);
+    } else if (q.vertical == 0) {
         // No vertical load at all: a moment then has no resultant inside the
         // base, whichever way it turns (the eccentricity is unbounded, and
         // the base lifts off), and without one there is none.
-        ex = MxB == 0 ? 0 : std::numeric_limits<double>::infinity();
-        ey = 0;
+        hold(q.ex, q.MxB == 0 ? 0 : std::numeric_limits<double>::infinity());
+        hold(q.ey, 0);
     } else {
         // Net uplift: nothing presses the base onto the soil; it lifts off.
-        ex = std::numeric_limits<double>::infinity();
-        ey = 0;
+        hold(q.ex, std::numeric_limits<double>::infinity());
+        hold(q.ey, 0);
     }
-    // Wx stays in double: the default pad's 95.5 and 2.49 depend on it (a
-    // single-precision 4/3 would make them 95.49 and 2.5). Wy is single.
-    double Wx = B * L * L / 6;
-    float Wy = num::single(L * B * B / 6);
+    hold(q.Wx, B * L * L / 6);
+    hold(q.Wy, L * B * B / 6);
 
-    // 6. Guards.
-    if (A == 0) A = 0.0001f;
-    if (Wx == 0) Wx = 0.0001;
-    if (Wy == 0) Wy = 0.0001f;
+    // 6. Guards: sides so small that the area or a modulus underflows.
+    if (q.A == 0) hold(q.A, 0.0001);
+    if (q.Wx == 0) hold(q.Wx, 0.0001);
+    if (q.Wy == 0) hold(q.Wy, 0.0001);
 
-    // 7. Average pressure.
-    double P = in.N / A + num::single(in.gammaM * in.d);
+    // 7. Average pressure; the fill's load per m² is formed in single
+    // precision from the single-precision γm and d.
+    hold(q.P, in.N / q.A + in.gammaM * in.d);
 
     // Every value the pressures are formed from must be finite. The
     // eccentricity alone may be infinite: a moment without vertical load
     // lifts the base off, which step 8 says.
-    if (num::overflowed({f, L, B, A, MxB, MyB, Gk, vertical, Wx, Wy, P, ey})) return refused(in);
+    if (num::overflowed({q.f, L, B, q.A, q.MxB, q.MyB, q.Gk, q.vertical, q.Wx, q.Wy, q.P, q.ey}))
+        return refused(in);
 
     // 8. Edge pressures. The base is alike on both sides of the column, so a
     // moment either way presses one edge by its size; the eccentricity keeps
     // its sign for the window.
-    double Pmax;
-    float Pmin;
-    const double e = std::fabs(ex);
-    const double bending = std::fabs(MxB) / Wx + std::fabs(MyB) / Wy;
+    const double e = std::fabs(q.ex);
+    const double bending = std::fabs(q.MxB) / q.Wx + std::fabs(q.MyB) / q.Wy;
     if (e <= L / 6) {
-        Pmax = P + bending;
-        Pmin = num::single(P - bending);
+        hold(q.Pmax, q.P + bending);
+        hold(q.Pmin, q.P - bending);
         r.contact = Contact::Full;
     } else if (e <= L / 4) {
         // The base lifts off on one side; the pressure triangle under the
         // remaining 3a carries the whole vertical load.
-        float a = num::single(L / 2 - e);
-        if (a == 0) a = 0.0001f;
-        if (B == 0) B = 0.0001;
-        Pmax = 2 * vertical / (3 * B * a);
-        Pmin = 0;
+        hold(q.a, L / 2 - e);
+        if (q.a == 0) hold(q.a, 0.0001);
+        hold(q.Pmax, 2 * q.vertical / (3 * B * q.a));
+        hold(q.Pmin, 0);
         r.contact = Contact::Partial;
     } else {
         say(r, kLiftOff, "注意", Icon::Stop);
@@ -179,21 +226,18 @@ Results Foundation_Check(const Inputs& in) {
     }
 
     // 9. The shown values; later steps use them as cut.
-    Pmax = num::cut(Pmax, 2);
-    Pmin = num::cutF(Pmin, 2);
-    P = num::cut(P, 2);
-    f = num::cut(f, 2);
-    ex = num::cut(ex, 2);
-    ey = num::cutF(ey, 2);
-    if (num::overflowed({Pmax, Pmin, P, f, ex, ey})) return refused(in);
-    r.Pmax = Pmax;
-    r.Pmin = Pmin;
-    r.P = P;
-    r.f = f;
-    r.ex = ex;
-    r.ey = ey;
+    for (double* shown : {&q.Pmax, &q.P, &q.f, &q.ex}) cutHeld(*shown, 2);
+    for (float* shown : {&q.Pmin, &q.ey}) cutHeld(*shown, 2);
+    if (num::overflowed({q.Pmax, q.Pmin, q.P, q.f, q.ex, q.ey})) return refused(in);
+    r.Pmax = q.Pmax;
+    r.Pmin = q.Pmin;
+    r.P = q.P;
+    r.f = q.f;
+    r.ex = q.ex;
+    r.ey = q.ey;
     r.stage = Stage::Pressures;
-    if (Pmax == 0) Pmax = 0.0001;
+    // The punching and moment formulas divide by the maximum pressure.
+    const double pressure = q.Pmax == 0 ? 0.0001 : q.Pmax;
 
     // 10. Effective depth from punching. k = 0.6 ft / p with ft in N/mm² and
     // the pressure in kPa. h1: the punching cone stays inside the base width;
@@ -202,46 +246,43 @@ Results Foundation_Check(const Inputs& in) {
     const double Bm = 1000 * B;
     const double ac = in.ac;
     const double bc = in.bc;
-    const double k = 600 * in.ft / Pmax;
+    const double k = 600 * in.ft / pressure;
     const double overhang2 = (Bm - bc) * (Bm - bc);
     const double Q = (2 * Bm * (Lm - ac) - overhang2) / (1 + k);
     const double under = Q + bc * bc;
-    const float h2 = num::single((Bm * (Lm - ac) + 300 * in.ft / Pmax * overhang2) / (2 * Bm * (1 + k)));
-    // A zero-width base leaves h2 without a value (0/0), which step 10 tells;
-    // any other value that is not finite comes from inputs of absurd size.
-    if (B != 0 && num::overflowed({Lm, Bm, k, overhang2, Q, under, h2})) return refused(in);
+    hold(q.h2, (Bm * (Lm - ac) + 300 * in.ft / pressure * overhang2) / (2 * Bm * (1 + k)));
+    // Values that are not finite here come from inputs of absurd size.
+    if (num::overflowed({Lm, Bm, k, overhang2, Q, under, q.h2})) return refused(in);
     const double halfOverhang = (Bm - bc) / 2;
     // A negative radicand means the base is shorter than the column: h1
     // does not exist, so it cannot decide, and h2 is tried.
     const bool h1Exists = under >= 0;
     const double h1 = h1Exists ? std::sqrt(under) / 2 - bc / 2 : 0;
-    double h0;
     if (h1Exists && h1 < halfOverhang) {
-        h0 = h1;
-    } else if (h2 >= halfOverhang) {
-        h0 = h2;
+        hold(q.h0, h1);
+    } else if (q.h2 >= halfOverhang) {
+        hold(q.h0, q.h2);
         r.fromH2 = true;
     } else {
         say(r, kNoDepth, "注意！", Icon::Stop);
         return r;
     }
-    if (!std::isfinite(h0)) {
-        // A zero-width base (Bm = 0) leaves h2 without a value.
+    if (!std::isfinite(q.h0)) {
         say(r, kNoDepth, "注意！", Icon::Stop);
         return r;
     }
-    h0 = num::cut(h0, 2);
-    r.h0 = h0;
+    cutHeld(q.h0, 2);
+    r.h0 = q.h0;
     r.stage = Stage::Depth;
 
     // 11. A typed effective depth (0 means none) is used even when it is too
     // small, after telling the user so.
     if (in.h0Typed != 0) {
-        if (in.h0Typed < h0) {
+        if (in.h0Typed < q.h0) {
             say(r, kTypedDepthShort, "注意！", Icon::None);
         }
-        h0 = in.h0Typed;
-    } else if (h0 <= 0) {
+        hold(q.h0, in.h0Typed);
+    } else if (q.h0 <= 0) {
         // The punching rule asks for no depth at all (a base much wider
         // than long, or no load): there is no lever arm to design the
         // reinforcement with, and a guard value would give absurd areas.
@@ -249,23 +290,18 @@ Results Foundation_Check(const Inputs& in) {
         return r;
     }
 
-    // 12. Guard.
-    if (L == 0) L = 0.0001;
-    const double LmG = 1000 * L;
-
-    // 13. Pressure at the column face across L.
-    const float pI =
-        Pmin > 0 ? num::single(Pmin + (Pmax - Pmin) * (LmG + ac) / (2 * LmG)) : num::single(2.0 / 3.0 * Pmax);
+    // 12-13. Pressure at the column face across L.
+    hold(q.pI, q.Pmin > 0 ? q.Pmin + (pressure - q.Pmin) * (Lm + ac) / (2 * Lm) : 2.0 / 3.0 * pressure);
 
     // 14. Moments at the column faces (N·mm; pressures in kPa).
-    const double MI = (LmG - ac) * (LmG - ac) * (2 * Bm + bc) * (Pmax + pI) / 48 / 1000;
-    const float MII = num::single(overhang2 * (2 * LmG + ac) * (Pmax + Pmin) / 48 / 1000);
+    hold(q.MI, (Lm - ac) * (Lm - ac) * (2 * Bm + bc) * (pressure + q.pI) / 48 / 1000);
+    hold(q.MII, overhang2 * (2 * Lm + ac) * (pressure + q.Pmin) / 48 / 1000);
 
     // 15. Reinforcement, lever arm 0.9 h0.
-    r.h0Used = h0;
-    r.AsI = num::cut(MI / (0.9 * h0 * in.fy), 2);
-    r.AsII = num::cutF(num::single(MII / (0.9 * h0 * in.fy)), 2);
-    if (num::overflowed({h0, pI, MI, MII, r.AsI, r.AsII})) return refused(in);
+    r.h0Used = q.h0;
+    r.AsI = num::cut(q.MI / (0.9 * q.h0 * in.fy), 2);
+    r.AsII = num::cutF(num::single(q.MII / (0.9 * q.h0 * in.fy)), 2);
+    if (num::overflowed({q.h0, q.pI, q.MI, q.MII, r.AsI, r.AsII})) return refused(in);
     r.stage = Stage::Reinforcement;
 
     // 16. Base area rating on the shown values.

@@ -24,7 +24,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
 #include <array>
 #include <span>
@@ -149,8 +148,7 @@ FoundationMain::FoundationMain(Context& ctx, QWidget* parent)
     setMode(Mode::Computed);
 
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    settleOnScreen(this, sizeHint());
 }
 
 FoundationMain::~FoundationMain() = default;

@@ -15,6 +15,7 @@
 #include "files/record.h"
 #include "interpolation/engine/state.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -23,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QtMath>
 
@@ -94,10 +94,6 @@ const QColor kResultText(0, 0, 255);
 constexpr int kValuePointSize = 12;
 constexpr int kTitlePointSize = 20;
 constexpr int kColumnWidth = 120;
-
-QString text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // The start of the state file; nothing when it is missing, cannot be read or
 // cannot be a state file (a pipe, a device, a huge file), which reads as a
@@ -177,17 +173,17 @@ EvaluationMain::EvaluationMain(vardel::Context& ctx, QWidget* parent)
     restore();
 
     adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
+    placeOnScreen(this);
 }
 
 EvaluationMain::~EvaluationMain() = default;
 
 void EvaluationMain::restore() {
     const StateNumbers numbers = parseState(readStateFile(stateFilePath()));
-    for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(text(num::plain(at(numbers, b.field))));
+    for (const Box& b : kBoxes) (ui_.get()->*b.edit)->setText(q(num::plain(at(numbers, b.field))));
     // The labels show the saved results; the results themselves stay 0 until
     // the next computation.
-    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(num::plain(at(numbers, r.field))));
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(q(num::plain(at(numbers, r.field))));
 }
 
 void EvaluationMain::compute() {
@@ -195,7 +191,7 @@ void EvaluationMain::compute() {
     // Inputs that overflow the arithmetic leave the last results standing.
     if (r.outcome == TwoWayResult::Outcome::OutOfRange) return tellOutOfRange(ctx_.seam, this, r.message);
     if (r.outcome != TwoWayResult::Outcome::Values) {
-        ctx_.seam.inform(this, text(r.message), kMessageTitle, Icon::Exclamation);
+        ctx_.seam.inform(this, q(r.message), kMessageTitle, Icon::Exclamation);
         if (r.focus == TwoWayResult::Focus::Ai) ui_->Text9->setFocus();
         if (r.focus == TwoWayResult::Focus::Bj) ui_->Text10->setFocus();
         return;
@@ -207,7 +203,7 @@ void EvaluationMain::compute() {
 }
 
 void EvaluationMain::showResults() {
-    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(text(r.text(results_)));
+    for (const Result& r : kResults) (ui_.get()->*r.label)->setText(q(r.text(results_)));
 }
 
 void EvaluationMain::clear() {

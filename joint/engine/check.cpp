@@ -37,7 +37,7 @@ void judge(Verdict& v, double demand, double capacity) {
     const double size = std::fabs(demand);
     const bool ok = num::atMost(size, capacity);
     v.relation = !ok ? " > " : (size == capacity ? " = " : " < ");
-    if (!ok) v.mark = " False！";
+    v.ok = ok;
 }
 
 // The refusal of a check whose arithmetic overflowed over these inputs.
@@ -257,25 +257,34 @@ CheckResult Joint_Check(const CheckInput& in) {
     if (num::overflowed({r.Nt, r.Nvb, r.Nv, r.tu, r.t2, r.t3, r.t, r.tau, r.Nt2, r.sigma}))
         return refused(in, Outcome::OutOfRange, overflowText(in));
 
+    // Nvb = 0.9·μ·(P − 1.25·Nt) falls below 0 once the bolt's tension passes
+    // 0.8·P: the pretension is used up and the bolt has no slip resistance
+    // left. A negative capacity is no value to show or to compare a shear
+    // with, so the check refuses and says why.
+    if (r.Nvb < 0)
+        return refused(in, Outcome::NoCapacity,
+                       "受力最大螺栓承受拉力值 Nt：" + num::plain(r.Nt) + "KN 超过设计预拉力 0.8*P：" +
+                           num::plain(r.pretensionLimit()) + "KN，螺栓抗剪承载力设计值 Nvb 为负，无法验算！");
+
     // The panel zone shears either way with the moment.
     Verdict& vt = r.verdicts[VerdictTau];
     judge(vt, r.tau, r.fv);
-    if (!vt.ok()) r.panelZoneAdvice = kPanelZoneAdvice;
+    if (!vt.ok) r.panelZoneAdvice = kPanelZoneAdvice;
     if (!num::atMost(r.sigma, r.f)) r.webAdvice = kWebAdvice;
     judge(r.verdicts[VerdictNt], r.Nt, r.pretensionLimit());
     judge(r.verdicts[VerdictNv], r.Nv, r.Nvb);
     const bool panelZone = in.connection == Connection::BeamToColumn;
-    r.failed = !r.verdicts[VerdictNt].ok() || !r.verdicts[VerdictNv].ok() || (panelZone && !vt.ok());
+    r.failed = !r.verdicts[VerdictNt].ok || !r.verdicts[VerdictNv].ok || (panelZone && !vt.ok);
 
     r.verdictLines[VerdictNt] = "受力最大螺栓承受拉力值  Nt：" + signedText(r.Nt) + "KN" +
                                 r.verdicts[VerdictNt].relation + "设计预拉力  0.8*P：" +
-                                signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark;
+                                signedText(r.pretensionLimit()) + "KN" + r.verdicts[VerdictNt].mark();
     r.verdictLines[VerdictNv] = "单个螺栓承受的剪力 Nv：  " + signedText(r.Nv) + "KN" +
                                 r.verdicts[VerdictNv].relation + "抗剪承载力设计值 Nvb：" +
-                                signedText(r.Nvb) + "KN" + r.verdicts[VerdictNv].mark;
+                                signedText(r.Nvb) + "KN" + r.verdicts[VerdictNv].mark();
     if (panelZone)
         r.verdictLines[VerdictTau] = "节点域腹板剪应力  τ：" + signedText(r.tau) + "N/mm2" + vt.relation +
-                                     " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark;
+                                     " 腹板钢材抗剪强度设计值 fv：" + signedText(r.fv) + "N/mm2" + vt.mark();
     r.plateLine = "端板所需厚度 t≥" + signedText(r.t) + "  mm ";
 
     const std::string cr = "\r";

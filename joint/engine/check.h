@@ -113,6 +113,7 @@ enum class Outcome {
     Computed,
     OutsideRange,  // an input outside its valid range (Joint_InputBounds), or not finite
     OutOfRange,    // a value beyond the single-precision range, or an overflow
+    NoCapacity,    // the slip resistance Nvb came out negative: no capacity to judge Nv by
 };
 
 // The valid range of every input the check reads, in the order the window
@@ -134,11 +135,12 @@ std::string Joint_InputRefusal(const CheckInput& in);
 // check refuses, to be corrected later, but never a NaN or an infinity).
 std::string Joint_RecordRefusal(const CheckInput& in);
 
-// One verdict of the check: the relation of the two sides and the mark.
+// One verdict of the check: the relation of the two sides and whether it
+// passes; the mark that ends its summary line follows from the verdict.
 struct Verdict {
     std::string relation = " < ";  // " < ", " > " or " = "
-    std::string mark = " OK！";    // " OK！" or " False！"
-    bool ok() const { return mark == " OK！"; }
+    bool ok = true;
+    std::string mark() const { return ok ? " OK！" : " False！"; }
 };
 enum VerdictIndex { VerdictNt = 0, VerdictNv = 1, VerdictTau = 2 };
 

@@ -325,7 +325,7 @@ std::vector<calc::Check> checks(const CheckResult& r) {
         k.unit = std::move(unit);
         // A capacity of 0 or less gives no ratio that means anything.
         k.ratio = limit > 0 ? calc::ratioText(value, limit) : std::string();
-        k.pass = r.verdicts[i].ok();
+        k.pass = r.verdicts[i].ok;
         k.line = r.verdictLines[i];
         return k;
     };

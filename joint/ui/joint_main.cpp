@@ -11,7 +11,8 @@
 //   Text21 M (kN·m)             Text22 V (kN)
 //   Image1 support-condition picture
 //   Results: Label29 Nt  Label45 P  Label27 Nv  Label46 Nvb  Label60 τ
-//            Label55 t
+//            Label55 t;  Label66 Label67 Label68 the marks of Nt, Nv, τ
+//   Label69 the joint's verdict beside the check button
 //   Label4 hidden date and time (report)  Label37 report path, Label35 caption
 //   Label65 about link  Label32 code clauses link
 //   Command2 check  Command3 print  Command4 report  Command5 save record
@@ -26,6 +27,7 @@
 #include "joint/engine/documents.h"
 #include "joint/ui/joint_drawing.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/drawing_view.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
@@ -34,7 +36,6 @@
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QScreen>
 #include <QSignalBlocker>
 
 namespace vardel::joint {
@@ -44,13 +45,6 @@ using Form = Ui::Joint_Main;
 
 const QColor kWhite(255, 255, 255);
 const QColor kDisabledText(64, 64, 64);
-
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string u(const QString& s) {
-    return s.toStdString();
-}
 
 // Boxes parsed into the check's inputs on every change, with their opening
 // texts. The focus-loss guard of a box, where it has one, is named too.
@@ -95,13 +89,18 @@ const ResultLabel kAfterVerdict[] = {
     {&Form::Label45, [](const CheckResult& r) { return num::plain(r.P); }},
 };
 
-// Sets a list's text; a text that is exactly an entry selects that entry, so
-// whatever follows the selection agrees with the text shown.
-void setListText(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0 && index != combo->currentIndex()) combo->setCurrentIndex(index);
-    if (combo->currentText() != text) combo->setEditText(text);
-}
+// Each checked value and its mark, coloured together: Nt against 0.8·P, Nv
+// against Nvb, τ against fv (only where the panel zone is checked).
+struct VerdictLabels {
+    VerdictIndex verdict;
+    Label* Form::*value;
+    Label* Form::*mark;
+};
+constexpr VerdictLabels kVerdictLabels[] = {
+    {VerdictNt, &Form::Label29, &Form::Label66},
+    {VerdictNv, &Form::Label27, &Form::Label67},
+    {VerdictTau, &Form::Label60, &Form::Label68},
+};
 
 template <std::size_t N>
 void fillList(QComboBox* combo, const std::array<const char*, N>& items, const char* text) {
@@ -136,6 +135,12 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
         setBackground(l, kLightGrey);
         shapeValueBox(l);
     }
+    // A mark takes the room of the longer one from the start, so that no
+    // result moves when the marks appear.
+    for (const VerdictLabels& v : kVerdictLabels) {
+        Label* mark = ui_.get()->*v.mark;
+        mark->setMinimumWidth(widthToShow(mark, QStringLiteral("False！")));
+    }
     ui_->Image1->setDrawing(supportDrawing());
     // A mirrored spacing is disabled but must stay readable on its grey.
     QList<QLineEdit*> greyable{ui_->Text27, ui_->Text28, ui_->Text29};
@@ -149,9 +154,10 @@ JointMain::JointMain(Context& ctx, QWidget* parent)
     wire();
     loadDefaults();
 
+    // Laid out at its least size: the pictures take what the columns leave
+    // them, so the window fits a small screen.
     adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    settleOnScreen(this, minimumSizeHint());
 }
 
 JointMain::~JointMain() = default;
@@ -231,8 +237,8 @@ void JointMain::loadDefaults() {
     in_.mu = 0.35;
     ui_->Label34->setText(QString::fromUtf8(kRowCaptions[kOpeningRows - kMinRows]));
     ui_->Image2->setDrawing(boltLayoutDrawing(kOpeningRows));
-    for (QLabel* l :
-         {ui_->Label29, ui_->Label27, ui_->Label60, ui_->Label45, ui_->Label46, ui_->Label55, ui_->Label37})
+    for (QLabel* l : {ui_->Label29, ui_->Label27, ui_->Label60, ui_->Label45, ui_->Label46, ui_->Label55,
+                      ui_->Label66, ui_->Label67, ui_->Label68, ui_->Label69, ui_->Label37})
         l->clear();
     ui_->Label35->hide();
     chooseConnection(Connection::BeamToColumn);
@@ -248,6 +254,9 @@ void JointMain::selectRows(int position) {
 }
 
 void JointMain::chooseArrangement(bool symmetric) {
+    // The unsymmetric option is offered only once a record has chosen it;
+    // from then on it acts, and is drawn so, a choice the user can return to.
+    if (!symmetric) ui_->Option2->setEnabled(true);
     (symmetric ? ui_->Option1 : ui_->Option2)->setChecked(true);
     Joint_SetSymmetric(layout_, symmetric);
     showLayout();
@@ -316,7 +325,27 @@ void JointMain::check() {
 
 void JointMain::showResults(const CheckResult& r) {
     ui_->Label29->setText(q(num::plain(r.Nt)));
-    ui_->Label60->setText(r.inputs.connection == Connection::BeamToColumn ? q(num::plain(r.tau)) : QString());
+    const bool panelZone = r.inputs.connection == Connection::BeamToColumn;
+    ui_->Label60->setText(panelZone ? q(num::plain(r.tau)) : QString());
+    // The verdict stays in the window (and on its printout), not only in the
+    // message box: each judged value in the pass or fail colour with its
+    // mark, and the joint's verdict beside the check button.
+    for (const VerdictLabels& v : kVerdictLabels) {
+        Label* value = ui_.get()->*v.value;
+        Label* mark = ui_.get()->*v.mark;
+        if (v.verdict == VerdictTau && !panelZone) {
+            mark->clear();
+            setForeground(value, palette().color(QPalette::WindowText));
+            continue;
+        }
+        const Verdict& verdict = r.verdicts[v.verdict];
+        mark->setText(q(verdict.mark()).trimmed());
+        const QColor c = verdict.ok ? kPassColour : kFailColour;
+        setForeground(value, c);
+        setForeground(mark, c);
+    }
+    ui_->Label69->setText(r.failed ? QStringLiteral("不满足要求！") : QStringLiteral("满足要求！"));
+    setForeground(ui_->Label69, r.failed ? kFailColour : kPassColour);
     ctx_.seam.inform(this, q(r.verdictText), QString::fromUtf8(kVerdictTitle),
                      r.failed ? Icon::Stop : Icon::Exclamation);
     for (const ResultLabel& l : kAfterVerdict) (ui_.get()->*l.label)->setText(q(l.text(r)));
@@ -339,7 +368,7 @@ void JointMain::saveReport() {
     };
     // The path and its caption show once a report has been written.
     if (files::saveReport(ctx_.seam, this, last_.has_value(), QString::fromUtf8(kMissingCheckText), compose,
-                          ui_->Label37, nullptr, typeset)) {
+                          ui_->Label37, typeset)) {
         ui_->Label35->show();
         ui_->Label37->show();
     }
@@ -401,13 +430,13 @@ void JointMain::restore(const RestoreStep& step) {
             chooseArrangement(!step.choice);
             return;
         case RecordField::Rows:
-            setListText(ui_->Combo1, text);
+            setListText(ui_->Combo1, text, ListText::KeepChoice);
             return;
         case RecordField::BoltSize:
-            setListText(ui_->Combo2, text);
+            setListText(ui_->Combo2, text, ListText::KeepChoice);
             return;
         case RecordField::Mu:
-            setListText(ui_->Combo3, text);
+            setListText(ui_->Combo3, text, ListText::KeepChoice);
             return;
         case RecordField::BoltClass:
             (step.choice ? ui_->Option4 : ui_->Option3)->setChecked(true);

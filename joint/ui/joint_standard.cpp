@@ -1,6 +1,7 @@
 #include "joint/ui/joint_standard.h"
 
 #include "shell/furniture.h"
+#include "shell/note_label.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -28,44 +29,6 @@ constexpr const char* kClauses[] = {
 constexpr int kClauseWidth = 560;
 
 }  // namespace
-
-ClauseLabel::ClauseLabel(const QString& text, int width, QWidget* parent) : QLabel(text, parent) {
-    setFixedWidth(width);
-}
-
-QList<ClauseLabel::Piece> ClauseLabel::pieces() const {
-    static const QRegularExpression run(QStringLiteral(" {4,}"));
-    const QString t = text();
-    const QStringList parts = t.split(run);
-    // Wrapped lines start under the first word after the clause number.
-    const int numberEnd = t.indexOf(QStringLiteral("  "));
-    const double indent = numberEnd > 0 ? fontMetrics().horizontalAdvance(t.left(numberEnd + 2)) : 0;
-    QList<Piece> out;
-    for (int i = 0; i < parts.size(); ++i) out.append({parts[i], i == 0 ? 0 : indent});
-    return out;
-}
-
-int ClauseLabel::layoutHeight(QPainter* painter) const {
-    const QFontMetrics fm = fontMetrics();
-    int y = 0;
-    for (const Piece& p : pieces()) {
-        const QRect box(qRound(p.indent), y, width() - qRound(p.indent), 10000);
-        const QRect used = fm.boundingRect(box, Qt::TextWordWrap, p.text);
-        if (painter) painter->drawText(box, Qt::TextWordWrap, p.text);
-        y += used.height();
-    }
-    return y;
-}
-
-QSize ClauseLabel::sizeHint() const {
-    return {width(), layoutHeight(nullptr)};
-}
-
-void ClauseLabel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    layoutHeight(&p);
-}
 
 JointStandard::JointStandard(QWidget* parent) : QDialog(parent) {
     setModal(false);

@@ -9,29 +9,6 @@
 
 namespace vardel::joint {
 
-// A clause in a fixed-width label. The clause text keeps the runs of blanks
-// that indent its wrapped lines under the clause's first words; the label
-// breaks at each run and indents what follows by the width of the clause
-// number, so the wrapped lines line up whatever the face's character widths.
-class ClauseLabel : public QLabel {
-    Q_OBJECT
-public:
-    ClauseLabel(const QString& text, int width, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    struct Piece {
-        QString text;
-        double indent;
-    };
-    QList<Piece> pieces() const;
-    int layoutHeight(class QPainter* painter) const;
-};
-
 class JointStandard : public QDialog {
     Q_OBJECT
 public:

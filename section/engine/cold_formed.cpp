@@ -11,21 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace vardel::section {
 namespace {
-
-const Shown kCLabelNames[] = {Shown::Label83,  Shown::Label85,  Shown::Label87,  Shown::Label89,
-                              Shown::Label101, Shown::Label102, Shown::Label103, Shown::Label112,
-                              Shown::Label113, Shown::Label114, Shown::Label115, Shown::Label122,
-                              Shown::Label92,  Shown::Label93};
-
-const Shown kZLabelNames[] = {Shown::Label52, Shown::Label51, Shown::Label50, Shown::Label13,  Shown::Label2,
-                              Shown::Label11, Shown::Label88, Shown::Label53, Shown::Label64,  Shown::Label54,
-                              Shown::Label90, Shown::Label96, Shown::Label91, Shown::Label70,  Shown::Label86,
-                              Shown::Label82, Shown::Label84, Shown::Label97, Shown::Label105, Shown::Label98,
-                              Shown::Label100};
 
 constexpr const char* kZeroSize = "截面尺寸 h、b、c、t 均须大于 0，请检查输入。";
 constexpr const char* kThinWeb = "截面高度 h 必须大于两倍壁厚 2t，请检查输入。";
@@ -39,16 +29,28 @@ constexpr const char* kCornerOnAxis = "截面角点到主轴的距离不为正�
 constexpr double kCos45 = 0.7071;
 constexpr double kPi = 3.1415927;
 
-// The common refusals of both shapes; nullptr when the sizes can be computed.
-// A size that is no finite number (typed beyond the range of a double, or
-// as "nan") is refused as every overflow is, before any geometry is judged.
-const char* refusal(const ColdInput& in) {
-    if (num::overflowed({in.h_mm, in.b_mm, in.c_mm, in.t_mm}))
-        return num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm});
+// The range rule's refusal of sizes the arithmetic cannot take.
+const char* outOfRangeText(const ColdInput& in) {
+    return num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm});
+}
+
+// Sizes of no C or Z; nullptr when the sizes can be computed.
+const char* geometryRefusal(const ColdInput& in) {
     if (in.h_mm < 0 || in.b_mm < 0 || in.c_mm < 0 || in.t_mm < 0) return detail::kNegativeSize;
     if (in.h_mm == 0 || in.b_mm == 0 || in.c_mm == 0 || in.t_mm == 0) return kZeroSize;
     if (in.h_mm <= 2 * in.t_mm) return kThinWeb;
     return nullptr;
+}
+
+// The common refusals of both shapes; none when the sizes can be computed.
+// A size that is no finite number (typed beyond the range of a double, or
+// as "nan") is refused as every overflow is, before any geometry is judged.
+template <class Result>
+std::optional<Result> refused(const ColdInput& in) {
+    if (num::overflowed({in.h_mm, in.b_mm, in.c_mm, in.t_mm}))
+        return detail::outOfRange<Result>(outOfRangeText(in));
+    if (const char* why = geometryRefusal(in)) return detail::failed<Result>(why);
+    return std::nullopt;
 }
 
 std::string sgn(double x) {
@@ -57,39 +59,52 @@ std::string sgn(double x) {
 
 }  // namespace
 
-Labels detail::coldCLabels(const ColdCResult& r, const Format& value) {
-    return {
-        {Shown::Label83, sgn(r.h_mm)},         {Shown::Label85, sgn(r.b_mm)},
-        {Shown::Label87, sgn(r.c_mm)},         {Shown::Label89, sgn(r.t_mm)},
-        {Shown::Label101, value(r.Ix_cm4)},    {Shown::Label102, value(r.Wx_cm3)},
-        {Shown::Label103, value(r.ix_cm)},     {Shown::Label112, value(r.Iy_cm4)},
-        {Shown::Label113, value(r.Wymax_cm3)}, {Shown::Label114, value(r.Wymin_cm3)},
-        {Shown::Label115, value(r.iy_cm)},     {Shown::Label122, value(r.x0_cm)},
-        {Shown::Label92, value(r.A_cm2)},      {Shown::Label93, value(r.g_kg_m)},
-    };
+ColdCTexts detail::coldCTexts(const ColdCResult& r, const Format& value) {
+    return {.h = sgn(r.h_mm),
+            .b = sgn(r.b_mm),
+            .c = sgn(r.c_mm),
+            .t = sgn(r.t_mm),
+            .Ix = value(r.Ix_cm4),
+            .Wx = value(r.Wx_cm3),
+            .ix = value(r.ix_cm),
+            .Iy = value(r.Iy_cm4),
+            .Wymax = value(r.Wymax_cm3),
+            .Wymin = value(r.Wymin_cm3),
+            .iy = value(r.iy_cm),
+            .x0 = value(r.x0_cm),
+            .A = value(r.A_cm2),
+            .g = value(r.g_kg_m)};
 }
 
-Labels detail::coldZLabels(const ColdZResult& r, const Format& value, const FormatSingle& single) {
-    return {
-        {Shown::Label52, sgn(r.h_mm)},         {Shown::Label51, sgn(r.b_mm)},
-        {Shown::Label50, sgn(r.c_mm)},         {Shown::Label13, sgn(r.t_mm)},
-        {Shown::Label2, value(r.A_cm2)},       {Shown::Label11, value(r.g_kg_m)},
-        {Shown::Label88, value(r.theta_deg)},  {Shown::Label53, value(r.Ix1_cm4)},
-        {Shown::Label64, value(r.ix1_cm)},     {Shown::Label54, value(r.Wx1_cm3)},
-        {Shown::Label90, value(r.Iy1_cm4)},    {Shown::Label96, value(r.iy1_cm)},
-        {Shown::Label91, value(r.Wy1_cm3)},    {Shown::Label70, value(r.Ix_cm4)},
-        {Shown::Label86, value(r.ix_cm)},      {Shown::Label82, value(r.Wx1p_cm3)},
-        {Shown::Label84, value(r.Wx2p_cm3)},   {Shown::Label97, value(r.Iy_cm4)},
-        {Shown::Label105, value(r.iy_cm)},     {Shown::Label98, value(r.Wy1p_cm3)},
-        {Shown::Label100, single(r.Wy2p_cm3)},
-    };
+ColdZTexts detail::coldZTexts(const ColdZResult& r, const Format& value, const FormatSingle& single) {
+    return {.h = sgn(r.h_mm),
+            .b = sgn(r.b_mm),
+            .c = sgn(r.c_mm),
+            .t = sgn(r.t_mm),
+            .A = value(r.A_cm2),
+            .g = value(r.g_kg_m),
+            .theta = value(r.theta_deg),
+            .Ix1 = value(r.Ix1_cm4),
+            .ix1 = value(r.ix1_cm),
+            .Wx1 = value(r.Wx1_cm3),
+            .Iy1 = value(r.Iy1_cm4),
+            .iy1 = value(r.iy1_cm),
+            .Wy1 = value(r.Wy1_cm3),
+            .Ix = value(r.Ix_cm4),
+            .ix = value(r.ix_cm),
+            .Wx1p = value(r.Wx1p_cm3),
+            .Wx2p = value(r.Wx2p_cm3),
+            .Iy = value(r.Iy_cm4),
+            .iy = value(r.iy_cm),
+            .Wy1p = value(r.Wy1p_cm3),
+            .Wy2p = single(r.Wy2p_cm3)};
 }
 
 // ------------------------------------------------------------------ C
 
 ColdCResult coldC(const ColdInput& in) {
     using detail::failed, detail::sq, detail::cu, detail::p4;
-    if (const char* why = refusal(in)) return failed<ColdCResult>(why, kCLabelNames);
+    if (auto no = refused<ColdCResult>(in)) return *no;
     double h = in.h_mm, b = in.b_mm;
     const double c = in.c_mm, t = in.t_mm;
     double A = ((h + 2 * b + 2 * c) * t - 4 * sq(t)) / 100;
@@ -101,7 +116,7 @@ ColdCResult coldC(const ColdInput& in) {
     const double Ix = (t * cu(h) / 12 + t * cu(c) / 6 + c * t * sq(h - c) / 2 + b * cu(t) / 6 +
                        b * t * sq(h - t) / 2 - p4(t) / 3 - sq(t) * sq(h - t)) /
                       10000;
-    if (Ix < 0) return failed<ColdCResult>(detail::kNegativeRoot, kCLabelNames);
+    if (Ix < 0) return failed<ColdCResult>(detail::kNegativeRoot);
     const double ix = std::sqrt(Ix / A);
     if (h == 0) h = 0.00001;
     const double Wx = 20 * Ix / h;
@@ -109,7 +124,7 @@ ColdCResult coldC(const ColdInput& in) {
                        c * cu(t) / 6 + 2 * c * t * sq(b - x0 - t / 2) - p4(t) / 3 -
                        2 * sq(t) * sq(x0 - t / 2) - 2 * sq(t) * sq(b - x0 - t / 2)) /
                       10000;
-    if (Iy < 0) return failed<ColdCResult>(detail::kNegativeRoot, kCLabelNames);
+    if (Iy < 0) return failed<ColdCResult>(detail::kNegativeRoot);
     const double iy = std::sqrt(Iy / A);
     if (x0 == 0) x0 = 0.00001;
     const double Wymax = 10 * Iy / x0;
@@ -118,7 +133,7 @@ ColdCResult coldC(const ColdInput& in) {
     x0 = x0 / 10;
 
     if (num::overflowed({A, g, x0, Ix, ix, Wx, Iy, iy, Wymax, Wymin}))
-        return failed<ColdCResult>(num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm}), kCLabelNames);
+        return detail::outOfRange<ColdCResult>(outOfRangeText(in));
 
     ColdCResult r;
     r.ok = true;
@@ -136,8 +151,8 @@ ColdCResult coldC(const ColdInput& in) {
     r.Wymax_cm3 = Wymax;
     r.Wymin_cm3 = Wymin;
     r.iy_cm = iy;
-    r.labels = detail::coldCLabels(r, [](double x) { return sgn(num::cut(x, 2)); });
-    return detail::checked(std::move(r), kCLabelNames);
+    r.texts = detail::coldCTexts(r, [](double x) { return sgn(num::cut(x, 2)); });
+    return detail::checked(std::move(r));
 }
 
 // ------------------------------------------------------------------ Z
@@ -231,13 +246,12 @@ PlaneMoments zTopHalf(const ZOutline& z) {
 
 ColdZResult coldZ(const ColdInput& in) {
     using detail::failed, detail::sq, detail::cu, detail::p4;
-    if (const char* why = refusal(in)) return failed<ColdZResult>(why, kZLabelNames);
+    if (auto no = refused<ColdZResult>(in)) return *no;
     const double h = in.h_mm, b = in.b_mm, c = in.c_mm, t = in.t_mm;
     // The lip must reach past the flange's inner face and its bend must clear
     // the web; otherwise lip, flange and web overlap in other ways and the
     // outline is not the one these plates describe.
-    if (!(c >= (std::sqrt(2.0) - 1) * t && b >= (1 + ZOutline::k) * t))
-        return failed<ColdZResult>(kShortLip, kZLabelNames);
+    if (!(c >= (std::sqrt(2.0) - 1) * t && b >= (1 + ZOutline::k) * t)) return failed<ColdZResult>(kShortLip);
     const ZOutline z{h, b, c, t};
     const double A = ((h + 2 * b + 2 * c) * t - 2.828 * sq(t)) / 100;
     const double g = 0.785 * A;
@@ -252,12 +266,11 @@ ColdZResult coldZ(const ColdInput& in) {
     const double Iy1 = (h * cu(t) / 12 + 2 * top.Iyy) / 10000;
     float Ixy = num::single(2 * top.Ixy);
     Ixy = Ixy / 10000.0f;
-    if (num::overflowed({Ix1, Iy1, Ixy}))
-        return failed<ColdZResult>(num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm}), kZLabelNames);
-    if (Ix1 == Iy1) return failed<ColdZResult>(kNoPrincipal, kZLabelNames);
+    if (num::overflowed({Ix1, Iy1, Ixy})) return detail::outOfRange<ColdZResult>(outOfRangeText(in));
+    if (Ix1 == Iy1) return failed<ColdZResult>(kNoPrincipal);
     // The principal axis x-x is taken as the one near x1-x1; a Z wider than
     // deep has its major axis nearer the web instead.
-    if (Ix1 < Iy1) return failed<ColdZResult>(kMajorNearWeb, kZLabelNames);
+    if (Ix1 < Iy1) return failed<ColdZResult>(kMajorNearWeb);
     const double theta = -(0.5 * std::atan(-2 * Ixy / (Ix1 - Iy1)) * 180 / kPi);
 
     // Wy1: Iy1 over the greatest distance of the outline from y1-y1, the
@@ -266,13 +279,13 @@ ColdZResult coldZ(const ColdInput& in) {
     const double reach = z.lipOuterEnd().x;
     const double Wx1 = 20 * Ix1 / h;
     const double Wy1 = 10 * Iy1 / reach;
-    if (Ix1 < 0 || Iy1 < 0) return failed<ColdZResult>(detail::kNegativeRoot, kZLabelNames);
+    if (Ix1 < 0 || Iy1 < 0) return failed<ColdZResult>(detail::kNegativeRoot);
     const double ix1 = std::sqrt(Ix1 / A);
     const double iy1 = std::sqrt(Iy1 / A);
     const double R = std::sqrt(sq(Ix1 - Iy1) + 4 * sq(Ixy));
     const double Ix = (Ix1 + Iy1) / 2 + R / 2;
     const double Iy = (Ix1 + Iy1) / 2 - R / 2;
-    if (Iy < 0) return failed<ColdZResult>(detail::kNegativeRoot, kZLabelNames);
+    if (Iy < 0) return failed<ColdZResult>(detail::kNegativeRoot);
     const double ix = std::sqrt(Ix / A);
     const double iy = std::sqrt(Iy / A);
 
@@ -300,7 +313,7 @@ ColdZResult coldZ(const ColdInput& in) {
         e4 = std::max(e4, fromY(p));
     }
     const float e2 = num::single(e2d);
-    if (!(e1 > 0 && e2 > 0 && e3 > 0 && e4 > 0)) return failed<ColdZResult>(kCornerOnAxis, kZLabelNames);
+    if (!(e1 > 0 && e2 > 0 && e3 > 0 && e4 > 0)) return failed<ColdZResult>(kCornerOnAxis);
     const double Wx1p = 10 * Ix / e1;
     const double Wx2p = 10 * Ix / e2;
     const double Wy1p = 10 * Iy / e3;
@@ -308,7 +321,7 @@ ColdZResult coldZ(const ColdInput& in) {
 
     if (num::overflowed({A,  g,  Ix1, Iy1, Ixy, theta, Wx1, Wy1,  ix1,  iy1,  Ix,
                          Iy, ix, iy,  e1,  e2,  e3,    e4,  Wx1p, Wx2p, Wy1p, Wy2p}))
-        return failed<ColdZResult>(num::outOfRangeText({in.h_mm, in.b_mm, in.c_mm, in.t_mm}), kZLabelNames);
+        return detail::outOfRange<ColdZResult>(outOfRangeText(in));
 
     ColdZResult r;
     r.ok = true;
@@ -339,10 +352,10 @@ ColdZResult coldZ(const ColdInput& in) {
     r.Wx2p_cm3 = Wx2p;
     r.Wy1p_cm3 = Wy1p;
     r.Wy2p_cm3 = Wy2p;
-    r.labels = detail::coldZLabels(
+    r.texts = detail::coldZTexts(
         r, [](double x) { return sgn(num::cut(x, 3)); },
         [](float x) { return num::signedText(num::cutF(x, 3)); });
-    return detail::checked(std::move(r), kZLabelNames);
+    return detail::checked(std::move(r));
 }
 
 }  // namespace vardel::section

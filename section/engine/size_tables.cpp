@@ -71,13 +71,11 @@ std::string text(float v) {
     return num::plain(v);
 }
 
-// The labels of one computation in the order of the given label names.
-std::vector<std::string> cells(const Labels& labels, std::initializer_list<Shown> order) {
+// The texts of one computation in the order of the given fields.
+template <class Texts>
+std::vector<std::string> cells(const Texts& texts, std::initializer_list<std::string Texts::*> order) {
     std::vector<std::string> out;
-    for (Shown name : order) {
-        const std::string* t = findLabel(labels, name);
-        out.push_back(t ? *t : std::string());
-    }
+    for (std::string Texts::*field : order) out.push_back(texts.*field);
     return out;
 }
 
@@ -100,9 +98,9 @@ SizeTable rectTubeSizeTable() {
         const RectTubeResult r = rectTube({s.b1_mm, s.b2_mm, s.t_mm});
         std::vector<std::string> row{text(s.b1_mm) + "×" + text(s.b2_mm) + "×" + text(s.t_mm)};
         for (std::string& c :
-             cells(r.labels, {Shown::Label33, Shown::Label34, Shown::Label26, Shown::Label27, Shown::Label28,
-                              Shown::Label109, Shown::Label30, Shown::Label31, Shown::Label32,
-                              Shown::Label110, Shown::Label116}))
+             cells(r.texts, {&RectTubeTexts::A, &RectTubeTexts::g, &RectTubeTexts::Ix, &RectTubeTexts::Wx,
+                             &RectTubeTexts::ix, &RectTubeTexts::Sx, &RectTubeTexts::Iy, &RectTubeTexts::Wy,
+                             &RectTubeTexts::iy, &RectTubeTexts::Sy, &RectTubeTexts::U}))
             row.push_back(std::move(c));
         t.rows.push_back(std::move(row));
     }
@@ -121,8 +119,9 @@ SizeTable weldedHSizeTable() {
         const WeldedHResult r = weldedH({s.h_mm, s.b_mm, s.b_mm, s.tw_mm, s.t_mm, s.t_mm, true});
         std::vector<std::string> row{"H" + text(s.h_mm) + "×" + text(s.b_mm) + "×" + text(s.tw_mm) + "×" +
                                      text(s.t_mm)};
-        for (std::string& c : cells(r.labels, {Shown::Label3, Shown::Label4, Shown::Label5, Shown::Label7,
-                                               Shown::Label9, Shown::Label6, Shown::Label8, Shown::Label10}))
+        for (std::string& c :
+             cells(r.texts, {&WeldedHTexts::A, &WeldedHTexts::g, &WeldedHTexts::Ix, &WeldedHTexts::Wxmax,
+                             &WeldedHTexts::ix, &WeldedHTexts::Iy, &WeldedHTexts::Wy, &WeldedHTexts::iy}))
             row.push_back(std::move(c));
         t.rows.push_back(std::move(row));
     }

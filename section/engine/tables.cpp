@@ -1,4 +1,4 @@
-// The stored tables, compiled in from the CSV copies in data/, and the label
+// The stored tables, compiled in from the CSV copies in data/, and the
 // texts a clicked row shows.
 #include "section/engine/tables.h"
 
@@ -109,7 +109,7 @@ ColdCResult coldCRow(int index) {
     r.Wymax_cm3 = s.Wymax_cm3;
     r.Wymin_cm3 = s.Wymin_cm3;
     r.iy_cm = s.iy_cm;
-    r.labels = detail::coldCLabels(r, [](double v) { return num::signedText(v); });
+    r.texts = detail::coldCTexts(r, [](double v) { return num::signedText(v); });
     return r;
 }
 
@@ -139,57 +139,80 @@ ColdZResult coldZRow(int index) {
     r.Wy1p_cm3 = s.Wy1p_cm3;
     r.Wy2p_cm3 = static_cast<float>(s.Wy2p_cm3);
     r.iy_cm = s.iy_cm;
-    r.labels = detail::coldZLabels(
+    r.texts = detail::coldZTexts(
         r, [](double v) { return num::signedText(v); }, [](float v) { return num::signedText(v); });
     return r;
 }
 
-Labels iBeamLabels(int index) {
-    if (!has(iBeams(), index)) return {};
+std::optional<IBeamTexts> iBeamTexts(int index) {
+    if (!has(iBeams(), index)) return std::nullopt;
     const IBeamRow& s = kIBeams[index];
-    return {
-        {Shown::Label37, sgn(s.h_mm)},    {Shown::Label80, sgn(s.b_mm)},   {Shown::Label81, sgn(s.d_mm)},
-        {Shown::Label43, sgn(s.t_mm)},    {Shown::Label45, sgn(s.R_mm)},   {Shown::Label61, sgn(s.Ix_cm4)},
-        {Shown::Label62, sgn(s.Wx_cm3)},  {Shown::Label65, sgn(s.ix_cm)},  {Shown::Label66, sgn(s.IxSx_cm)},
-        {Shown::Label107, sgn(s.Sx_cm3)}, {Shown::Label74, sgn(s.Iy_cm4)}, {Shown::Label75, sgn(s.Wy_cm3)},
-        {Shown::Label76, sgn(s.iy_cm)},   {Shown::Label47, sgn(s.A_cm2)},  {Shown::Label49, sgn(s.g_kg_m)},
-    };
+    return IBeamTexts{.h = sgn(s.h_mm),
+                      .b = sgn(s.b_mm),
+                      .d = sgn(s.d_mm),
+                      .t = sgn(s.t_mm),
+                      .R = sgn(s.R_mm),
+                      .Ix = sgn(s.Ix_cm4),
+                      .Wx = sgn(s.Wx_cm3),
+                      .ix = sgn(s.ix_cm),
+                      .IxSx = sgn(s.IxSx_cm),
+                      .Sx = sgn(s.Sx_cm3),
+                      .Iy = sgn(s.Iy_cm4),
+                      .Wy = sgn(s.Wy_cm3),
+                      .iy = sgn(s.iy_cm),
+                      .A = sgn(s.A_cm2),
+                      .g = sgn(s.g_kg_m)};
 }
 
-Labels channelLabels(int index) {
-    if (!has(channels(), index)) return {};
+std::optional<ChannelTexts> channelTexts(int index) {
+    if (!has(channels(), index)) return std::nullopt;
     const ChannelRow& s = kChannels[index];
-    return {
-        {Shown::Label182, pln(s.h_mm)},   {Shown::Label184, pln(s.b_mm)},   {Shown::Label186, pln(s.d_mm)},
-        {Shown::Label183, pln(s.t_mm)},   {Shown::Label185, pln(s.R_mm)},   {Shown::Label187, pln(s.Ix_cm4)},
-        {Shown::Label188, pln(s.Wx_cm3)}, {Shown::Label189, pln(s.ix_cm)},  {Shown::Label108, pln(s.Sx_cm3)},
-        {Shown::Label191, pln(s.Iy_cm4)}, {Shown::Label192, pln(s.Wy_cm3)}, {Shown::Label193, pln(s.iy_cm)},
-        {Shown::Label194, pln(s.A_cm2)},  {Shown::Label195, pln(s.g_kg_m)}, {Shown::Label198, pln(s.Iy1_cm4)},
-        {Shown::Label200, pln(s.z0_cm)},
-    };
+    return ChannelTexts{.h = pln(s.h_mm),
+                        .b = pln(s.b_mm),
+                        .d = pln(s.d_mm),
+                        .t = pln(s.t_mm),
+                        .R = pln(s.R_mm),
+                        .Ix = pln(s.Ix_cm4),
+                        .Wx = pln(s.Wx_cm3),
+                        .ix = pln(s.ix_cm),
+                        .Sx = pln(s.Sx_cm3),
+                        .Iy = pln(s.Iy_cm4),
+                        .Wy = pln(s.Wy_cm3),
+                        .iy = pln(s.iy_cm),
+                        .A = pln(s.A_cm2),
+                        .g = pln(s.g_kg_m),
+                        .Iy1 = pln(s.Iy1_cm4),
+                        .z0 = pln(s.z0_cm)};
 }
 
-Labels equalAngleLabels(int index) {
-    if (!has(equalAngles(), index)) return {};
+std::optional<EqualAngleTexts> equalAngleTexts(int index) {
+    if (!has(equalAngles(), index)) return std::nullopt;
     const EqualAngleRow& s = kEqualAngles[index];
-    return {
-        {Shown::Label137, pln(s.R_mm)},      {Shown::Label138, pln(s.z0_mm)},
-        {Shown::Label140, pln(s.Ix_cm4)},    {Shown::Label157, pln(s.Wxmax_cm3)},
-        {Shown::Label159, pln(s.Wxmin_cm3)}, {Shown::Label142, pln(s.ix_cm)},
-        {Shown::Label179, pln(s.ix0_cm)},    {Shown::Label144, pln(s.iy0_cm)},
-        {Shown::Label130, pln(s.A_cm2)},     {Shown::Label131, pln(s.g_kg_m)},
-    };
+    return EqualAngleTexts{.R = pln(s.R_mm),
+                           .z0 = pln(s.z0_mm),
+                           .Ix = pln(s.Ix_cm4),
+                           .Wxmax = pln(s.Wxmax_cm3),
+                           .Wxmin = pln(s.Wxmin_cm3),
+                           .ix = pln(s.ix_cm),
+                           .ix0 = pln(s.ix0_cm),
+                           .iy0 = pln(s.iy0_cm),
+                           .A = pln(s.A_cm2),
+                           .g = pln(s.g_kg_m)};
 }
 
-Labels unequalAngleLabels(int index) {
-    if (!has(unequalAngles(), index)) return {};
+std::optional<UnequalAngleTexts> unequalAngleTexts(int index) {
+    if (!has(unequalAngles(), index)) return std::nullopt;
     const UnequalAngleRow& s = kUnequalAngles[index];
-    return {
-        {Shown::Label137, pln(s.R_mm)},   {Shown::Label138, pln(s.zx_mm)},  {Shown::Label139, pln(s.zy_mm)},
-        {Shown::Label140, pln(s.Ix_cm4)}, {Shown::Label141, pln(s.Iy_cm4)}, {Shown::Label142, pln(s.ix_cm)},
-        {Shown::Label143, pln(s.iy_cm)},  {Shown::Label144, pln(s.iy0_cm)}, {Shown::Label130, pln(s.A_cm2)},
-        {Shown::Label131, pln(s.g_kg_m)},
-    };
+    return UnequalAngleTexts{.R = pln(s.R_mm),
+                             .zx = pln(s.zx_mm),
+                             .zy = pln(s.zy_mm),
+                             .Ix = pln(s.Ix_cm4),
+                             .Iy = pln(s.Iy_cm4),
+                             .ix = pln(s.ix_cm),
+                             .iy = pln(s.iy_cm),
+                             .iy0 = pln(s.iy0_cm),
+                             .A = pln(s.A_cm2),
+                             .g = pln(s.g_kg_m)};
 }
 
 }  // namespace vardel::section

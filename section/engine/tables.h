@@ -8,13 +8,16 @@
 //                      also make the row the page's current results
 //   I-beams            signed number text   (" 200", " 11.4", " 7")
 //   channels, angles   plain number text    ("200", "0.39")
-// Every *Labels(index) function returns an empty list for an index without a
-// row (no row selected), so the window changes nothing.
+// Every *Texts(index) function returns nothing for an index without a row
+// (no row selected), so the window changes nothing.
 #pragma once
 
 #include "section/engine/section.h"
 
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace vardel::section {
 
@@ -106,30 +109,43 @@ std::span<const UnequalAngleRow> unequalAngles();  // 65 rows
 std::span<const HotRolledHRow> hotRolledH();
 std::span<const RoundTubeRow> roundTubes();
 
-// The stored C or Z row as the page's current results (ok = false and no
-// labels for an index without a row).
+// The stored C or Z row as the page's current results (ok = false and empty
+// texts for an index without a row).
 ColdCResult coldCRow(int index);
 ColdZResult coldZRow(int index);
 
-// I-beam page: Label37 h, Label80 b, Label81 d, Label43 t, Label45 R,
-// Label61 Ix, Label62 Wx, Label65 ix, Label66 Ix/Sx, Label107 Sx, Label74 Iy,
-// Label75 Wy, Label76 iy, Label47 A, Label49 g.
-Labels iBeamLabels(int index);
+// The I-beam page's texts of a row, signed number text.
+struct IBeamTexts {
+    std::string h, b, d, t, R, Ix, Wx, ix, IxSx, Sx, Iy, Wy, iy, A, g;
+    auto all() const {
+        return std::array{&h, &b, &d, &t, &R, &Ix, &Wx, &ix, &IxSx, &Sx, &Iy, &Wy, &iy, &A, &g};
+    }
+};
+std::optional<IBeamTexts> iBeamTexts(int index);
 
-// Channel page: Label182 h, Label184 b, Label186 d, Label183 t, Label185 R,
-// Label187 Ix, Label188 Wx, Label189 ix, Label108 Sx, Label191 Iy, Label192 Wy,
-// Label193 iy, Label194 A, Label195 g, Label198 Iy1, Label200 z0.
-Labels channelLabels(int index);
+// The channel page's texts of a row, plain number text.
+struct ChannelTexts {
+    std::string h, b, d, t, R, Ix, Wx, ix, Sx, Iy, Wy, iy, A, g, Iy1, z0;
+    auto all() const {
+        return std::array{&h, &b, &d, &t, &R, &Ix, &Wx, &ix, &Sx, &Iy, &Wy, &iy, &A, &g, &Iy1, &z0};
+    }
+};
+std::optional<ChannelTexts> channelTexts(int index);
 
-// Angle page, equal legs: Label137 R, Label138 z0, Label140 Ix, Label157 Wxmax,
-// Label159 Wxmin, Label142 ix, Label179 ix0, Label144 iy0, Label130 A,
-// Label131 g.
-Labels equalAngleLabels(int index);
+// The angle page's texts of an equal-leg row, plain number text.
+struct EqualAngleTexts {
+    std::string R, z0, Ix, Wxmax, Wxmin, ix, ix0, iy0, A, g;
+    auto all() const { return std::array{&R, &z0, &Ix, &Wxmax, &Wxmin, &ix, &ix0, &iy0, &A, &g}; }
+};
+std::optional<EqualAngleTexts> equalAngleTexts(int index);
 
-// Angle page, unequal legs: Label137 R, Label138 zx, Label139 zy, Label140 Ix,
-// Label141 Iy, Label142 ix, Label143 iy, Label144 iy0, Label130 A, Label131 g
-// (the Wxmax, Wxmin and ix0 rows are not touched).
-Labels unequalAngleLabels(int index);
+// The angle page's texts of an unequal-leg row, plain number text (the
+// page's Wxmax, Wxmin and ix0 rows belong to equal legs only).
+struct UnequalAngleTexts {
+    std::string R, zx, zy, Ix, Iy, ix, iy, iy0, A, g;
+    auto all() const { return std::array{&R, &zx, &zy, &Ix, &Iy, &ix, &iy, &iy0, &A, &g}; }
+};
+std::optional<UnequalAngleTexts> unequalAngleTexts(int index);
 
 // The list texts in list order, for filling List2, List6, List1, List5,
 // List3 and List4.

@@ -11,12 +11,6 @@
 namespace vardel::section {
 namespace {
 
-const Shown kRoundLabelNames[] = {Shown::Label174, Shown::Label175, Shown::Label94, Shown::Label95,
-                                  Shown::Label168, Shown::Label169, Shown::Label111};
-const Shown kRectLabelNames[] = {Shown::Label26,  Shown::Label27,  Shown::Label28, Shown::Label30,
-                                 Shown::Label31,  Shown::Label32,  Shown::Label33, Shown::Label34,
-                                 Shown::Label109, Shown::Label110, Shown::Label116};
-
 constexpr const char* kWallBeyondCentre = "壁厚 t 不能大于半径 D/2，请检查输入。";
 constexpr const char* kNoSide = "矩形管截面高 b1 和截面宽 b2 均须大于 0，请检查输入。";
 constexpr const char* kWallBeyondSide = "壁厚 t 不能大于截面边长的一半，请检查输入。";
@@ -39,9 +33,9 @@ RoundResult roundSection(const RoundInput& in) {
     using detail::failed, detail::p4, detail::sq;
     double D = in.D_mm;
     const double t = in.tube ? in.t_mm : D / 2;
-    if (D < 0 || t < 0) return failed<RoundResult>(detail::kNegativeSize, kRoundLabelNames);
+    if (D < 0 || t < 0) return failed<RoundResult>(detail::kNegativeSize);
     // A wall thicker than the radius would overlap itself and count area twice.
-    if (t > D / 2) return failed<RoundResult>(kWallBeyondCentre, kRoundLabelNames);
+    if (t > D / 2) return failed<RoundResult>(kWallBeyondCentre);
 
     double A = round3((kPi / 4) * (sq(D) - sq(D - 2 * t)) / 100);
     const double g = round3(0.785 * A);
@@ -55,7 +49,7 @@ RoundResult roundSection(const RoundInput& in) {
     const float Wt = num::cutF(num::single(10 * (4 * Ix / D)), 3);
 
     if (num::overflowed({A, g, U, Ix, ix, Ip, Wt}))
-        return failed<RoundResult>(num::outOfRangeText({in.D_mm, in.t_mm}), kRoundLabelNames);
+        return detail::outOfRange<RoundResult>(num::outOfRangeText({in.D_mm, in.t_mm}));
 
     RoundResult r;
     r.ok = true;
@@ -66,29 +60,27 @@ RoundResult roundSection(const RoundInput& in) {
     r.ix_cm = ix;
     r.Ip_cm4 = Ip;
     r.Wt_cm3 = Wt;
-    r.labels = {
-        {Shown::Label174, num::signedText(Ix)},
-        {Shown::Label175, num::signedText(ix)},
-        {Shown::Label94, num::signedText(Ip)},
-        {Shown::Label95, num::signedText(Wt)},
-        // The guard value stands for "no area", which the page shows as a bare 0.
-        {Shown::Label168, A == 0.0001 ? std::string("0") : num::signedText(A)},
-        {Shown::Label169, num::signedText(g)},
-        {Shown::Label111, num::signedText(U)},
-    };
-    return detail::checked(std::move(r), kRoundLabelNames);
+    r.texts = {.Ix = num::signedText(Ix),
+               .ix = num::signedText(ix),
+               .Ip = num::signedText(Ip),
+               .Wt = num::signedText(Wt),
+               // The guard value stands for "no area", which the page shows as a bare 0.
+               .A = A == 0.0001 ? std::string("0") : num::signedText(A),
+               .g = num::signedText(g),
+               .U = num::signedText(U)};
+    return detail::checked(std::move(r));
 }
 
 RectTubeResult rectTube(const RectTubeInput& in) {
     using detail::cu, detail::failed, detail::sq;
     const double b1 = in.b1_mm, b2 = in.b2_mm;
     const float t = in.t_mm;
-    if (b1 < 0 || b2 < 0 || t < 0) return failed<RectTubeResult>(detail::kNegativeSize, kRectLabelNames);
-    if (b1 == 0 || b2 == 0) return failed<RectTubeResult>(kNoSide, kRectLabelNames);
+    if (b1 < 0 || b2 < 0 || t < 0) return failed<RectTubeResult>(detail::kNegativeSize);
+    if (b1 == 0 || b2 == 0) return failed<RectTubeResult>(kNoSide);
     const float tt = t + t;  // 2t, formed in single precision
     // Walls meeting in the middle make a solid section (tt == side); beyond
     // that the hole would have a negative size.
-    if (tt > b1 || tt > b2) return failed<RectTubeResult>(kWallBeyondSide, kRectLabelNames);
+    if (tt > b1 || tt > b2) return failed<RectTubeResult>(kWallBeyondSide);
 
     double Ix = (b2 * cu(b1) / 12 - (b2 - tt) * cu(b1 - tt) / 12) / 10000;
     const double Wx = 20 * Ix / b1;
@@ -107,7 +99,7 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     const float Sy = num::single((sq(b2 / 2 - t) * t + b1 * t * (b2 - t) / 2) / 1000);
 
     if (num::overflowed({Ix, Wx, A, g, U, ix, Sx, Iy, Wy, iy, Sy}))
-        return failed<RectTubeResult>(num::outOfRangeText({in.b1_mm, in.b2_mm, in.t_mm}), kRectLabelNames);
+        return detail::outOfRange<RectTubeResult>(num::outOfRangeText({in.b1_mm, in.b2_mm, in.t_mm}));
 
     RectTubeResult r;
     r.ok = true;
@@ -123,13 +115,18 @@ RectTubeResult rectTube(const RectTubeInput& in) {
     r.g_kg_m = g;
     r.U_m2_m = U;
     auto shown = [](double x) { return num::plain(round2(x)); };
-    r.labels = {
-        {Shown::Label26, shown(Ix)},  {Shown::Label27, shown(Wx)}, {Shown::Label28, shown(ix)},
-        {Shown::Label30, shown(Iy)},  {Shown::Label31, shown(Wy)}, {Shown::Label32, shown(iy)},
-        {Shown::Label33, shown(A)},   {Shown::Label34, shown(g)},  {Shown::Label109, shown(Sx)},
-        {Shown::Label110, shown(Sy)}, {Shown::Label116, shown(U)},
-    };
-    return detail::checked(std::move(r), kRectLabelNames);
+    r.texts = {.Ix = shown(Ix),
+               .Wx = shown(Wx),
+               .ix = shown(ix),
+               .Iy = shown(Iy),
+               .Wy = shown(Wy),
+               .iy = shown(iy),
+               .A = shown(A),
+               .g = shown(g),
+               .Sx = shown(Sx),
+               .Sy = shown(Sy),
+               .U = shown(U)};
+    return detail::checked(std::move(r));
 }
 
 }  // namespace vardel::section

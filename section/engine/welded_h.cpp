@@ -12,10 +12,6 @@
 namespace vardel::section {
 namespace {
 
-const Shown kLabelNames[] = {Shown::Label3,  Shown::Label4,  Shown::Label5,  Shown::Label6,
-                             Shown::Label7,  Shown::Label17, Shown::Label8,  Shown::Label9,
-                             Shown::Label10, Shown::Label20, Shown::Label16, Shown::Label35};
-
 constexpr const char* kNoWeb = "翼缘厚度之和不小于截面高度（腹板高度 hw ≤ 0），请检查输入。";
 constexpr const char* kSymmetricDash = "---";
 
@@ -26,12 +22,12 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     double h = in.h_mm, b = in.b_mm, b2 = in.b2_mm, tw = in.tw_mm, t = in.t_mm, t2 = in.t2_mm;
 
     if (h < 0 || b < 0 || b2 < 0 || tw < 0 || t < 0 || t2 < 0)
-        return failed<WeldedHResult>(detail::kNegativeSize, kLabelNames);
+        return failed<WeldedHResult>(detail::kNegativeSize);
     // An empty form (all six sizes 0) runs through the guards and shows zeros;
     // any other section needs a web between its flanges.
     const bool empty = h == 0 && b == 0 && b2 == 0 && tw == 0 && t == 0 && t2 == 0;
     const double hw = h - t - t2;
-    if (hw <= 0 && !empty) return failed<WeldedHResult>(kNoWeb, kLabelNames);
+    if (hw <= 0 && !empty) return failed<WeldedHResult>(kNoWeb);
 
     WeldedHResult r;
     r.hw_mm = hw;
@@ -55,7 +51,7 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     if (b2 == 0) b2 = 0.00001;
     const double bmax = b < b2 ? b2 : b;
     const double Wy = 20 * Iy / bmax;
-    if (Ix < 0 || Iy < 0) return failed<WeldedHResult>(detail::kNegativeRoot, kLabelNames);
+    if (Ix < 0 || Iy < 0) return failed<WeldedHResult>(detail::kNegativeRoot);
     const double ix = std::sqrt(Ix / A);
     const double iy = std::sqrt(Iy / A);
     const bool w1Larger = W1 > W2;
@@ -71,7 +67,7 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     U = num::cutF(U / 1000.0f, 2);
 
     if (num::overflowed({A, g, y0, Ix, Iy, W1, W2, Wy, ix, iy, S1, S2, U}))
-        return failed<WeldedHResult>(num::outOfRangeText({h, b, b2, tw, t, t2}), kLabelNames);
+        return detail::outOfRange<WeldedHResult>(num::outOfRangeText({h, b, b2, tw, t, t2}));
 
     r.ok = true;
     r.A_cm2 = A;
@@ -95,21 +91,19 @@ WeldedHResult weldedH(const WeldedHInput& in) {
     auto shown = [](double x) { return num::plain(num::cut(x, 2)); };
     r.WxminText = shown(r.Wxmin_cm3);
     const std::string smin = num::plain(num::cutF(r.Smin_cm3, 2));
-    r.labels = {
-        {Shown::Label3, shown(A)},
-        {Shown::Label4, shown(g)},
-        {Shown::Label5, shown(Ix)},
-        {Shown::Label6, shown(Iy)},
-        {Shown::Label7, shown(r.Wxmax_cm3)},
-        {Shown::Label17, in.symmetric ? kSymmetricDash : r.WxminText},
-        {Shown::Label8, shown(Wy)},
-        {Shown::Label9, shown(ix)},
-        {Shown::Label10, shown(iy)},
-        {Shown::Label20, shown(r.Smax_cm3)},
-        {Shown::Label16, in.symmetric ? kSymmetricDash : smin},
-        {Shown::Label35, num::plain(U)},
-    };
-    return detail::checked(std::move(r), kLabelNames);
+    r.texts = {.A = shown(A),
+               .g = shown(g),
+               .Ix = shown(Ix),
+               .Iy = shown(Iy),
+               .Wxmax = shown(r.Wxmax_cm3),
+               .Wxmin = in.symmetric ? kSymmetricDash : r.WxminText,
+               .Wy = shown(Wy),
+               .ix = shown(ix),
+               .iy = shown(iy),
+               .Smax = shown(r.Smax_cm3),
+               .Smin = in.symmetric ? kSymmetricDash : smin,
+               .U = num::plain(U)};
+    return detail::checked(std::move(r));
 }
 
 }  // namespace vardel::section

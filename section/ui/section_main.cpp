@@ -31,6 +31,7 @@
 #include "section/engine/tables.h"
 #include "section/ui/drawing.h"
 #include "section/ui/section_main_rows.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -43,25 +44,41 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace vardel::section {
 
 namespace {
 
+using Form = Ui::Section_Main;
+using R = ResultLabels;
+using Family = SectionMain::Family;
+
+// The page frame a member of the form holds.
+template <auto member>
+QWidget* frameOf(const Form& f) {
+    return f.*member;
+}
+
 // The pages of TabStrip1 in tab order, and what choosing each does.
 struct Page {
     const char* key;
-    const char* frame;
-    bool computes;  // Command1 enabled
-    bool clears;    // Command3 enabled
-    int family;     // family selector, -1 unchanged
+    QWidget* (*frame)(const Form&);
+    bool computes;                 // Command1 enabled
+    bool clears;                   // Command3 enabled
+    std::optional<Family> family;  // the family Command1 computes; none: unchanged
     bool hidesTubeTable;
 };
 constexpr Page kPages[] = {
-    {"HSteel", "Frame1", true, true, 0, true},     {"CSteel", "Frame10", true, false, 2, true},
-    {"ZSteel", "Frame22", true, false, 3, true},   {"ISteel", "Frame5", false, false, -1, true},
-    {"USteel", "Frame18", false, false, -1, true}, {"LSteel", "Frame12", false, false, -1, true},
-    {"OSteel", "Frame15", false, false, -1, true}, {"JSteel", "Frame19", true, false, 1, false},
+    {"HSteel", frameOf<&Form::Frame1>, true, true, Family::WeldedH, true},
+    {"CSteel", frameOf<&Form::Frame10>, true, false, Family::ColdC, true},
+    {"ZSteel", frameOf<&Form::Frame22>, true, false, Family::ColdZ, true},
+    {"ISteel", frameOf<&Form::Frame5>, false, false, std::nullopt, true},
+    {"USteel", frameOf<&Form::Frame18>, false, false, std::nullopt, true},
+    {"LSteel", frameOf<&Form::Frame12>, false, false, std::nullopt, true},
+    {"OSteel", frameOf<&Form::Frame15>, false, false, std::nullopt, true},
+    {"JSteel", frameOf<&Form::Frame19>, true, false, Family::RectTube, false},
 };
 
 // The four locks of the called mode.
@@ -69,38 +86,111 @@ struct Lock {
     LockedFamily family;
     const char* caption;
     const char* key;  // the page shown
-    int familySelector;
 };
 constexpr Lock kLocks[] = {
-    {LockedFamily::WeldedH, "正被单跨梁程序调用“H型钢” 仅能调整选定的类型", "HSteel", 0},
-    {LockedFamily::IBeam, "正被单跨梁程序调用“工字钢” 仅能调整选定的类型", "ISteel", -1},
-    {LockedFamily::Channel, "正被单跨梁程序调用“槽钢” 仅能调整选定的类型", "USteel", -1},
-    {LockedFamily::RectTube, "正被单跨梁程序调用“矩形管” 仅能调整选定的类型", "JSteel", 1},
+    {LockedFamily::WeldedH, "正被单跨梁程序调用“H型钢” 仅能调整选定的类型", "HSteel"},
+    {LockedFamily::IBeam, "正被单跨梁程序调用“工字钢” 仅能调整选定的类型", "ISteel"},
+    {LockedFamily::Channel, "正被单跨梁程序调用“槽钢” 仅能调整选定的类型", "USteel"},
+    {LockedFamily::RectTube, "正被单跨梁程序调用“矩形管” 仅能调整选定的类型", "JSteel"},
 };
 
+// Each family's texts bound to the labels that show them.
+template <class Texts>
+struct Bound {
+    Label* ResultLabels::*label;
+    std::string Texts::*text;
+};
+// clang-format off
+constexpr Bound<WeldedHTexts> kWeldedH[] = {
+    {&R::Label3, &WeldedHTexts::A},      {&R::Label4, &WeldedHTexts::g},     {&R::Label5, &WeldedHTexts::Ix},
+    {&R::Label6, &WeldedHTexts::Iy},     {&R::Label7, &WeldedHTexts::Wxmax}, {&R::Label17, &WeldedHTexts::Wxmin},
+    {&R::Label8, &WeldedHTexts::Wy},     {&R::Label9, &WeldedHTexts::ix},    {&R::Label10, &WeldedHTexts::iy},
+    {&R::Label20, &WeldedHTexts::Smax},  {&R::Label16, &WeldedHTexts::Smin}, {&R::Label35, &WeldedHTexts::U},
+};
+constexpr Bound<ColdCTexts> kColdC[] = {
+    {&R::Label83, &ColdCTexts::h},       {&R::Label85, &ColdCTexts::b},       {&R::Label87, &ColdCTexts::c},
+    {&R::Label89, &ColdCTexts::t},       {&R::Label101, &ColdCTexts::Ix},     {&R::Label102, &ColdCTexts::Wx},
+    {&R::Label103, &ColdCTexts::ix},     {&R::Label112, &ColdCTexts::Iy},     {&R::Label113, &ColdCTexts::Wymax},
+    {&R::Label114, &ColdCTexts::Wymin},  {&R::Label115, &ColdCTexts::iy},     {&R::Label122, &ColdCTexts::x0},
+    {&R::Label92, &ColdCTexts::A},       {&R::Label93, &ColdCTexts::g},
+};
+constexpr Bound<ColdZTexts> kColdZ[] = {
+    {&R::Label52, &ColdZTexts::h},       {&R::Label51, &ColdZTexts::b},       {&R::Label50, &ColdZTexts::c},
+    {&R::Label13, &ColdZTexts::t},       {&R::Label2, &ColdZTexts::A},        {&R::Label11, &ColdZTexts::g},
+    {&R::Label88, &ColdZTexts::theta},   {&R::Label53, &ColdZTexts::Ix1},     {&R::Label64, &ColdZTexts::ix1},
+    {&R::Label54, &ColdZTexts::Wx1},     {&R::Label90, &ColdZTexts::Iy1},     {&R::Label96, &ColdZTexts::iy1},
+    {&R::Label91, &ColdZTexts::Wy1},     {&R::Label70, &ColdZTexts::Ix},      {&R::Label86, &ColdZTexts::ix},
+    {&R::Label82, &ColdZTexts::Wx1p},    {&R::Label84, &ColdZTexts::Wx2p},    {&R::Label97, &ColdZTexts::Iy},
+    {&R::Label105, &ColdZTexts::iy},     {&R::Label98, &ColdZTexts::Wy1p},    {&R::Label100, &ColdZTexts::Wy2p},
+};
+constexpr Bound<RoundTexts> kRound[] = {
+    {&R::Label174, &RoundTexts::Ix},     {&R::Label175, &RoundTexts::ix},     {&R::Label94, &RoundTexts::Ip},
+    {&R::Label95, &RoundTexts::Wt},      {&R::Label168, &RoundTexts::A},      {&R::Label169, &RoundTexts::g},
+    {&R::Label111, &RoundTexts::U},
+};
+constexpr Bound<RectTubeTexts> kRectTube[] = {
+    {&R::Label26, &RectTubeTexts::Ix},   {&R::Label27, &RectTubeTexts::Wx},   {&R::Label28, &RectTubeTexts::ix},
+    {&R::Label30, &RectTubeTexts::Iy},   {&R::Label31, &RectTubeTexts::Wy},   {&R::Label32, &RectTubeTexts::iy},
+    {&R::Label33, &RectTubeTexts::A},    {&R::Label34, &RectTubeTexts::g},    {&R::Label109, &RectTubeTexts::Sx},
+    {&R::Label110, &RectTubeTexts::Sy},  {&R::Label116, &RectTubeTexts::U},
+};
+constexpr Bound<IBeamTexts> kIBeam[] = {
+    {&R::Label37, &IBeamTexts::h},       {&R::Label80, &IBeamTexts::b},       {&R::Label81, &IBeamTexts::d},
+    {&R::Label43, &IBeamTexts::t},       {&R::Label45, &IBeamTexts::R},       {&R::Label61, &IBeamTexts::Ix},
+    {&R::Label62, &IBeamTexts::Wx},      {&R::Label65, &IBeamTexts::ix},      {&R::Label66, &IBeamTexts::IxSx},
+    {&R::Label107, &IBeamTexts::Sx},     {&R::Label74, &IBeamTexts::Iy},      {&R::Label75, &IBeamTexts::Wy},
+    {&R::Label76, &IBeamTexts::iy},      {&R::Label47, &IBeamTexts::A},       {&R::Label49, &IBeamTexts::g},
+};
+constexpr Bound<ChannelTexts> kChannel[] = {
+    {&R::Label182, &ChannelTexts::h},    {&R::Label184, &ChannelTexts::b},    {&R::Label186, &ChannelTexts::d},
+    {&R::Label183, &ChannelTexts::t},    {&R::Label185, &ChannelTexts::R},    {&R::Label187, &ChannelTexts::Ix},
+    {&R::Label188, &ChannelTexts::Wx},   {&R::Label189, &ChannelTexts::ix},   {&R::Label108, &ChannelTexts::Sx},
+    {&R::Label191, &ChannelTexts::Iy},   {&R::Label192, &ChannelTexts::Wy},   {&R::Label193, &ChannelTexts::iy},
+    {&R::Label194, &ChannelTexts::A},    {&R::Label195, &ChannelTexts::g},    {&R::Label198, &ChannelTexts::Iy1},
+    {&R::Label200, &ChannelTexts::z0},
+};
+constexpr Bound<EqualAngleTexts> kEqualAngle[] = {
+    {&R::Label137, &EqualAngleTexts::R},     {&R::Label138, &EqualAngleTexts::z0},
+    {&R::Label140, &EqualAngleTexts::Ix},    {&R::Label157, &EqualAngleTexts::Wxmax},
+    {&R::Label159, &EqualAngleTexts::Wxmin}, {&R::Label142, &EqualAngleTexts::ix},
+    {&R::Label179, &EqualAngleTexts::ix0},   {&R::Label144, &EqualAngleTexts::iy0},
+    {&R::Label130, &EqualAngleTexts::A},     {&R::Label131, &EqualAngleTexts::g},
+};
+// The Wxmax, Wxmin and ix0 rows belong to equal legs and keep their text.
+constexpr Bound<UnequalAngleTexts> kUnequalAngle[] = {
+    {&R::Label137, &UnequalAngleTexts::R},   {&R::Label138, &UnequalAngleTexts::zx},
+    {&R::Label139, &UnequalAngleTexts::zy},  {&R::Label140, &UnequalAngleTexts::Ix},
+    {&R::Label141, &UnequalAngleTexts::Iy},  {&R::Label142, &UnequalAngleTexts::ix},
+    {&R::Label143, &UnequalAngleTexts::iy},  {&R::Label144, &UnequalAngleTexts::iy0},
+    {&R::Label130, &UnequalAngleTexts::A},   {&R::Label131, &UnequalAngleTexts::g},
+};
+// clang-format on
+
 // What the rolled families hand back in the called mode: the list and its
-// load-time row, and the labels of web and flange thickness, Ix, Wx, Sx and
-// weight.
+// load-time row, described by the list's table.
 struct Rolled {
     LockedFamily family;
-    const char* list;
+    QListWidget* Form::*list;
     std::vector<std::string> (*names)();
     const char* loadRow;
     const char* prefix;
     ChosenPicture picture;
     const char* kind;
-    Shown web, flange, ix, wx, sx, weight;
 };
-const Rolled kRolled[] = {
-    {LockedFamily::IBeam, "List1", iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢",
-     Shown::Label81, Shown::Label43, Shown::Label61, Shown::Label62, Shown::Label107, Shown::Label49},
-    {LockedFamily::Channel, "List5", channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢",
-     Shown::Label186, Shown::Label183, Shown::Label187, Shown::Label188, Shown::Label108, Shown::Label195},
+constexpr Rolled kRolled[] = {
+    {LockedFamily::IBeam, &Form::List1, iBeamNames, "I20a", "工字钢：", ChosenPicture::IBeam, "工字钢"},
+    {LockedFamily::Channel, &Form::List5, channelNames, " [ 20a ", "槽钢：", ChosenPicture::Channel, "槽钢"},
 };
 
 const Rolled& rolledOf(LockedFamily f) {
     return *std::find_if(std::begin(kRolled), std::end(kRolled),
                          [f](const Rolled& r) { return r.family == f; });
+}
+
+// Copies a family's texts into the labels they are bound to.
+template <class Texts, std::size_t N>
+void showTexts(const ResultLabels& rows, const Bound<Texts> (&bound)[N], const Texts& texts) {
+    for (const Bound<Texts>& b : bound) (rows.*b.label)->setText(q(texts.*b.text));
 }
 
 const Page* pageOf(const QString& key) {
@@ -110,10 +200,6 @@ const Page* pageOf(const QString& key) {
 }
 
 constexpr const char* kTubeTable = "Section_Tabel";
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 double parsed(const QLineEdit* e) {
     return num::leading(e->text().toStdString());
@@ -126,7 +212,7 @@ int rowNamed(const std::vector<std::string>& names, const char* name) {
 }
 
 void fill(QListWidget* list, const std::vector<std::string>& names) {
-    for (const std::string& n : names) list->addItem(qs(n));
+    for (const std::string& n : names) list->addItem(q(n));
 }
 
 }  // namespace
@@ -147,7 +233,7 @@ SectionMain* callSectionWindow(Registry& registry, LockedFamily family, SectionR
 void releaseSectionWindow(Registry& registry) {
     auto* w = registry.find<SectionMain>(QStringLiteral("Section_Main"));
     if (!w) return;
-    if (w->calledMode() != 0) w->close();
+    if (w->calledMode()) w->close();
 }
 
 SectionMain::SectionMain(Context& ctx, QWidget* parent)
@@ -193,13 +279,13 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
     for (const auto& [box, text] : boxes) box->setText(QString::fromUtf8(text));
     rect_ = {parsed(ui_->Text9), parsed(ui_->Text10), num::single(parsed(ui_->Text11))};
     // The tube page opens showing the values of its load-time sizes.
-    shown_[static_cast<int>(LockedFamily::RectTube) - 1] = rectTube(rect_).labels;
+    lastRectTube_ = rectTube(rect_).texts;
 
     setSymmetric(true);
-    findChild<QLabel*>(QStringLiteral("Label16"))->setText(QString());
+    rows_.Label16->setText(QString());
     setEqualAngles(true);
     setTube(true, false);
-    showFrame("Frame1");
+    showFrame(ui_->Frame1);
     ui_->Label106->hide();
     setForeground(ui_->LabelRoundNote, QColor(200, 0, 0));
     ui_->LabelRoundNote->hide();
@@ -210,19 +296,16 @@ SectionMain::SectionMain(Context& ctx, QWidget* parent)
     // Every page takes the room of the largest one, so switching pages never
     // changes the window's size.
     QSize room;
-    for (const Page& p : kPages) {
-        auto* frame = findChild<QWidget*>(QString::fromUtf8(p.frame));
-        room = room.expandedTo(frame->sizeHint());
-    }
+    for (const Page& p : kPages) room = room.expandedTo(p.frame(*ui_)->sizeHint());
     ui_->FrameHost->setMinimumSize(room);
     adjustSize();
-    setFixedSize(sizeHint());
+    settleOnScreen(this, sizeHint());
 }
 
 SectionMain::~SectionMain() = default;
 
 void SectionMain::buildRows() {
-    buildResultRows(this);
+    rows_ = buildResultRows(*ui_);
     // The two links under the physical properties of the welded H page.
     auto* grid = qobject_cast<QGridLayout*>(ui_->Frame4->layout());
     const std::pair<const char*, const char*> links[] = {{"Label118", "查看热轧H型钢、剖分T型钢规格>>"},
@@ -325,17 +408,30 @@ void SectionMain::wire() {
         connect(list, &QListWidget::itemClicked, this, handler);
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
     };
-    onRow(ui_->List1, [this](int i) { showFor(LockedFamily::IBeam, iBeamLabels(i)); });
-    onRow(ui_->List5, [this](int i) { showFor(LockedFamily::Channel, channelLabels(i)); });
-    onRow(ui_->List3, [this](int i) { showLabels(equalAngleLabels(i)); });
-    onRow(ui_->List4, [this](int i) { showLabels(unequalAngleLabels(i)); });
+    // A stored row is shown as it is; an index without a row changes nothing.
+    onRow(ui_->List1, [this](int i) {
+        if (const std::optional<IBeamTexts> row = iBeamTexts(i))
+            showTexts(rows_, kIBeam, *(lastIBeam_ = row));
+    });
+    onRow(ui_->List5, [this](int i) {
+        if (const std::optional<ChannelTexts> row = channelTexts(i))
+            showTexts(rows_, kChannel, *(lastChannel_ = row));
+    });
+    onRow(ui_->List3, [this](int i) {
+        if (const std::optional<EqualAngleTexts> row = equalAngleTexts(i))
+            showTexts(rows_, kEqualAngle, *row);
+    });
+    onRow(ui_->List4, [this](int i) {
+        if (const std::optional<UnequalAngleTexts> row = unequalAngleTexts(i))
+            showTexts(rows_, kUnequalAngle, *row);
+    });
     onRow(ui_->List2, [this](int i) {
         ui_->Command1->setEnabled(false);
-        showLabels(coldCRow(i).labels);
+        if (const ColdCResult row = coldCRow(i); row.ok) showTexts(rows_, kColdC, row.texts);
     });
     onRow(ui_->List6, [this](int i) {
         ui_->Command1->setEnabled(false);
-        showLabels(coldZRow(i).labels);
+        if (const ColdZResult row = coldZRow(i); row.ok) showTexts(rows_, kColdZ, row.texts);
     });
 
     connect(ui_->Option1, &QRadioButton::clicked, this, [this] { setEqualAngles(true); });
@@ -376,18 +472,17 @@ bool SectionMain::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void SectionMain::showFrame(const char* frame) {
-    for (const Page& p : kPages)
-        findChild<QWidget*>(QString::fromUtf8(p.frame))->setVisible(qstrcmp(p.frame, frame) == 0);
+void SectionMain::showFrame(const QWidget* frame) {
+    for (const Page& p : kPages) p.frame(*ui_)->setVisible(p.frame(*ui_) == frame);
 }
 
 void SectionMain::switchPage(const QString& key) {
     const Page* page = pageOf(key);
     if (!page) return;
-    showFrame(page->frame);
+    showFrame(page->frame(*ui_));
     ui_->Command1->setEnabled(page->computes);
     ui_->Command3->setEnabled(page->clears);
-    if (page->family >= 0) family_ = static_cast<Family>(page->family);
+    if (page->family) family_ = *page->family;
     if (page->hidesTubeTable)
         if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
     if (key == QLatin1String("LSteel")) {
@@ -409,29 +504,32 @@ void SectionMain::setSymmetric(bool symmetric) {
     for (QWidget* w : {static_cast<QWidget*>(ui_->Label1), static_cast<QWidget*>(ui_->Label14),
                        static_cast<QWidget*>(ui_->Text7), static_cast<QWidget*>(ui_->Text8)})
         w->setVisible(!symmetric);
-    auto* label17 = findChild<QLabel*>(QStringLiteral("Label17"));
-    auto* label16 = findChild<QLabel*>(QStringLiteral("Label16"));
-    auto caption = [this](const char* name, const char* text) {
-        findChild<QLabel*>(QString::fromUtf8(name))->setText(QString::fromUtf8(text));
+    Label* label17 = rows_.Label17;
+    Label* label16 = rows_.Label16;
+    // The captions of Wx, Wxmin, Sx and Sxmin, symmetric and unsymmetric.
+    struct Caption {
+        Label* ResultLabels::*label;
+        const char* symmetric;
+        const char* unsymmetric;
     };
+    static constexpr Caption kCaptions[] = {
+        {&R::Label18, "   Wx：", "Wxmax："},
+        {&R::Label19, "----", "Wxmin："},
+        {&R::Label21, "   Sx：", "Sxmax："},
+        {&R::Label22, "----", "Sxmin："},
+    };
+    for (const Caption& c : kCaptions)
+        (rows_.*c.label)->setText(QString::fromUtf8(symmetric ? c.symmetric : c.unsymmetric));
     if (symmetric) {
         ui_->Label23->setText(QStringLiteral("H   h*b*tw*t(mm)"));
         ui_->Text7->setText(ui_->Text2->text());
         ui_->Text8->setText(ui_->Text4->text());
-        caption("Label18", "   Wx：");
-        caption("Label19", "----");
-        caption("Label21", "   Sx：");
-        caption("Label22", "----");
         label17->setText(QStringLiteral("--"));
         label16->setText(QStringLiteral("--"));
     } else {
         ui_->Label23->setText(QStringLiteral("H   h*b1*(b2)*tw*t1*(t2)(mm)"));
         ui_->Text7->setText(QStringLiteral("150"));
         ui_->Text8->setText(QStringLiteral("10"));
-        caption("Label18", "Wxmax：");
-        caption("Label19", "Wxmin：");
-        caption("Label21", "Sxmax：");
-        caption("Label22", "Sxmin：");
         label17->setText(lastWxmin_);
         label16->setText(QStringLiteral("0"));
     }
@@ -446,23 +544,23 @@ void SectionMain::setEqualAngles(bool equal) {
     ui_->List4->setEnabled(!equal);
     // Captions and the value labels of rows the kind does not have.
     struct Caption {
-        const char* label;
+        Label* ResultLabels::*label;
         const char* equal;
         const char* unequal;
     };
     static constexpr Caption kCaptions[] = {
-        {"Cap_Label138", "重心距 z0：", "重心距 zx："}, {"Cap_Label139", "      -----", "重心距 zy："},
-        {"Cap_Label141", "      -----", "       Iy："}, {"Label135", "      -----", "       iy："},
-        {"Label156", "     Wxmax：", "     -----"},     {"Label158", "     Wxmin：", "     -----"},
-        {"Label178", "       ix0：", "     -----"},
+        {&R::Cap_Label138, "重心距 z0：", "重心距 zx："}, {&R::Cap_Label139, "      -----", "重心距 zy："},
+        {&R::Cap_Label141, "      -----", "       Iy："}, {&R::Label135, "      -----", "       iy："},
+        {&R::Label156, "     Wxmax：", "     -----"},     {&R::Label158, "     Wxmin：", "     -----"},
+        {&R::Label178, "       ix0：", "     -----"},
     };
     for (const Caption& c : kCaptions)
-        findChild<QLabel*>(QString::fromUtf8(c.label))
-            ->setText(QString::fromUtf8(equal ? c.equal : c.unequal));
-    const char* const dashed[] = {"Label139", "Label141", "Label143"};  // rows only unequal angles have
-    const char* const dashedUnequal[] = {"Label157", "Label159", "Label179"};  // rows only equal angles have
-    for (const char* name : equal ? dashed : dashedUnequal)
-        findChild<QLabel*>(QString::fromUtf8(name))->setText(QStringLiteral("--"));
+        (rows_.*c.label)->setText(QString::fromUtf8(equal ? c.equal : c.unequal));
+    using Dashed = std::array<Label * ResultLabels::*, 3>;
+    static constexpr Dashed kUnequalOnly = {&R::Label139, &R::Label141, &R::Label143};
+    static constexpr Dashed kEqualOnly = {&R::Label157, &R::Label159, &R::Label179};
+    for (Label* ResultLabels::*label : equal ? kUnequalOnly : kEqualOnly)
+        (rows_.*label)->setText(QStringLiteral("--"));
 }
 
 void SectionMain::setTube(bool tube, bool recompute) {
@@ -489,90 +587,80 @@ void SectionMain::setTube(bool tube, bool recompute) {
 }
 
 void SectionMain::compute() {
-    // Every computation answers with its label texts, and with a message when
-    // the sizes lie outside it (its labels are then empty).
-    auto show = [this](const auto& r) {
-        showLabels(r.labels);
-        if (!r.ok) refuse(r.message);
+    // Every computation answers with its texts, and with a message when the
+    // sizes lie outside it (its texts are then empty).
+    auto showComputed = [this](const auto& bound, const auto& r) {
+        showTexts(rows_, bound, r.texts);
+        if (!r.ok) refuse(r.message, r.outOfRange);
     };
     switch (family_) {
         case Family::WeldedH: {
             const WeldedHResult r =
                 weldedH({parsed(ui_->Text1), parsed(ui_->Text2), parsed(ui_->Text7), parsed(ui_->Text3),
                          parsed(ui_->Text4), parsed(ui_->Text8), symmetric_});
-            lastWxmin_ = r.ok ? qs(r.WxminText) : QStringLiteral("0");
-            shown_[static_cast<int>(LockedFamily::WeldedH) - 1] = r.labels;
-            show(r);
+            lastWxmin_ = r.ok ? q(r.WxminText) : QStringLiteral("0");
+            lastWeldedH_ = r.texts;
+            showComputed(kWeldedH, r);
             break;
         }
         case Family::RectTube: {
             const RectTubeResult r = rectTube(rect_);
-            shown_[static_cast<int>(LockedFamily::RectTube) - 1] = r.labels;
-            show(r);
+            lastRectTube_ = r.texts;
+            showComputed(kRectTube, r);
             break;
         }
         case Family::ColdC:
-            show(coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14), parsed(ui_->Text15)}));
+            showComputed(kColdC, coldC({parsed(ui_->Text12), parsed(ui_->Text13), parsed(ui_->Text14),
+                                        parsed(ui_->Text15)}));
             break;
         case Family::ColdZ:
-            show(coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18), parsed(ui_->Text19)}));
+            showComputed(kColdZ, coldZ({parsed(ui_->Text16), parsed(ui_->Text17), parsed(ui_->Text18),
+                                        parsed(ui_->Text19)}));
             break;
     }
 }
 
 void SectionMain::computeRound() {
     const RoundResult r = roundSection({parsed(ui_->Text5), parsed(ui_->Text6), tube_});
-    showLabels(r.labels);
+    showTexts(rows_, kRound, r.texts);
     // The page computes while the user types, so a size it cannot take is
     // named on the page instead of in a message box.
-    ui_->LabelRoundNote->setText(qs(r.message));
+    ui_->LabelRoundNote->setText(q(r.message));
     ui_->LabelRoundNote->setVisible(!r.ok);
 }
 
-void SectionMain::refuse(const std::string& message) {
+void SectionMain::refuse(const std::string& message, bool outOfRange) {
     // Sizes that overflow the arithmetic are refused as every tool refuses
     // them, with the stop icon; the page's own objections keep theirs.
-    const bool outOfRange =
-        message == num::kTooLargeText || message == num::kTooSmallText || message == num::kNotANumberText;
-    ctx_.seam.inform(this, qs(message), QStringLiteral("截面特性"),
+    ctx_.seam.inform(this, q(message), QStringLiteral("截面特性"),
                      outOfRange ? Icon::Stop : Icon::Exclamation);
 }
 
-// The computations name the labels they fill. Every one of them must be on
-// the form: a missing label is a fault of the program, stopped when the
+// Every label a family's texts are bound to must have been made by the
+// result rows: a missing one is a fault of the program, stopped when the
 // window loads, never a value silently lost when it is shown.
 void SectionMain::requireResultLabels() {
-    const Labels all[] = {weldedH({}).labels,  rectTube({}).labels,     coldC({}).labels,
-                          coldZ({}).labels,    roundSection({}).labels, coldCRow(0).labels,
-                          coldZRow(0).labels,  iBeamLabels(0),          channelLabels(0),
-                          equalAngleLabels(0), unequalAngleLabels(0)};
-    for (QLabel* label : findChildren<QLabel*>()) labels_.insert(label->objectName(), label);
-    for (const Labels& labels : all)
-        for (const LabelText& l : labels)
-            if (!resultLabel(l.label))
-                qFatal("Section_Main has no result label %s", labelName(l.label).c_str());
-}
-
-QLabel* SectionMain::resultLabel(Shown name) const {
-    return labels_.value(qs(labelName(name)));
-}
-
-void SectionMain::showLabels(const Labels& labels) {
-    for (const LabelText& l : labels)
-        if (QLabel* label = resultLabel(l.label)) label->setText(qs(l.text));
-}
-
-void SectionMain::showFor(LockedFamily family, const Labels& labels) {
-    shown_[static_cast<int>(family) - 1] = labels;
-    showLabels(labels);
+    auto require = [this](const auto& bound) {
+        for (const auto& b : bound)
+            if (!(rows_.*b.label)) qFatal("Section_Main: a bound result label has no row");
+    };
+    require(kWeldedH);
+    require(kColdC);
+    require(kColdZ);
+    require(kRound);
+    require(kRectTube);
+    require(kIBeam);
+    require(kChannel);
+    require(kEqualAngle);
+    require(kUnequalAngle);
 }
 
 void SectionMain::clearWeldedH() {
-    shown_[static_cast<int>(LockedFamily::WeldedH) - 1].clear();
+    lastWeldedH_ = {};
     for (QLineEdit* box : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) box->clear();
-    for (Shown name : {Shown::Label3, Shown::Label4, Shown::Label5, Shown::Label6, Shown::Label7,
-                       Shown::Label8, Shown::Label9, Shown::Label10, Shown::Label20})
-        resultLabel(name)->clear();
+    for (Label* label : {rows_.Label3, rows_.Label4, rows_.Label5, rows_.Label6, rows_.Label7, rows_.Label8,
+                         rows_.Label9, rows_.Label10, rows_.Label20})
+        label->clear();
 }
 
 void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver) {
@@ -581,11 +669,11 @@ void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver
     receiver_ = receiver;
     receiverAlive_ = dynamic_cast<QObject*>(receiver);
     receiverIsObject_ = receiverAlive_ != nullptr;
-    calledMode_ = static_cast<int>(family);
+    calledMode_ = family;
     ui_->Label106->setText(QString::fromUtf8(l.caption));
     const Page* page = pageOf(QString::fromUtf8(l.key));
-    showFrame(page->frame);
-    if (l.familySelector >= 0) family_ = static_cast<Family>(l.familySelector);
+    showFrame(page->frame(*ui_));
+    if (page->family) family_ = *page->family;
     if (QWidget* table = ctx_.registry.find(QString::fromUtf8(kTubeTable))) table->hide();
     {
         // The locked tab strip shows the family's tab; choosing it here runs
@@ -598,19 +686,14 @@ void SectionMain::enterCalledMode(LockedFamily family, SectionReceiver* receiver
 }
 
 void SectionMain::exitWindow() {
-    if (calledMode_ != 0) handBack();
+    if (calledMode_) handBack();
     close();
 }
 
 void SectionMain::handBack() {
     // A receiver that was a window and is gone takes nothing.
     const bool alive = receiver_ && (receiverAlive_ || !receiverIsObject_);
-    const LockedFamily family = static_cast<LockedFamily>(calledMode_);
-    // The values the family last showed, by the label that showed them.
-    auto text = [this, family](Shown name) {
-        const std::string* t = findLabel(shown_[static_cast<int>(family) - 1], name);
-        return t ? qs(*t) : QString();
-    };
+    const LockedFamily family = *calledMode_;
     ChosenSection s;
     switch (family) {
         case LockedFamily::WeldedH: {
@@ -624,10 +707,10 @@ void SectionMain::handBack() {
                  symmetric_ ? QStringLiteral("对称H型钢") : QStringLiteral("不对称H型钢"),
                  ui_->Text3->text(),
                  ui_->Text4->text(),
-                 text(Shown::Label5),
-                 text(Shown::Label7),
-                 text(Shown::Label20),
-                 text(Shown::Label4)};
+                 q(lastWeldedH_.Ix),
+                 q(lastWeldedH_.Wxmax),
+                 q(lastWeldedH_.Smax),
+                 q(lastWeldedH_.g)};
             break;
         }
         case LockedFamily::IBeam:
@@ -635,23 +718,36 @@ void SectionMain::handBack() {
             // A rolled section is handed back as its list row shows it; with no
             // row chosen, the row the page showed at load is chosen first.
             const Rolled& r = rolledOf(family);
-            auto* list = findChild<QListWidget*>(QString::fromUtf8(r.list));
+            QListWidget* list = ui_.get()->*r.list;
             if (list->selectedItems().isEmpty()) list->setCurrentRow(rowNamed(r.names(), r.loadRow));
             // The row's name from the table, not from the list's text.
             const QList<QListWidgetItem*> chosen = list->selectedItems();
             const std::vector<std::string> names = r.names();
             const int index = chosen.isEmpty() ? -1 : list->row(chosen.first());
             const QString row =
-                index >= 0 && index < static_cast<int>(names.size()) ? qs(names[size_t(index)]) : QString();
-            s = {QString::fromUtf8(r.prefix) + row,
-                 r.picture,
-                 QString::fromUtf8(r.kind),
-                 text(r.web),
-                 text(r.flange),
-                 text(r.ix),
-                 text(r.wx),
-                 text(r.sx),
-                 text(r.weight)};
+                index >= 0 && index < static_cast<int>(names.size()) ? q(names[size_t(index)]) : QString();
+            // The values the family's page last showed for a row.
+            auto handed = [&](const auto& shown) {
+                ChosenSection c{QString::fromUtf8(r.prefix) + row,
+                                r.picture,
+                                QString::fromUtf8(r.kind),
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {}};
+                if (shown) {
+                    c.web = q(shown->d);
+                    c.flange = q(shown->t);
+                    c.ix = q(shown->Ix);
+                    c.wx = q(shown->Wx);
+                    c.sx = q(shown->Sx);
+                    c.weight = q(shown->g);
+                }
+                return c;
+            };
+            s = family == LockedFamily::IBeam ? handed(lastIBeam_) : handed(lastChannel_);
             break;
         }
         case LockedFamily::RectTube: {
@@ -663,10 +759,10 @@ void SectionMain::handBack() {
                  unequal ? QStringLiteral("不等边矩形管") : QStringLiteral("等边矩形管"),
                  ui_->Text11->text(),
                  ui_->Text11->text(),
-                 text(Shown::Label26),
-                 text(Shown::Label27),
-                 text(Shown::Label109),
-                 text(Shown::Label34)};
+                 q(lastRectTube_.Ix),
+                 q(lastRectTube_.Wx),
+                 q(lastRectTube_.Sx),
+                 q(lastRectTube_.g)};
             break;
         }
     }

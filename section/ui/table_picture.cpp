@@ -1,4 +1,5 @@
 #include "section/ui/table_picture.h"
+#include "shell/controls.h"
 
 #include <QPainter>
 
@@ -13,10 +14,6 @@ constexpr int kPad = 10;      // left and right padding of a cell (both sides to
 constexpr int kBandGap = 14;  // space between side-by-side bands
 constexpr int kMargin = 12;   // page margin
 constexpr double kBodyPoints = 9;
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 int scaled(int px, double scale) {
     return std::max(1, qRound(px * scale));
@@ -78,10 +75,10 @@ TablePicture::Geometry TablePicture::measure(const SizeTable& page, int bands) c
     const std::size_t n = page.columns.size();
     g.widths.assign(n, 0);
     for (std::size_t c = 0; c < n; ++c) {
-        g.widths[c] = std::max(body.horizontalAdvance(qs(page.columns[c].caption)),
-                               body.horizontalAdvance(qs(page.columns[c].unit)));
+        g.widths[c] = std::max(body.horizontalAdvance(q(page.columns[c].caption)),
+                               body.horizontalAdvance(q(page.columns[c].unit)));
         for (const auto& row : page.rows)
-            if (c < row.size()) g.widths[c] = std::max(g.widths[c], body.horizontalAdvance(qs(row[c])));
+            if (c < row.size()) g.widths[c] = std::max(g.widths[c], body.horizontalAdvance(q(row[c])));
         g.widths[c] += g.pad;
     }
     g.rowHeight = body.height() + scaled(4, scale_);
@@ -93,7 +90,7 @@ TablePicture::Geometry TablePicture::measure(const SizeTable& page, int bands) c
     const int tableWidth = bands * g.bandWidth + (bands - 1) * g.bandGap;
     const int tableTop = g.margin + g.titleHeight;
     const int tableBottom = tableTop + g.headHeight + g.rowsPerBand * g.rowHeight;
-    const QRect noteBox = body.boundingRect(QRect(0, 0, tableWidth, 10000), Qt::TextWordWrap, qs(page.note));
+    const QRect noteBox = body.boundingRect(QRect(0, 0, tableWidth, 10000), Qt::TextWordWrap, q(page.note));
     g.noteRect = QRect(g.margin, tableBottom + scaled(8, scale_), tableWidth, noteBox.height());
     g.size = QSize(tableWidth + 2 * g.margin, g.noteRect.bottom() + g.margin);
     return g;
@@ -122,7 +119,7 @@ void TablePicture::paintEvent(QPaintEvent* e) {
     p.setFont(titleFont(font(), scale_));
     p.setPen(Qt::black);
     const int width = g.size.width();
-    p.drawText(QRect(0, g.margin, width, g.titleHeight), Qt::AlignHCenter | Qt::AlignTop, qs(page_.title));
+    p.drawText(QRect(0, g.margin, width, g.titleHeight), Qt::AlignHCenter | Qt::AlignTop, q(page_.title));
     p.setFont(bodyFont(font(), scale_));
     if (!pageText_.isEmpty())
         p.drawText(QRect(0, g.margin, width - g.margin, g.titleHeight), Qt::AlignRight | Qt::AlignTop,
@@ -141,8 +138,8 @@ void TablePicture::paintEvent(QPaintEvent* e) {
         int x = left;
         for (std::size_t c = 0; c < page_.columns.size(); ++c) {
             const QRect cell(x, top + 2, g.widths[c], g.headHeight - 4);
-            p.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, qs(page_.columns[c].caption));
-            p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, qs(page_.columns[c].unit));
+            p.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, q(page_.columns[c].caption));
+            p.drawText(cell, Qt::AlignHCenter | Qt::AlignBottom, q(page_.columns[c].unit));
             x += g.widths[c];
         }
 
@@ -153,7 +150,7 @@ void TablePicture::paintEvent(QPaintEvent* e) {
             x = left;
             for (std::size_t c = 0; c < page_.columns.size(); ++c) {
                 if (c < row.size()) {
-                    const QString text = qs(row[c]);
+                    const QString text = q(row[c]);
                     const bool number =
                         !text.isEmpty() && (text[0].isDigit() || text[0] == '-' || text[0] == '.');
                     p.drawText(QRect(x + g.pad / 2, y, g.widths[c] - g.pad, g.rowHeight),
@@ -181,7 +178,7 @@ void TablePicture::paintEvent(QPaintEvent* e) {
         p.setPen(Qt::black);
     }
 
-    p.drawText(g.noteRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, qs(page_.note));
+    p.drawText(g.noteRect, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, q(page_.note));
     p.restore();
 }
 

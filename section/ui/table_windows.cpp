@@ -1,6 +1,8 @@
 #include "section/ui/table_windows.h"
 
 #include "section/ui/table_picture.h"
+#include "shell/note_label.h"
+#include "shell/furniture.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -20,33 +22,15 @@ namespace vardel::section {
 
 namespace {
 
-// A note whose runs of blanks stand for line breaks: the text stays exactly as
-// given, and each run of three or more blanks starts a new line when painted.
-class NoteLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return box(w).height(); }
-    QSize sizeHint() const override { return {width(), heightForWidth(width() > 0 ? width() : 600)}; }
-    QSize minimumSizeHint() const override { return {200, heightForWidth(600)}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(contentsRect(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, lines());
-    }
-
-private:
-    QString lines() const {
-        static const QRegularExpression run(QStringLiteral(" {3,}"));
-        return text().split(run, Qt::SkipEmptyParts).join(QLatin1Char('\n'));
-    }
-    QRect box(int w) const {
-        return fontMetrics().boundingRect(QRect(0, 0, std::max(w, 50), 10000), Qt::TextWordWrap, lines());
-    }
-};
+// A note under the table whose runs of three or more blanks start new
+// lines, wrapped to the table's width.
+NoteLabel* runningNote(const QString& text, QWidget* parent) {
+    auto* note = new NoteLabel(text, parent);
+    note->setBreakingRun(3);
+    note->setWordWrap(true);
+    note->setFillsWidth(true);
+    return note;
+}
 
 QString pageText(int index, int count) {
     return count > 1 ? QStringLiteral("第 %1 页  共 %2 页").arg(index + 1).arg(count) : QString();
@@ -180,7 +164,7 @@ SizeTableWindow::SizeTableWindow(const SizeTableSetup& setup, QWidget* parent)
             holder = frame;
         }
         for (int i = 0; i < setup.notes.size(); ++i) {
-            QLabel* note = setup.notesFrame.isEmpty() ? new NoteLabel(setup.notes[i], holder)
+            QLabel* note = setup.notesFrame.isEmpty() ? runningNote(setup.notes[i], holder)
                                                       : new QLabel(setup.notes[i], holder);
             note->setObjectName(QStringLiteral("Label%1").arg(i + 1));
             notes->addWidget(note);
@@ -242,6 +226,7 @@ void SizeTableWindow::fitToScreen() {
     const QScreen* screen = windowHandle() ? windowHandle()->screen() : this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
     fitTo(screen ? screen->availableGeometry().size() : QSize(800, 600));
+    placeOnScreen(this);
 }
 
 // Once shown, the window follows the screen it stands on.

@@ -2,9 +2,12 @@
 // load case, then the strength and stiffness check.
 //
 //   Core_Cal         reactions RA, RB and the governing moment Mmax (design
-//                    loads), with the formula texts the report quotes;
+//                    loads), with the formula texts the reports quote;
 //   Core_Check_f_EI  the deflection numerator D = EI·fmax (characteristic
 //                    loads), held in single precision, with its text;
+//
+// Both read one table of the 55 cases (cases.cpp), where each formula is
+// written once as code that computes its value and prints its texts.
 //   calculate        both, then the stresses, the deflection in mm, the
 //                    relative deflection, the verdicts and the summary.
 //
@@ -25,6 +28,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vardel::singlebeam {
 
@@ -37,11 +41,27 @@ float deflectionN(double L, double c);
 // not whole counts as odd.
 bool isOddN(float N);
 
-// Reactions and governing moment of a case with their texts.
+// A result of the catalogue as the typeset report prints it, made from the
+// same definition that computes it and writes its text (formula.h).
+struct Printed {
+    std::string symbol;   // markup: "R_{A}", "M_{B}", "EIf_{max}"
+    std::string symbols;  // the formula in symbols, markup; empty for none
+    std::string values;   // the same with the values substituted
+};
+// A quantity the formulas define on the way: "α = a / L = 2 / 6 = 0.333333";
+// one read off a rule has no formula (the force count N).
+struct Definition {
+    std::string name, symbol, symbols, values, value;
+};
+
+// Reactions and governing moment of a case with their texts. A case with a
+// zero design load computes exactly: its reactions and moments are zero.
 struct Forces {
     double RA = 0, RB = 0;  // kN, positive upward
     double Mmax = 0;        // kN·m, sagging positive, hogging negative
     std::string RAText, RBText, MmaxText;
+    Printed RAFormula, RBFormula, MmaxFormula;
+    std::vector<Definition> definitions;
 };
 Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads);
 
@@ -49,6 +69,8 @@ Forces Core_Cal(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads
 struct Deflection {
     float D = 0;
     std::string text;
+    Printed formula;
+    std::vector<Definition> definitions;
 };
 Deflection Core_Check_f_EI(const LoadCase& lc, const Dimensions& d, const LoadTotals& loads);
 
@@ -77,7 +99,7 @@ enum class Refusal {
     TooManyLoads,  // the spacing c gives more than kMostEqualForces forces
     NoLimit,       // the limit text gives no denominator above 0
     Range,         // an input outside its range (ranges.h), or a box holding no number
-    Overflow,      // the arithmetic overflowed (kOverflowText)
+    Overflow,      // the arithmetic overflowed (num::kTooLargeText)
 };
 // A code the catalogue does not hold (typed, or read from a record) names no
 // beam: the case shown beside it is another one, so nothing is computed
@@ -105,11 +127,12 @@ inline constexpr const char* kRefusalTitle = "注意";
 // icon when it passes, OK.
 inline constexpr const char* kSummaryTitle = "校核结果";
 
-// One verdict: the relation of the summary line and the mark.
+// One verdict: the relation of the summary line and whether it passes; the
+// mark that ends the line follows from the verdict.
 struct Verdict {
     std::string relation = " < ";  // " < ", " > " or " = "
-    std::string mark = " ok! ";    // " ok! " or " false!"
-    bool ok() const { return mark == " ok! "; }
+    bool ok = true;
+    std::string mark() const { return ok ? " ok! " : " false!"; }
 };
 enum VerdictIndex { Bending = 0, Shear = 1, Stiffness = 2 };
 
@@ -131,7 +154,9 @@ struct Results {
     // Forces (rounded with round2) and their formula texts.
     double RA = 0, RB = 0, Mmax = 0;  // kN, kN, kN·m
     std::string RAText, RBText, MmaxText, deflectionText;
-    float D = 0;  // deflection numerator EI·fmax, kN·m³
+    Printed RAFormula, RBFormula, MmaxFormula, deflectionFormula;
+    std::vector<Definition> definitions;  // of the forces, then of the deflection
+    float D = 0;                          // deflection numerator EI·fmax, kN·m³
 
     // Check (rounded with round2 unless said otherwise).
     double sigma = 0;           // bending stress σmax, N/mm², magnitude
@@ -143,6 +168,9 @@ struct Results {
     std::string ratioText;      // "1/ 428.1", or "1/∞" when fmax = 0
     float n = 250;              // the limit denominator
     int f = 215, fv = 125;      // strengths used
+    // The section values and span the stresses and deflection used.
+    double L = 6, Ix = 0, Wx = 0, Sx = 0, tw = 0;
+    float gammaX = 1;
 
     std::array<Verdict, 3> verdicts;          // bending, shear, stiffness
     std::array<std::string, 3> summaryLines;  // the three lines of the summary

@@ -4,6 +4,7 @@
 // a command-line report tool compose the same bytes.
 #pragma once
 
+#include "common/calculation.h"
 #include "singlebeam/engine/calculation.h"
 
 #include <array>
@@ -22,29 +23,26 @@ struct LoadTexts {
 // What follows the symbol of a typed total: "Pk（直接输入）    =99  KN".
 inline constexpr const char* kTypedTotalNote = "（直接输入）";
 
-// What the report is made of when it is saved: the input texts as they stand
-// now, and the texts of the last calculation (formulas, shown results,
-// summary and marks), even when inputs were edited since.
-struct ReportInput {
+// The input texts the report prints, as the window's boxes hold them when it
+// is saved (even when edited since the last calculation); the type, case,
+// dimensions used and load group are those of the case computed.
+struct ReportTexts {
     std::string project, beam, dateTime;
-    std::string typeText, code;  // of the case the last calculation computed
     std::string L, a, b, c;
-    bool aUsed = false, bUsed = false, cUsed = false;  // dimensions of that case
-    LoadKind kind = LoadKind::Force;                   // its load group
-    LoadTexts loads;                                   // the texts of that group's boxes
-    std::string section;                               // description, "H型钢：350*200*6*8"
+    LoadTexts loads;      // the texts of the computed case's load group
+    std::string section;  // description, "H型钢：350*200*6*8"
     std::string Ix, Wx, Sx, G, tf, tw;
     std::string grade, gammaX, limit;
-
-    // The last calculation.
-    std::string RAText, RBText, MmaxText, deflectionText;
-    std::string RA, RB, Mmax, sigma, tauA, tauB, fmax, ratio;  // as shown
-    std::array<std::string, 3> summaryLines;
-    std::array<std::string, 4> marks;  // Label30 .. Label33
 };
 
-// The report's 34 lines (UTF-8), without line ends.
-std::vector<std::string> reportLines(const ReportInput& in);
+// The calculation of the last check as both reports show it: the input
+// texts, then the steps and checks of `r` (a calculation that was not
+// refused), each item with its line of the text report.
+calc::Calculation calculation(const ReportTexts& in, const Results& r);
+
+// The text report's 34 lines (UTF-8), without line ends: the calculation's
+// lines in its fixed frame.
+std::vector<std::string> reportLines(const calc::Calculation& c);
 
 inline constexpr const char* kReportMissingText = " 单跨梁尚未进行验算！";
 

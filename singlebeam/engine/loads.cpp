@@ -43,10 +43,6 @@ double storedTotal(double parsed) {
     return round2(parsed);
 }
 
-double storedIx(double parsed) {
-    return parsed == 0 ? 0.0001 : parsed;
-}
-
 double storedWebThickness(double parsed, std::string_view sectionKind) {
     const bool tube = sectionKind == "等边矩形管" || sectionKind == "不等边矩形管";
     return tube ? parsed * 2 : parsed;

@@ -37,10 +37,6 @@ struct LoadComponents {
 // number, as while it is being retyped).
 bool holdsNoValue(const LoadComponents& in);
 
-// Shown with the stop icon when the inputs are so large that the arithmetic
-// overflows; nothing is computed and the last results stay.
-inline constexpr const char* kOverflowText = "输入数值过大，无法验算！";
-
 // Characteristic (k) and design (d) totals, each rounded with round2.
 struct LoadTotals {
     double Pk = 72, Pd = 93.6;    // kN
@@ -51,15 +47,17 @@ struct LoadTotals {
 // The six totals in their order: Pk, Pd, qk, qd, Mk, Md, with
 // Md = γG·Mg + (γQ·Mq formed in single precision). Returns false, and leaves
 // `totals` untouched, when a total overflows the arithmetic (inputs near the
-// largest double); the window then refuses with kOverflowText.
+// largest double); the window then refuses with
+// num::kTooLargeText (common/range.h), nothing computed and the last results
+// kept.
 bool Total_Load(const LoadComponents& in, LoadTotals& totals);
 
 // A total typed by hand, as stored: round2 of the parsed value. It is used
 // as it stands until a component or factor changes and Total_Load runs again.
 double storedTotal(double parsed);
 
-// Section values as stored from the boxes.
-double storedIx(double parsed);  // cm⁴; 0 becomes 0.0001
+// Section values are stored as parsed: a zero one is refused by the range
+// table (ranges.h) when the check runs, never replaced by a small value.
 // Web thickness in mm. A rectangular tube has two webs: the typed wall
 // thickness is doubled when the section kind (the kind text the record keeps)
 // is a tube, "等边矩形管" or "不等边矩形管".

@@ -180,7 +180,7 @@ private:
                 dims_.c = storedDimension(v);
                 return;
             case Ix:
-                in.Ix = storedIx(v);
+                in.Ix = v;
                 return;
             case Wx:
                 in.Wx = v;
@@ -273,35 +273,27 @@ TypedTotals typedTotals(const RecordTexts& t, LoadKind kind) {
 
 }  // namespace
 
-ReportInput reportInput(const RecordTexts& t, const Results& r, const std::string& dateTime) {
+ReportTexts reportTexts(const RecordTexts& t, const Results& r, const std::string& dateTime) {
     const auto text = [&t](int slot) { return t[size_t(slot - 1)]; };
-    // The case the check computed, whatever the type list shows: a record
-    // may carry a type text that is not its case's, and the lists change
-    // nothing of the case until one of their codes is chosen.
-    const LoadCase& lc = *r.loadCase;
-    ReportInput in;
-    in.project = text(Project);
-    in.beam = text(Beam);
-    in.dateTime = dateTime;
-    in.typeText = kSupportTypes[size_t(lc.type - 1)].text;
-    in.code = lc.code;
-    in.L = text(L);
-    in.a = text(A);
-    in.b = text(B);
-    in.c = text(C);
-    // The boxes of the dimensions the case takes are the enabled ones.
-    in.aUsed = lc.a;
-    in.bUsed = lc.b;
-    in.cUsed = lc.c;
-    in.kind = lc.kind;
+    // The load group of the case the check computed, whatever the lists
+    // show: a record may carry a type text that is not its case's.
+    const LoadKind kind = r.loadCase->kind;
     struct Group {
         int dead, gammaG, live, gammaQ, k, d;
     };
     constexpr Group kGroups[] = {{Pg, GammaGP, Pq, GammaQP, Pk, Pd},
                                  {Qg, GammaGq, Qq, GammaQq, Qk, Qd},
                                  {Mg, GammaGM, Mq, GammaQM, Mk, Md}};
-    const Group& g = kGroups[static_cast<int>(lc.kind)];
-    const TypedTotals typed = typedTotals(t, lc.kind);
+    const Group& g = kGroups[static_cast<int>(kind)];
+    const TypedTotals typed = typedTotals(t, kind);
+    ReportTexts in;
+    in.project = text(Project);
+    in.beam = text(Beam);
+    in.dateTime = dateTime;
+    in.L = text(L);
+    in.a = text(A);
+    in.b = text(B);
+    in.c = text(C);
     in.loads = {text(g.dead), text(g.gammaG), text(g.live),         text(g.gammaQ),
                 text(g.k),    text(g.d),      typed.characteristic, typed.design};
     in.section = text(Description);
@@ -314,22 +306,6 @@ ReportInput reportInput(const RecordTexts& t, const Results& r, const std::strin
     in.grade = text(GradeSlot);
     in.gammaX = text(GammaX);
     in.limit = text(Limit);
-    in.RAText = r.RAText;
-    in.RBText = r.RBText;
-    in.MmaxText = r.MmaxText;
-    in.deflectionText = r.deflectionText;
-    in.RA = r.RAShown().plain;
-    in.RB = r.RBShown().plain;
-    in.Mmax = r.MmaxShown().plain;
-    in.sigma = r.sigmaShown().plain;
-    in.tauA = r.tauAShown().plain;
-    in.tauB = r.tauBShown().plain;
-    in.fmax = r.fmaxShown().plain;
-    in.ratio = r.ratioText;
-    in.summaryLines = r.summaryLines;
-    // The four marks: bending, shear at A, shear at B, stiffness.
-    constexpr VerdictIndex kMarks[] = {Bending, Shear, Shear, Stiffness};
-    for (int i = 0; i < 4; ++i) in.marks[size_t(i)] = r.verdicts[kMarks[i]].mark;
     return in;
 }
 
@@ -387,10 +363,20 @@ std::string unsavableText(const RecordTexts& texts) {
 RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime) {
     const OpenedRecord opened = openRecord(slots);
     const Results r = calculate(opened.inputs);
-    if (r.refusal != Refusal::None) return {{}, r.refusalText};
+    RecordReport out;
+    if (r.refusal != Refusal::None) {
+        out.refusal = r.refusalText;
+        return out;
+    }
     // The report prints the input texts: none may be an infinity or NaN.
-    if (std::string why = unsavableText(opened.texts); !why.empty()) return {{}, why};
-    return {reportLines(reportInput(opened.texts, r, dateTime)), {}};
+    if (std::string why = unsavableText(opened.texts); !why.empty()) {
+        out.refusal = why;
+        return out;
+    }
+    out.calculation = calculation(reportTexts(opened.texts, r, dateTime), r);
+    out.lines = reportLines(out.calculation);
+    out.loadCase = r.loadCase;
+    return out;
 }
 
 }  // namespace vardel::singlebeam

@@ -36,18 +36,20 @@ OpenedRecord openRecord(const std::vector<std::string>& slots);
 // the words nan and inf): nothing written may hold one. Empty when none does.
 std::string unsavableText(const RecordTexts& texts);
 
-// The record opened and calculated: the lines of the text report with
-// `dateTime` as the window's date-and-time text, or, when the calculation
-// refuses, no lines and the refusal's message.
+// The record opened and calculated: its calculation and the lines of the
+// text report with `dateTime` as the window's date-and-time text, or, when
+// the calculation refuses, no lines and the refusal's message.
 struct RecordReport {
     std::vector<std::string> lines;
+    calc::Calculation calculation;
+    const LoadCase* loadCase = nullptr;  // the case computed
     std::string refusal;
 };
 RecordReport reportRecord(const std::vector<std::string>& slots, const std::string& dateTime);
 
-// The report's inputs from the window's texts and a calculation that was
-// not refused: the type, code, dimensions and load group are those of the
-// case it computed.
-ReportInput reportInput(const RecordTexts& texts, const Results& r, const std::string& dateTime);
+// The report's input texts from the window's texts and a calculation that
+// was not refused: the dimensions and load group are those of the case it
+// computed.
+ReportTexts reportTexts(const RecordTexts& texts, const Results& r, const std::string& dateTime);
 
 }  // namespace vardel::singlebeam

@@ -25,6 +25,7 @@
 #include "files/record.h"
 #include "report/typeset.h"
 #include "seam/seam.h"
+#include "shell/controls.h"
 #include "shell/furniture.h"
 #include "shell/registry.h"
 #include "shell/widgets.h"
@@ -35,7 +36,6 @@
 
 #include <QEvent>
 #include <QListWidget>
-#include <QScreen>
 
 #include <cmath>
 
@@ -49,16 +49,10 @@ const QColor kWindowBackground(Qt::white);
 // The system colour of inactive borders, the background of a locked box.
 const QColor kInactiveBorder(0xD4, 0xD0, 0xC8);
 
-QString q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string s(const QString& t) {
-    return t.toStdString();
-}
 // A value a check reads: no number in the box is no value (NaN), which the
 // check refuses, never a silent 0.
 double parsed(const QString& t) {
-    return readNumber(s(t));
+    return readNumber(u(t));
 }
 
 // A load component box and the field it sets.
@@ -165,33 +159,12 @@ const char* const kGammaX[] = {"1.0", "1.05", "1.15", "1.2"};
 const char* const kLimits[] = {"L/100", "L/150", "L/180", "L/200", "L/240", "L/250", "L/300",
                                "L/350", "L/400", "L/500", "L/600", "L/750", "L/1000"};
 
-QString textOf(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-    return {};
-}
-
 void fillCombo(QComboBox* combo, std::initializer_list<const char*> entries) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
 }
 template <size_t N>
 void fillCombo(QComboBox* combo, const char* const (&entries)[N]) {
     for (const char* e : entries) combo->addItem(QString::fromUtf8(e));
-}
-
-// Sets a list's text as a click on that entry would, or as typed when the
-// text is no entry (an editable list).
-void setListText(QComboBox* combo, const QString& text) {
-    const int i = combo->findText(text);
-    if (i >= 0 && combo->currentIndex() != i) {
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-    } else if (combo->isEditable()) {
-        combo->setEditText(text);
-    } else if (i >= 0) {
-        emit combo->activated(i);
-    }
 }
 
 vardel::Icon noIcon() {
@@ -219,6 +192,11 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
         setBackground(ui_.get()->*row.label, kLightGrey);
         shapeValueBox(ui_.get()->*row.label);
     }
+    // The section's description wraps in the room beside its picture and asks
+    // for none of its own: no description, nor the custom section's caption,
+    // moves the window's columns.
+    ui_->Label25->setSizePolicy(QSizePolicy::Ignored, ui_->Label25->sizePolicy().verticalPolicy());
+    ui_->Label25->setWordWrap(true);
     // The deflection ratio shows as "1/" and a number.
     shapeValueBox(ui_->Label29, QStringLiteral("1/") + kLongestNumberText);
     ui_->Label27->hide();
@@ -251,8 +229,7 @@ SingleBeamMain::SingleBeamMain(Context& ctx, QWidget* parent)
     loadDefaults();
 
     adjustSize();
-    setFixedSize(size());
-    if (const QScreen* sc = screen()) move(sc->availableGeometry().center() - rect().center());
+    settleOnScreen(this, size());
 }
 
 SingleBeamMain::~SingleBeamMain() = default;
@@ -300,7 +277,7 @@ void SingleBeamMain::wire() {
         connect(list, &QListWidget::itemClicked, this, [this, list] {
             const QList<QListWidgetItem*> chosen = list->selectedItems();
             const LoadCase* lc =
-                chosen.isEmpty() ? nullptr : findCase(s(chosen.first()->data(Qt::UserRole).toString()));
+                chosen.isEmpty() ? nullptr : findCase(u(chosen.first()->data(Qt::UserRole).toString()));
             // Only a code of this list becomes current; otherwise the current
             // case is applied again.
             if (lc) case_ = lc;
@@ -308,7 +285,7 @@ void SingleBeamMain::wire() {
         });
     }
     connect(ui_->Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (const LoadCase* lc = findCase(s(t)); lc && lc != case_) chooseCase(lc);
+        if (const LoadCase* lc = findCase(u(t)); lc && lc != case_) chooseCase(lc);
     });
 
     NumEdit* dims[] = {ui_->Text2, ui_->Text3, ui_->Text4, ui_->Text5};
@@ -334,8 +311,7 @@ void SingleBeamMain::wire() {
         connect(ui_.get()->*t.edit, &QLineEdit::textChanged, this,
                 [this, v = t.value](const QString& x) { totals_.*v = storedTotal(parsed(x)); });
 
-    connect(ui_->Text19, &QLineEdit::textChanged, this,
-            [this](const QString& t) { Ix_ = storedIx(parsed(t)); });
+    connect(ui_->Text19, &QLineEdit::textChanged, this, [this](const QString& t) { Ix_ = parsed(t); });
     connect(ui_->Text20, &QLineEdit::textChanged, this, [this](const QString& t) { Wx_ = parsed(t); });
     connect(ui_->Text21, &QLineEdit::textChanged, this, [this](const QString& t) { Sx_ = parsed(t); });
     connect(ui_->Text22, &NumEdit::valueChanged, this, [this](double v) { G_ = num::single(v); });
@@ -344,7 +320,7 @@ void SingleBeamMain::wire() {
         lookUpBending();
     });
     connect(ui_->Text15, &QLineEdit::textChanged, this, [this](const QString& t) {
-        tw_ = storedWebThickness(parsed(t), s(sectionKind_));
+        tw_ = storedWebThickness(parsed(t), u(sectionKind_));
         lookUpShear();
     });
     connect(ui_->Combo7, &QComboBox::activated, this,
@@ -352,7 +328,7 @@ void SingleBeamMain::wire() {
     connect(ui_->Combo8, &QComboBox::editTextChanged, this,
             [this](const QString& t) { gammaX_ = num::single(parsed(t)); });
     connect(ui_->Combo10, &QComboBox::activated, this, [this](int i) {
-        grade_ = gradeOf(s(ui_->Combo10->itemText(i)));
+        grade_ = gradeOf(u(ui_->Combo10->itemText(i)));
         lookUpBending();
         lookUpShear();
     });
@@ -374,9 +350,9 @@ void SingleBeamMain::loadDefaults() {
     ui_->Image1->setDrawing(caseDrawing(kCases[0]));
     // 2. Factor texts, support type and case.
     for (const Factor& f : kFactors)
-        setListText(ui_.get()->*f.combo, QString::fromUtf8(f.dead ? "1.2" : "1.4"));
-    setListText(ui_->Combo8, QStringLiteral("1.05"));
-    setListText(ui_->Combo9, QStringLiteral("L/250"));
+        setListText(ui_.get()->*f.combo, QString::fromUtf8(f.dead ? "1.2" : "1.4"), ListText::AsClicked);
+    setListText(ui_->Combo8, QStringLiteral("1.05"), ListText::AsClicked);
+    setListText(ui_->Combo9, QStringLiteral("L/250"), ListText::AsClicked);
     ui_->Combo10->setCurrentIndex(0);
     ui_->Combo11->setCurrentIndex(0);
     chooseType(1);
@@ -489,9 +465,7 @@ void SingleBeamMain::totalLoad() {
         // The totals stay as they were, and the check refuses until the
         // components can be totalled again. A box being retyped (empty for a
         // moment) is no slip to be told of.
-        if (!holdsNoValue(loads_))
-            ctx_.seam.inform(this, QString::fromUtf8(kOverflowText), QString::fromUtf8(kRefusalTitle),
-                             Icon::Stop);
+        if (!holdsNoValue(loads_)) tellOutOfRange(ctx_.seam, this, num::kTooLargeText);
         return;
     }
     // Each box takes its total as plain number text, and its change handling
@@ -519,7 +493,7 @@ void SingleBeamMain::setSectionCaption(const QString& caption) {
 
 void SingleBeamMain::setSectionKind(const QString& kind) {
     setSectionKindText(kind);
-    if (const int picture = pictureOfKind(s(kind))) ui_->Picture1->setDrawing(sectionPicture(picture));
+    if (const int picture = pictureOfKind(u(kind))) ui_->Picture1->setDrawing(sectionPicture(picture));
 }
 
 void SingleBeamMain::chooseFamily(const QString& family) {
@@ -535,7 +509,7 @@ void SingleBeamMain::chooseFamily(const QString& family) {
     for (const Family& f : kFamilies) {
         if (family != QString::fromUtf8(f.text)) continue;
         setSectionLocked(true);
-        setListText(ui_->Combo8, QStringLiteral("1.05"));
+        setListText(ui_->Combo8, QStringLiteral("1.05"), ListText::AsClicked);
         if (f.locked == section::LockedFamily::WeldedH) {
             ui_->Combo10->setEnabled(true);
             ui_->Combo10->setToolTip(QString());
@@ -586,7 +560,7 @@ void SingleBeamMain::calculate() {
     // The code as the box holds it: while it holds no code of the catalogue
     // the case shown is the one chosen before, and the check refuses rather
     // than compute that one under another name.
-    in.code = s(ui_->Text1->text());
+    in.code = u(ui_->Text1->text());
     in.dims = dims_;
     in.components = loads_;
     in.loads = totals_;
@@ -598,15 +572,16 @@ void SingleBeamMain::calculate() {
     in.gammaX = gammaX_;
     in.f = f_;
     in.fv = fv_;
-    in.limit = s(ui_->Combo9->currentText());
+    in.limit = u(ui_->Combo9->currentText());
     const Results r = singlebeam::calculate(in);
     if (r.refusal != Refusal::None) {
         // Nothing computed: the last results stay on screen. Inputs out of
-        // range are told as an overflow is, with the stop icon; the case's
-        // own refusals (no forces, too many, no limit) as a warning.
-        const bool outOfRange = r.refusal == Refusal::Overflow || r.refusal == Refusal::Range;
-        ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle),
-                         outOfRange ? Icon::Stop : Icon::Exclamation);
+        // range are told as every check tells them; the case's own refusals
+        // (no case, no forces, too many, no limit) as a warning.
+        if (r.refusal == Refusal::Overflow || r.refusal == Refusal::Range)
+            tellOutOfRange(ctx_.seam, this, r.refusalText);
+        else
+            ctx_.seam.inform(this, q(r.refusalText), QString::fromUtf8(kRefusalTitle), Icon::Exclamation);
         return;
     }
     showResults(r);
@@ -619,8 +594,8 @@ void SingleBeamMain::showResults(const Results& r) {
                      r.passed ? Icon::Exclamation : Icon::Stop);
     for (const MarkRow& m : kMarks) {
         const Verdict& v = r.verdicts[m.verdict];
-        (ui_.get()->*m.mark)->setText(q(v.mark));
-        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok() ? kPassColour : kFailColour);
+        (ui_.get()->*m.mark)->setText(q(v.mark()));
+        for (Label* Form::*l : m.coloured) setForeground(ui_.get()->*l, v.ok ? kPassColour : kFailColour);
     }
 }
 
@@ -628,16 +603,21 @@ void SingleBeamMain::showResults(const Results& r) {
 
 QString SingleBeamMain::composeReport() const {
     if (!last_) return {};
-    const RecordTexts texts = recordTexts();
     QStringList lines;
-    for (const std::string& l : reportLines(reportInput(texts, *last_, s(dateTime_)))) lines << q(l);
+    for (const std::string& l : reportLines(lastCalculation())) lines << q(l);
     return files::joinReport(lines);
+}
+
+// The last calculation with the input texts as they stand, as both reports
+// show it.
+calc::Calculation SingleBeamMain::lastCalculation() const {
+    return calculation(reportTexts(recordTexts(), *last_, u(dateTime_)), *last_);
 }
 
 bool SingleBeamMain::refuseUnsavable() {
     const std::string why = unsavableText(recordTexts());
     if (why.empty()) return false;
-    ctx_.seam.inform(this, q(why), QString::fromUtf8(kRefusalTitle), Icon::Stop);
+    tellOutOfRange(ctx_.seam, this, why);
     return true;
 }
 
@@ -646,9 +626,9 @@ void SingleBeamMain::saveReport() {
     if (last_ && refuseUnsavable()) return;
     const bool written = files::saveReport(
         ctx_.seam, this, last_.has_value(), QString::fromUtf8(kReportMissingText),
-        [this] { return composeReport(); }, ui_->Label36, nullptr,
-        [](files::ReportFormat format, const QString& text) {
-            return report::typeset(reportDocument(text.split(QLatin1Char('\r'))), format);
+        [this] { return composeReport(); }, ui_->Label36,
+        [this](files::ReportFormat format, const QString&) {
+            return report::typeset(reportDocument(lastCalculation(), *last_->loadCase), format);
         });
     // The path and its caption show once a report has been written.
     if (written) {
@@ -672,9 +652,9 @@ QList<QWidget*> SingleBeamMain::recordControls() const {
 RecordTexts SingleBeamMain::recordTexts() const {
     RecordTexts texts;
     const QList<QWidget*> controls = recordControls();
-    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = s(textOf(controls[i]));
-    texts[SlotKind - 1] = s(sectionKind_);
-    texts[SlotSection - 1] = s(sectionCaption_);
+    for (int i = 0; i < kRecordTexts; ++i) texts[size_t(i)] = u(textOf(controls[i]));
+    texts[SlotKind - 1] = u(sectionKind_);
+    texts[SlotSection - 1] = u(sectionCaption_);
     return texts;
 }
 
@@ -710,7 +690,7 @@ void SingleBeamMain::openRecordFile(const QString& path) {
             // A locked box takes the record's text as the write-back does.
             e->setText(text);
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            setListText(c, text);
+            setListText(c, text, ListText::AsClicked);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(text);
         }

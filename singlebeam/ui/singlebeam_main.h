@@ -78,6 +78,7 @@ private:
     void calculate();
     void showResults(const Results& r);
     QString composeReport() const;
+    calc::Calculation lastCalculation() const;
     // Shows the range refusal and says so while a numeric box holds an
     // infinity or NaN, which no report or record may hold.
     bool refuseUnsavable();

@@ -117,9 +117,9 @@ TEST(BeamMemberCheck, VerdictTable) {
             const char want = c.comparisons[i];
             const Verdict& v = r.verdicts[i];
             EXPECT_EQ(v.comparison, std::string(" ") + want + " ") << "verdict " << i;
-            EXPECT_EQ(v.mark, want == '>' ? " false! " : " ok! ") << "verdict " << i;
+            EXPECT_EQ(v.mark(), want == '>' ? " false! " : " ok! ") << "verdict " << i;
             EXPECT_NE(r.summaryLines[i].find(v.comparison), std::string::npos);
-            EXPECT_TRUE(r.summaryLines[i].ends_with(v.mark));
+            EXPECT_TRUE(r.summaryLines[i].ends_with(v.mark()));
             allOk = allOk && want != '>';
         }
         EXPECT_EQ(r.passed, allOk);
@@ -196,7 +196,7 @@ TEST(BeamMemberCheck, RefusedNeverPassed) {
         const CheckResult r = memberCheck(t, Grade::Q235, 9.0f, 250);
         EXPECT_EQ(r.refusal, c.refusal);
         EXPECT_FALSE(r.passed);
-        for (const Verdict& v : r.verdicts) EXPECT_FALSE(v.ok());
+        for (const Verdict& v : r.verdicts) EXPECT_FALSE(v.ok);
     }
     // An ordinary check has no refusal, nor has any factor the lists offer,
     // nor a favourable live load left out (γQ = 0).
@@ -223,7 +223,7 @@ TEST(BeamMemberCheck, UpliftJudgedBySize) {
     EXPECT_LT(r.tau, -125);
     EXPECT_LT(r.Lf, 0);
     EXPECT_FALSE(r.passed);
-    for (const Verdict& v : r.verdicts) EXPECT_EQ(v.mark, " false! ");
+    for (const Verdict& v : r.verdicts) EXPECT_EQ(v.mark(), " false! ");
     EXPECT_TRUE(r.summaryLines[Bending].starts_with("弯曲正应力    σ= -")) << r.summaryLines[Bending];
     // A slight net suction passes with its signs shown.
     t.q = "-2.5";

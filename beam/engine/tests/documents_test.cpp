@@ -260,7 +260,7 @@ TEST(BeamCalculation, StepsGiveTheirResultsAndChecksTheirVerdicts) {
             EXPECT_EQ(k.value, values[symbols[i]]);
             EXPECT_EQ(k.ratio, c.ratios[i]);
             EXPECT_EQ(k.pass, c.pass[i]);
-            EXPECT_EQ(k.pass, check.verdicts[i].ok());
+            EXPECT_EQ(k.pass, check.verdicts[i].ok);
             EXPECT_EQ(k.atMost, i != Deflection);
         }
         EXPECT_EQ(calc.checks[Bending].limit, c.grade == Grade::Q235 ? "215" : "315");

@@ -73,34 +73,49 @@ TEST(JointCheck, OpeningValues) {
 }
 
 // Nt = 300·1000·225 / 255400 = 264.29 over 0.8·175 = 140; the slip
-// resistance 0.9·0.35·(175 − 330.36) = −48.939 cuts toward zero to −48.93;
-// tu = (3000·61·264.29 / (101·315))^0.5 = 38.99 lies over 25 and becomes
-// 38.99·(315/290)^0.5 = 40.64, above t2, so t = 40.6 without looking at t3;
-// τ = 375 over 185; σ = 1000·135.08 / 366 = 369.1 over 315.
-TEST(JointCheck, HeavyJointFailsEverywhere) {
+// resistance 0.9·0.35·(175 − 330.36) = −48.939 comes out negative: the
+// pretension is used up, there is no capacity to judge Nv by, and the check
+// refuses, naming the tension and the limit it passed.
+TEST(JointCheck, TensionPastThePretensionLeavesNoSlipResistance) {
     const CheckResult r = Joint_Check(heavyJoint());
-    ASSERT_TRUE(r.computed());
+    EXPECT_EQ(r.outcome, Outcome::NoCapacity);
+    EXPECT_EQ(r.message,
+              "受力最大螺栓承受拉力值 Nt：264.29KN 超过设计预拉力 0.8*P：140KN，螺栓抗剪承载力设计值 Nvb "
+              "为负，无法验算！");
+    // Nt = 0.8·P exactly leaves Nvb = 0: a capacity of 0 fails the shear,
+    // it is not refused. With P = 155, M = 140.76 gives Nt = 124.004 → 124.
+    CheckInput edge;
+    edge.M = 140.76;
+    const CheckResult e = Joint_Check(edge);
+    ASSERT_TRUE(e.computed()) << e.message;
+    EXPECT_EQ(e.Nt, 124.0f);
+    EXPECT_EQ(e.Nvb, 0.0f);
+    EXPECT_FALSE(e.verdicts[VerdictNv].ok);
+    EXPECT_TRUE(e.failed);
+}
+
+// M = 150 in the heavy joint: Nt = 150·1000·225 / 255400 = 132.14 under
+// 0.8·175 = 140; Nvb = 0.315·(175 − 165.175) = 3.09 over Nv = 1.87;
+// τ = 1.2E6·150 / (400·400·6) = 187.5 over fv = 185 fails the panel zone.
+TEST(JointCheck, HeavyPanelZoneFails) {
+    CheckInput in = heavyJoint();
+    in.M = 150;
+    const CheckResult r = Joint_Check(in);
+    ASSERT_TRUE(r.computed()) << r.message;
     EXPECT_EQ(r.P, 175);
-    EXPECT_EQ(r.Nt, 264.29f);
-    EXPECT_EQ(r.Nvb, -48.93f);
-    EXPECT_NEAR(r.tu, 40.64, 0.005);
-    EXPECT_EQ(r.t, 40.6);
-    EXPECT_EQ(r.fv, 185.0f);
-    EXPECT_EQ(r.tau, 375.0f);
-    EXPECT_NEAR(r.sigma, 369.08, 0.01);
+    EXPECT_EQ(r.Nt, 132.14f);
+    EXPECT_EQ(r.Nvb, 3.09f);
+    EXPECT_EQ(r.tau, 187.5f);
+    EXPECT_TRUE(r.verdicts[VerdictNt].ok);
+    EXPECT_TRUE(r.verdicts[VerdictNv].ok);
+    EXPECT_FALSE(r.verdicts[VerdictTau].ok);
     EXPECT_TRUE(r.failed);
-    EXPECT_EQ(r.verdictText,
-              "受力最大螺栓承受拉力值  Nt： 264.29KN > 设计预拉力  0.8*P： 140KN False！" + CR +
-                  "单个螺栓承受的剪力 Nv：   1.87KN > 抗剪承载力设计值 Nvb：-48.93KN False！" + CR +
-                  "节点域腹板剪应力  τ： 375N/mm2 >  腹板钢材抗剪强度设计值 fv： 185N/mm2 False！" + CR +
-                  "端板所需厚度 t≥ 40.6  mm " + CR + CR + "节点域应加厚腹板或设置斜加劲肋！" + CR +
-                  "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！");
 }
 
 // Cuts drop the fraction toward zero, in the precision of the value:
 // M = 140.05 gives a raw Nt held as the single 123.379997, whose product by
 // 100 rounds to the single 12338 before the fraction goes (a cut in double
-// would give 123.37); a negative slip resistance cuts toward zero.
+// would give 123.37).
 TEST(JointCheck, Cuts) {
     struct Case {
         double M;
@@ -111,9 +126,11 @@ TEST(JointCheck, Cuts) {
         in.M = c.M;
         EXPECT_EQ(Joint_Check(in).Nt, c.Nt) << c.M;
     }
+    // A small slip resistance cuts toward zero too: M = 130 gives Nt =
+    // 114.526 → 114.52 and Nvb = 0.315·(155 − 143.15) = 3.7327 → 3.73.
     CheckInput in;
-    in.M = 200;  // Nt = 176.19, Nvb = 0.315·(155 − 220.2375) = −20.549 → −20.54
-    EXPECT_EQ(Joint_Check(in).Nvb, -20.54f);
+    in.M = 130;
+    EXPECT_EQ(Joint_Check(in).Nvb, 3.73f);
 }
 
 TEST(JointCheck, PretensionTable) {
@@ -220,9 +237,9 @@ TEST(JointCheck, PanelZoneDecidesTheVerdict) {
         const CheckResult r = Joint_Check(in);
         ASSERT_TRUE(r.computed());
         EXPECT_EQ(r.tau, c.tau) << c.name;
-        EXPECT_TRUE(r.verdicts[VerdictNt].ok() && r.verdicts[VerdictNv].ok()) << c.name;
+        EXPECT_TRUE(r.verdicts[VerdictNt].ok && r.verdicts[VerdictNv].ok) << c.name;
         EXPECT_EQ(r.verdicts[VerdictTau].relation, c.relation) << c.name;
-        EXPECT_EQ(r.verdicts[VerdictTau].ok(), !c.failed) << c.name;
+        EXPECT_EQ(r.verdicts[VerdictTau].ok, !c.failed) << c.name;
         EXPECT_EQ(r.failed, c.failed) << c.name;
         EXPECT_EQ(r.panelZoneAdvice.empty(), !c.failed) << c.name;
     }
@@ -248,10 +265,12 @@ TEST(JointCheck, BeamToBeamHasNoPanelZone) {
                                  "翼缘内第二排螺栓处应设置加劲板或局部加厚腹板！");
     EXPECT_EQ(Joint_ShownResults(r).tau, "");
 
-    // A heavy beam-to-beam joint still fails on its bolts.
-    CheckInput heavy = heavyJoint();
-    heavy.connection = Connection::BeamToBeam;
-    EXPECT_TRUE(Joint_Check(heavy).failed);
+    // A beam-to-beam joint still fails on its bolts: V = 200 gives Nv = 25
+    // over Nvb = 17.6.
+    CheckInput sheared;
+    sheared.connection = Connection::BeamToBeam;
+    sheared.V = 200;
+    EXPECT_TRUE(Joint_Check(sheared).failed);
 }
 
 // Relations of the bolt checks. With an 8.8 M30 bolt 0.8·P = 224:
@@ -265,7 +284,7 @@ TEST(JointCheck, BoltRelations) {
     CheckResult r = Joint_Check(in);
     EXPECT_EQ(r.Nt, 224.0f);
     EXPECT_EQ(r.verdicts[VerdictNt].relation, " = ");
-    EXPECT_TRUE(r.verdicts[VerdictNt].ok());
+    EXPECT_TRUE(r.verdicts[VerdictNt].ok);
     in.M = 254.28;
     r = Joint_Check(in);
     EXPECT_EQ(r.Nt, 224.01f);
@@ -401,7 +420,6 @@ TEST(JointCheck, ForcesJudgedByTheirSize) {
         {"shear -1e30", 90, -1e30, true, nullptr},
         {"moment -90", -90, 15, false,
          "单个螺栓承受的剪力 Nv：   1.87KN < 抗剪承载力设计值 Nvb： 17.6KN OK！"},
-        {"moment -300", -300, 15, true, nullptr},
     };
     for (const Case& c : cases) {
         CheckInput in;
@@ -414,6 +432,11 @@ TEST(JointCheck, ForcesJudgedByTheirSize) {
             EXPECT_NE(r.verdictText.find(c.nvLine), std::string::npos) << c.name << r.verdictText;
         }
     }
+    // A reversed moment past the pretension leaves no slip resistance, as a
+    // forward one does: its size is what the bolts carry.
+    CheckInput pulled;
+    pulled.M = -300;
+    EXPECT_EQ(Joint_Check(pulled).outcome, Outcome::NoCapacity);
     // A reversed moment loads the bolts of the other flange as much: the
     // same plate, Nt and τ of the other sign, judged alike.
     CheckInput reversed;

@@ -154,16 +154,16 @@ TEST(JointReport, OverallVerdict) {
     EXPECT_EQ(lines[lines.size() - 3], "");
     EXPECT_EQ(lines[lines.size() - 2], std::string(kPanelZoneAdvice) + sp(5) + "验算未通过！");
 
-    CheckInput bolts;  // Nt = 88.09 over 0.8·100 = 80 with an M16 bolt
-    bolts.M = 100;
-    bolts.boltSize = 0;
+    CheckInput bolts;  // Nv = 0.5·200/4 = 25 over Nvb = 17.6
+    bolts.V = 200;
     lines = report(Joint_Check(bolts));
     EXPECT_EQ(lines[lines.size() - 2], sp(5) + "验算未通过！");
 
+    // 10.9 M30 (P = 355) carries Nt = 264.29 under 0.8·P = 284; τ = 375 over
+    // 185 and σ = 369.1 over 315 give both advice lines.
     const CheckInput heavy = [] {
         CheckInput in;
-        in.boltClass = BoltClass::C8_8;
-        in.boltSize = 3;
+        in.boltSize = 5;
         in.M = 300;
         in.a = 80;
         in.grade = Grade::Q345;
@@ -175,7 +175,7 @@ TEST(JointReport, OverallVerdict) {
     EXPECT_EQ(lines[lines.size() - 2], std::string(kWebAdvice) + sp(5) + "验算未通过！");
     EXPECT_EQ(lines[24], sp(10) + "弯矩  M： 300  KN.M" + sp(10) + "剪力  V： 15  KN");
     EXPECT_EQ(lines[13], sp(12) + "tc:   6" + sp(5) + "a:    80");
-    EXPECT_EQ(lines[20], sp(10) + "4.螺栓强度等级：8.8级");
+    EXPECT_EQ(lines[20], sp(10) + "4.螺栓强度等级：10.9级");
 }
 
 // The report prints the inputs its check was run with, never a value typed
@@ -192,10 +192,10 @@ TEST(JointReport, InputsOfTheCheck) {
 
 // The formula lines of checks that take the other paths, each computed by
 // hand to the digits printed (a cut drops the fraction toward zero):
-// - a plate without stiffener governing in a thicker band (8.8 M24, M = 300,
-//   a = 80, Q345): Nt = 300000·225 / 255400 = 264.29; Nvb = 0.315 · (175 −
-//   330.3625) = −48.939 → −48.93; t = (48 365 070 / (101·315))^0.5 = 38.990,
-//   over 25 mm, · (315/290)^0.5 = 40.636 → 40.6;
+// - a plate without stiffener governing in a thicker band (8.8 M24, M = 150,
+//   a = 80, Q345): Nt = 150000·225 / 255400 = 132.14; Nvb = 0.315 · (175 −
+//   165.175) = 3.0949 → 3.09; t = (24 181 620 / (101·315))^0.5 = 27.569,
+//   over 25 mm, · (315/290)^0.5 = 28.733 → 28.7;
 // - the 12 mm least plate (M = 20): Nt = 17.61, t2 = (322 263 000 /
 //   5 271 800)^0.5 = 7.82, and without a plate without stiffener (a = 0) 12
 //   governs;
@@ -214,7 +214,7 @@ TEST(JointReport, FormulaLinesWithTheirValues) {
     CheckInput heavy, least, threeSides, reversed, beamToBeam;
     heavy.boltClass = BoltClass::C8_8;
     heavy.boltSize = 3;
-    heavy.M = 300;
+    heavy.M = 150;
     heavy.a = 80;
     heavy.grade = Grade::Q345;
     least.M = 20;
@@ -227,11 +227,11 @@ TEST(JointReport, FormulaLinesWithTheirValues) {
     const Case cases[] = {
         {"no stiffener, corrected",
          heavy,
-         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 300 * 225 / (2 * 127700) = 264.29  KN",
-          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (175 - 1.25 * 264.29) =-48.93  KN", nv,
-          tau + " = 1.2E6 * 300 / (400 * 400 * 6) = 375  N/mm2",
-          "t = (3000 * ew * Nt /((ew + 0.5*a)*f))^0.5 * (315/290)^0.5 = (3000 * 61 * 264.29 /((61 + "
-          "0.5*80)*315))^0.5 * (315/290)^0.5 = 40.6  mm"}},
+         {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 150 * 225 / (2 * 127700) = 132.14  KN",
+          "Nvb = 0.9 * μ * (P - 1.25 * Nt) = 0.9 * 0.35 * (175 - 1.25 * 132.14) = 3.09  KN", nv,
+          tau + " = 1.2E6 * 150 / (400 * 400 * 6) = 187.5  N/mm2",
+          "t = (3000 * ew * Nt /((ew + 0.5*a)*f))^0.5 * (315/290)^0.5 = (3000 * 61 * 132.14 /((61 + "
+          "0.5*80)*315))^0.5 * (315/290)^0.5 = 28.7  mm"}},
         {"least plate",
          least,
          {"Nt = 1000 * M * efh / (2 * ∑ef2) = 1000 * 20 * 225 / (2 * 127700) = 17.61  KN",

@@ -20,8 +20,8 @@ namespace {
 using drawing::Drawing;
 
 // The sizes the window gives the two pictures.
-const QRectF kLayoutArea(0, 0, 250, 470);
-const QRectF kSupportArea(0, 0, 330, 210);
+const QRectF kLayoutArea(0, 0, 250, 265);
+const QRectF kSupportArea(0, 0, 320, 210);
 
 std::string joined(const std::vector<QString>& lines) {
     std::string s;

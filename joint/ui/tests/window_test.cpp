@@ -54,11 +54,11 @@ TEST_F(JointWindow, VerdictBoxShowsOverNtAndTauOnly) {
     EXPECT_EQ(text("Label27"), QStringLiteral("1.87"));
     EXPECT_EQ(text("Label55"), QStringLiteral("16.5"));
 
-    // M = 300 fails the bolts: the box shows the new Nt over the old Nv and t.
-    type("Text21", QStringLiteral("300"));
+    // M = 130: the box shows the new Nt over the old Nv and t.
+    type("Text21", QStringLiteral("130"));
     check();
     ASSERT_EQ(behind_.size(), 2u);
-    EXPECT_EQ(behind_[1].nt, QStringLiteral("264.29"));
+    EXPECT_EQ(behind_[1].nt, QStringLiteral("114.52"));
     EXPECT_EQ(behind_[1].nv, QStringLiteral("1.87"));
     EXPECT_EQ(behind_[1].t, QStringLiteral("16.5"));
     EXPECT_NE(text("Label55"), QStringLiteral("16.5"));

@@ -22,29 +22,31 @@ using vardel::num::cut;
 
 namespace {
 
-using Expected = std::map<Shown, std::string>;
+// Expected texts of a page, by the field that holds each.
+template <class Texts>
+using Expected = std::vector<std::pair<std::string Texts::*, std::string>>;
 
-// Every expected label must be present with exactly that text.
-void expectLabels(const Labels& labels, const Expected& expected, const std::string& what) {
-    for (const auto& [name, text] : expected) {
-        const std::string* got = findLabel(labels, name);
-        ASSERT_NE(got, nullptr) << what << ": no " << labelName(name);
-        EXPECT_EQ(*got, text) << what << ": " << labelName(name);
+// Every expected field must hold exactly that text.
+template <class Texts>
+void expectTexts(const Texts& texts, const Expected<Texts>& expected, const std::string& what) {
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [field, text] = expected[i];
+        EXPECT_EQ(texts.*field, text) << what << ": expected text " << i;
     }
 }
 
-// A refused input: flag, a message for the window, and every label blank.
+// A refused input: flag, a message for the window, and every text blank.
 template <class Result>
 void expectRefused(const Result& r, const std::string& what) {
     EXPECT_FALSE(r.ok) << what;
     EXPECT_FALSE(r.message.empty()) << what;
-    EXPECT_FALSE(r.labels.empty()) << what;
-    for (const LabelText& l : r.labels) EXPECT_EQ(l.text, "") << what << ": " << labelName(l.label);
+    for (const std::string* text : r.texts.all()) EXPECT_EQ(*text, "") << what;
 }
 
-bool noNanOrInf(const Labels& labels) {
-    for (const LabelText& l : labels)
-        if (l.text.find("NaN") != std::string::npos || l.text.find("Inf") != std::string::npos) return false;
+template <class Texts>
+bool noNanOrInf(const Texts& texts) {
+    for (const std::string* text : texts.all())
+        if (text->find("NaN") != std::string::npos || text->find("Inf") != std::string::npos) return false;
     return true;
 }
 
@@ -55,7 +57,7 @@ bool noNanOrInf(const Labels& labels) {
 struct WeldedHCase {
     const char* name;
     WeldedHInput in;
-    Expected labels;
+    Expected<WeldedHTexts> texts;
 };
 
 TEST(WeldedH, ShownValues) {
@@ -63,68 +65,72 @@ TEST(WeldedH, ShownValues) {
         // The load-time section: symmetric 300 x 200 x 6 x 8.
         {"symmetric 300*200*6*8",
          {300, 200, 200, 6, 8, 8, true},
-         {{Shown::Label3, "49.04"},
-          {Shown::Label4, "38.49"},
-          {Shown::Label5, "7968.14"},
-          {Shown::Label6, "1067.17"},
-          {Shown::Label7, "531.2"},
-          {Shown::Label17, "---"},
-          {Shown::Label8, "106.71"},
-          {Shown::Label9, "12.74"},
-          {Shown::Label10, "4.66"},
-          {Shown::Label20, "294.09"},
-          {Shown::Label16, "---"},
-          {Shown::Label35, "1.38"}}},
+         {{&WeldedHTexts::A, "49.04"},
+          {&WeldedHTexts::g, "38.49"},
+          {&WeldedHTexts::Ix, "7968.14"},
+          {&WeldedHTexts::Iy, "1067.17"},
+          {&WeldedHTexts::Wxmax, "531.2"},
+          {&WeldedHTexts::Wxmin, "---"},
+          {&WeldedHTexts::Wy, "106.71"},
+          {&WeldedHTexts::ix, "12.74"},
+          {&WeldedHTexts::iy, "4.66"},
+          {&WeldedHTexts::Smax, "294.09"},
+          {&WeldedHTexts::Smin, "---"},
+          {&WeldedHTexts::U, "1.38"}}},
         // Unequal flanges 200 x 8 over 150 x 10: the centroid moves to 146.287 mm.
         {"unsymmetric 300*200(150)*6*8(10)",
          {300, 200, 150, 6, 8, 10, false},
-         {{Shown::Label3, "47.92"},
-          {Shown::Label4, "37.61"},
-          {Shown::Label5, "7681.26"},
-          {Shown::Label6, "815.09"},
-          {Shown::Label7, "525.08"},
-          {Shown::Label17, "499.71"},
-          {Shown::Label8, "81.5"},
-          {Shown::Label9, "12.66"},
-          {Shown::Label10, "4.12"},
-          {Shown::Label20, "285.02"},
-          {Shown::Label16, "285.02"},
-          {Shown::Label35, "1.28"}}},
+         {{&WeldedHTexts::A, "47.92"},
+          {&WeldedHTexts::g, "37.61"},
+          {&WeldedHTexts::Ix, "7681.26"},
+          {&WeldedHTexts::Iy, "815.09"},
+          {&WeldedHTexts::Wxmax, "525.08"},
+          {&WeldedHTexts::Wxmin, "499.71"},
+          {&WeldedHTexts::Wy, "81.5"},
+          {&WeldedHTexts::ix, "12.66"},
+          {&WeldedHTexts::iy, "4.12"},
+          {&WeldedHTexts::Smax, "285.02"},
+          {&WeldedHTexts::Smin, "285.02"},
+          {&WeldedHTexts::U, "1.28"}}},
         // The empty form: area, y0 and widths replaced by their guards, all zero.
         {"all zero, symmetric",
          {0, 0, 0, 0, 0, 0, true},
-         {{Shown::Label3, "0"},
-          {Shown::Label4, "0"},
-          {Shown::Label5, "0"},
-          {Shown::Label6, "0"},
-          {Shown::Label7, "0"},
-          {Shown::Label17, "---"},
-          {Shown::Label8, "0"},
-          {Shown::Label9, "0"},
-          {Shown::Label10, "0"},
-          {Shown::Label20, "0"},
-          {Shown::Label16, "---"},
-          {Shown::Label35, "0"}}},
+         {{&WeldedHTexts::A, "0"},
+          {&WeldedHTexts::g, "0"},
+          {&WeldedHTexts::Ix, "0"},
+          {&WeldedHTexts::Iy, "0"},
+          {&WeldedHTexts::Wxmax, "0"},
+          {&WeldedHTexts::Wxmin, "---"},
+          {&WeldedHTexts::Wy, "0"},
+          {&WeldedHTexts::ix, "0"},
+          {&WeldedHTexts::iy, "0"},
+          {&WeldedHTexts::Smax, "0"},
+          {&WeldedHTexts::Smin, "---"},
+          {&WeldedHTexts::U, "0"}}},
         {"all zero, unsymmetric",
          {0, 0, 0, 0, 0, 0, false},
-         {{Shown::Label17, "0"}, {Shown::Label16, "0"}, {Shown::Label3, "0"}, {Shown::Label35, "0"}}},
+         {{&WeldedHTexts::Wxmin, "0"},
+          {&WeldedHTexts::Smin, "0"},
+          {&WeldedHTexts::A, "0"},
+          {&WeldedHTexts::U, "0"}}},
         // Sections whose last shown digit depends on a single-precision step:
         // the first moment Sa held as a single (double gives Wxmax 370.65) ...
-        {"single Sa: 200*150(120)*6*14(10)", {200, 150, 120, 6, 14, 10, false}, {{Shown::Label7, "370.66"}}},
+        {"single Sa: 200*150(120)*6*14(10)",
+         {200, 150, 120, 6, 14, 10, false},
+         {{&WeldedHTexts::Wxmax, "370.66"}}},
         // ... 10 * Sa formed as a single before dividing by A (double: 260.98) ...
         {"single 10*Sa: 200*200(120)*6*12(10)",
          {200, 200, 120, 6, 12, 10, false},
-         {{Shown::Label17, "260.99"}}},
+         {{&WeldedHTexts::Wxmin, "260.99"}}},
         // ... and Smin cut as a single (cut as a double it shows 174.89).
         {"single Smin cut: 200*150(150)*8*10(10)",
          {200, 150, 150, 8, 10, 10, false},
-         {{Shown::Label16, "174.9"}}},
+         {{&WeldedHTexts::Smin, "174.9"}}},
     };
     for (const auto& c : cases) {
         const WeldedHResult r = weldedH(c.in);
         EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
-        EXPECT_EQ(r.labels.size(), 12u) << c.name;
-        expectLabels(r.labels, c.labels, c.name);
+        expectTexts(r.texts, c.texts, c.name);
     }
 }
 
@@ -141,7 +147,7 @@ TEST(WeldedH, HeldValues) {
     EXPECT_EQ(s.WxminText, "531.2");  // equal moduli in the symmetric section
     // Weight 38.4964 kg/m is shown cut, not rounded.
     EXPECT_NEAR(s.g_kg_m, 38.4964, 1e-4);
-    EXPECT_EQ(*findLabel(s.labels, Shown::Label4), "38.49");
+    EXPECT_EQ(s.texts.g, "38.49");
     EXPECT_FLOAT_EQ(s.U_m2_m, 1.38f);
 }
 
@@ -184,36 +190,35 @@ TEST(ColdFormed, TypedC) {
         {{90, 40, 15, 1.6},
          {" 3.09", " 2.43", " 39.56", " 8.79", " 3.57", " 7.31", " 5.2", " 2.81", " 1.53", " 1.4"}},
     };
-    const Shown order[] = {Shown::Label92,  Shown::Label93,  Shown::Label101, Shown::Label102,
-                           Shown::Label103, Shown::Label112, Shown::Label113, Shown::Label114,
-                           Shown::Label115, Shown::Label122};
+    std::string ColdCTexts::*const order[] = {
+        &ColdCTexts::A,  &ColdCTexts::g,     &ColdCTexts::Ix,    &ColdCTexts::Wx, &ColdCTexts::ix,
+        &ColdCTexts::Iy, &ColdCTexts::Wymax, &ColdCTexts::Wymin, &ColdCTexts::iy, &ColdCTexts::x0};
     for (const auto& c : cases) {
         const std::string what = "C" + vardel::num::plain(c.in.h_mm) + "*" + vardel::num::plain(c.in.b_mm);
         const ColdCResult r = coldC(c.in);
         ASSERT_TRUE(r.ok) << what << ": " << r.message;
-        Expected expected = {{Shown::Label83, vardel::num::signedText(c.in.h_mm)},
-                             {Shown::Label85, vardel::num::signedText(c.in.b_mm)},
-                             {Shown::Label87, vardel::num::signedText(c.in.c_mm)},
-                             {Shown::Label89, vardel::num::signedText(c.in.t_mm)}};
-        for (std::size_t i = 0; i < std::size(order); ++i) expected[order[i]] = c.texts[i];
-        expectLabels(r.labels, expected, what);
-        EXPECT_EQ(r.labels.size(), 14u) << what;
+        Expected<ColdCTexts> expected = {{&ColdCTexts::h, vardel::num::signedText(c.in.h_mm)},
+                                         {&ColdCTexts::b, vardel::num::signedText(c.in.b_mm)},
+                                         {&ColdCTexts::c, vardel::num::signedText(c.in.c_mm)},
+                                         {&ColdCTexts::t, vardel::num::signedText(c.in.t_mm)}};
+        for (std::size_t i = 0; i < std::size(order); ++i) expected.emplace_back(order[i], c.texts[i]);
+        expectTexts(r.texts, expected, what);
     }
 }
 
 TEST(ColdFormed, TypedZ) {
     const ColdZResult r = coldZ({160, 60, 20, 2.5});
     ASSERT_TRUE(r.ok) << r.message;
-    expectLabels(r.labels,
-                 {{Shown::Label52, " 160"},    {Shown::Label51, " 60"},      {Shown::Label50, " 20"},
-                  {Shown::Label13, " 2.5"},    {Shown::Label2, " 7.823"},    {Shown::Label11, " 6.141"},
-                  {Shown::Label88, " 21.649"}, {Shown::Label53, " 312.508"}, {Shown::Label54, " 39.063"},
-                  {Shown::Label64, " 6.32"},   {Shown::Label90, " 74.406"},  {Shown::Label96, " 3.083"},
-                  {Shown::Label91, " 10.207"}, {Shown::Label70, " 357.035"}, {Shown::Label82, " 48.316"},
-                  {Shown::Label84, " 37.179"}, {Shown::Label86, " 6.755"},   {Shown::Label97, " 29.879"},
-                  {Shown::Label98, " 9.74"},   {Shown::Label100, " 6.876"},  {Shown::Label105, " 1.954"}},
-                 "Z160*60*20*2.5");
-    EXPECT_EQ(r.labels.size(), 21u);
+    expectTexts(
+        r.texts,
+        {{&ColdZTexts::h, " 160"},        {&ColdZTexts::b, " 60"},        {&ColdZTexts::c, " 20"},
+         {&ColdZTexts::t, " 2.5"},        {&ColdZTexts::A, " 7.823"},     {&ColdZTexts::g, " 6.141"},
+         {&ColdZTexts::theta, " 21.649"}, {&ColdZTexts::Ix1, " 312.508"}, {&ColdZTexts::Wx1, " 39.063"},
+         {&ColdZTexts::ix1, " 6.32"},     {&ColdZTexts::Iy1, " 74.406"},  {&ColdZTexts::iy1, " 3.083"},
+         {&ColdZTexts::Wy1, " 10.207"},   {&ColdZTexts::Ix, " 357.035"},  {&ColdZTexts::Wx1p, " 48.316"},
+         {&ColdZTexts::Wx2p, " 37.179"},  {&ColdZTexts::ix, " 6.755"},    {&ColdZTexts::Iy, " 29.879"},
+         {&ColdZTexts::Wy1p, " 9.74"},    {&ColdZTexts::Wy2p, " 6.876"},  {&ColdZTexts::iy, " 1.954"}},
+        "Z160*60*20*2.5");
     // Intermediate values of the principal-axis step, cut to 3 decimals: e2
     // to the flange tip, e4 to the lip's outer end.
     EXPECT_EQ(cut(r.Ixy_cm4, 3), 112.181);
@@ -227,14 +232,14 @@ TEST(ColdFormed, TypedZ) {
     // Wx2' 32.931).
     const struct {
         ColdInput in;
-        Shown label;
+        std::string ColdZTexts::*field;
         const char* text;
-    } singles[] = {{{200, 75, 20, 2.5}, Shown::Label98, " 14.493"},
-                   {{140, 95, 25, 1.8}, Shown::Label84, " 32.93"}};
+    } singles[] = {{{200, 75, 20, 2.5}, &ColdZTexts::Wy1p, " 14.493"},
+                   {{140, 95, 25, 1.8}, &ColdZTexts::Wx2p, " 32.93"}};
     for (const auto& c : singles) {
         const ColdZResult z = coldZ(c.in);
         ASSERT_TRUE(z.ok) << z.message;
-        expectLabels(z.labels, {{c.label, c.text}}, "Z " + std::to_string(c.in.h_mm));
+        expectTexts(z.texts, {{c.field, c.text}}, "Z " + std::to_string(c.in.h_mm));
     }
 }
 
@@ -424,7 +429,9 @@ TEST(ColdFormed, RefusedSizes) {
         const char* want = std::isnan(in.h_mm) ? vardel::num::kNotANumberText : vardel::num::kTooLargeText;
         EXPECT_EQ(coldC(in).message, want);
         EXPECT_EQ(coldZ(in).message, want);
+        EXPECT_TRUE(coldC(in).outOfRange && coldZ(in).outOfRange);
     }
+    EXPECT_FALSE(coldZ({160, 60, 1.0, 2.5}).outOfRange);  // refused for its outline, not its size
 }
 
 // Inputs the checks above let through must still never show NaN or infinity:
@@ -439,16 +446,13 @@ TEST(ColdFormed, OddSizesNeverShowNanOrInfinity) {
                 for (double t : {0.2, 1.0, 2.5}) {
                     const ColdCResult rc = coldC({h, b, c, t});
                     const ColdZResult rz = coldZ({h, b, c, t});
-                    for (const auto* r : {&rc.labels, &rz.labels}) {
-                        EXPECT_TRUE(noNanOrInf(*r)) << h << " " << b << " " << c << " " << t;
-                    }
+                    EXPECT_TRUE(noNanOrInf(rc.texts)) << h << " " << b << " " << c << " " << t;
+                    EXPECT_TRUE(noNanOrInf(rz.texts)) << h << " " << b << " " << c << " " << t;
                     // Either every value shown, or none and a message.
                     EXPECT_EQ(rc.ok, rc.message.empty());
                     EXPECT_EQ(rz.ok, rz.message.empty());
-                    for (const LabelText& l : rc.labels)
-                        EXPECT_EQ(rc.ok, !l.text.empty()) << labelName(l.label);
-                    for (const LabelText& l : rz.labels)
-                        EXPECT_EQ(rz.ok, !l.text.empty()) << labelName(l.label);
+                    for (const std::string* text : rc.texts.all()) EXPECT_EQ(rc.ok, !text->empty());
+                    for (const std::string* text : rz.texts.all()) EXPECT_EQ(rz.ok, !text->empty());
                     if (!rz.ok) ++refusedZ;
                 }
     EXPECT_GT(refusedZ, 0);  // the sweep does reach the refused principal-axis cases
@@ -459,50 +463,49 @@ TEST(ColdFormed, OddSizesNeverShowNanOrInfinity) {
 struct RoundCase {
     const char* name;
     RoundInput in;
-    Expected labels;
+    Expected<RoundTexts> texts;
 };
 
 TEST(Round, ShownValues) {
     const RoundCase cases[] = {
         {"tube 89 x 2.5",
          {89, 2.5, true},
-         {{Shown::Label174, " 63.593"},
-          {Shown::Label175, " 3.059"},
-          {Shown::Label94, " 127.186"},
-          {Shown::Label95, " 28.581"},
-          {Shown::Label168, " 6.794"},
-          {Shown::Label169, " 5.333"},
-          {Shown::Label111, " .28"}}},
+         {{&RoundTexts::Ix, " 63.593"},
+          {&RoundTexts::ix, " 3.059"},
+          {&RoundTexts::Ip, " 127.186"},
+          {&RoundTexts::Wt, " 28.581"},
+          {&RoundTexts::A, " 6.794"},
+          {&RoundTexts::g, " 5.333"},
+          {&RoundTexts::U, " .28"}}},
         // A solid bar takes t = D/2 whatever the wall box holds.
         {"bar 50",
          {50, 7, false},
-         {{Shown::Label168, " 19.635"},
-          {Shown::Label169, " 15.413"},
-          {Shown::Label111, " .157"},
-          {Shown::Label174, " 30.68"},
-          {Shown::Label175, " 1.25"},
-          {Shown::Label94, " 61.36"},
-          {Shown::Label95, " 24.544"}}},
+         {{&RoundTexts::A, " 19.635"},
+          {&RoundTexts::g, " 15.413"},
+          {&RoundTexts::U, " .157"},
+          {&RoundTexts::Ix, " 30.68"},
+          {&RoundTexts::ix, " 1.25"},
+          {&RoundTexts::Ip, " 61.36"},
+          {&RoundTexts::Wt, " 24.544"}}},
         // Both boxes empty: no area shows a bare "0", the rest signed zeros.
         {"empty",
          {0, 0, true},
-         {{Shown::Label168, "0"},
-          {Shown::Label169, " 0"},
-          {Shown::Label111, " 0"},
-          {Shown::Label174, " 0"},
-          {Shown::Label175, " 0"},
-          {Shown::Label94, " 0"},
-          {Shown::Label95, " 0"}}},
+         {{&RoundTexts::A, "0"},
+          {&RoundTexts::g, " 0"},
+          {&RoundTexts::U, " 0"},
+          {&RoundTexts::Ix, " 0"},
+          {&RoundTexts::ix, " 0"},
+          {&RoundTexts::Ip, " 0"},
+          {&RoundTexts::Wt, " 0"}}},
         // Wt formed and cut as a single (cut as a double it shows 1.404).
-        {"tube 24 x 2", {24, 2, true}, {{Shown::Label95, " 1.405"}}},
+        {"tube 24 x 2", {24, 2, true}, {{&RoundTexts::Wt, " 1.405"}}},
         // A wall of exactly D/2 is the solid bar.
-        {"tube with t = D/2", {50, 25, true}, {{Shown::Label168, " 19.635"}, {Shown::Label95, " 24.544"}}},
+        {"tube with t = D/2", {50, 25, true}, {{&RoundTexts::A, " 19.635"}, {&RoundTexts::Wt, " 24.544"}}},
     };
     for (const auto& c : cases) {
         const RoundResult r = roundSection(c.in);
         EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
-        EXPECT_EQ(r.labels.size(), 7u) << c.name;
-        expectLabels(r.labels, c.labels, c.name);
+        expectTexts(r.texts, c.texts, c.name);
     }
 }
 
@@ -519,58 +522,57 @@ TEST(Round, RefusedSizes) {
 struct RectCase {
     const char* name;
     RectTubeInput in;
-    Expected labels;
+    Expected<RectTubeTexts> texts;
 };
 
 TEST(RectTube, ShownValues) {
     const RectCase cases[] = {
         {"120*80*6",
          {120, 80, 6.0f},
-         {{Shown::Label26, "438.16"},
-          {Shown::Label27, "73.03"},
-          {Shown::Label28, "4.41"},
-          {Shown::Label30, "229.01"},
-          {Shown::Label31, "57.25"},
-          {Shown::Label32, "3.19"},
-          {Shown::Label33, "22.56"},
-          {Shown::Label34, "17.71"},
-          {Shown::Label109, "44.86"},
-          {Shown::Label110, "33.58"},
-          {Shown::Label116, "0.4"}}},
+         {{&RectTubeTexts::Ix, "438.16"},
+          {&RectTubeTexts::Wx, "73.03"},
+          {&RectTubeTexts::ix, "4.41"},
+          {&RectTubeTexts::Iy, "229.01"},
+          {&RectTubeTexts::Wy, "57.25"},
+          {&RectTubeTexts::iy, "3.19"},
+          {&RectTubeTexts::A, "22.56"},
+          {&RectTubeTexts::g, "17.71"},
+          {&RectTubeTexts::Sx, "44.86"},
+          {&RectTubeTexts::Sy, "33.58"},
+          {&RectTubeTexts::U, "0.4"}}},
         {"square 100*100*4",
          {100, 100, 4.0f},
-         {{Shown::Label26, "236.34"},
-          {Shown::Label30, "236.34"},
-          {Shown::Label27, "47.27"},
-          {Shown::Label31, "47.27"},
-          {Shown::Label28, "3.92"},
-          {Shown::Label32, "3.92"},
-          {Shown::Label33, "15.36"},
-          {Shown::Label34, "12.06"},
-          {Shown::Label109, "27.66"},
-          {Shown::Label110, "27.66"},
-          {Shown::Label116, "0.4"}}},
+         {{&RectTubeTexts::Ix, "236.34"},
+          {&RectTubeTexts::Iy, "236.34"},
+          {&RectTubeTexts::Wx, "47.27"},
+          {&RectTubeTexts::Wy, "47.27"},
+          {&RectTubeTexts::ix, "3.92"},
+          {&RectTubeTexts::iy, "3.92"},
+          {&RectTubeTexts::A, "15.36"},
+          {&RectTubeTexts::g, "12.06"},
+          {&RectTubeTexts::Sx, "27.66"},
+          {&RectTubeTexts::Sy, "27.66"},
+          {&RectTubeTexts::U, "0.4"}}},
         // Walls meeting in the middle: a solid 40 x 20 bar, I = b h^3 / 12.
         {"solid 40*20*10",
          {40, 20, 10.0f},
-         {{Shown::Label26, "10.67"},
-          {Shown::Label30, "2.67"},
-          {Shown::Label33, "8"},
-          {Shown::Label34, "6.28"}}},
+         {{&RectTubeTexts::Ix, "10.67"},
+          {&RectTubeTexts::Iy, "2.67"},
+          {&RectTubeTexts::A, "8"},
+          {&RectTubeTexts::g, "6.28"}}},
         // No wall: no area, no stiffness, the guards keep it finite.
         {"zero wall",
          {120, 80, 0.0f},
-         {{Shown::Label26, "0"},
-          {Shown::Label28, "0"},
-          {Shown::Label33, "0"},
-          {Shown::Label32, "0"},
-          {Shown::Label116, "0.4"}}},
+         {{&RectTubeTexts::Ix, "0"},
+          {&RectTubeTexts::ix, "0"},
+          {&RectTubeTexts::A, "0"},
+          {&RectTubeTexts::iy, "0"},
+          {&RectTubeTexts::U, "0.4"}}},
     };
     for (const auto& c : cases) {
         const RectTubeResult r = rectTube(c.in);
         EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
-        EXPECT_EQ(r.labels.size(), 11u) << c.name;
-        expectLabels(r.labels, c.labels, c.name);
+        expectTexts(r.texts, c.texts, c.name);
     }
 }
 
@@ -595,9 +597,14 @@ TEST(AnyInput, EveryPageShowsNumbersOrAMessage) {
     const double values[] = {-1, 0, 1e-9, 0.5, 3, 200, 1e8, 1e100, 1e300};
     auto expectSound = [](const auto& r, const std::string& what) {
         EXPECT_EQ(r.ok, r.message.empty()) << what;
-        EXPECT_TRUE(noNanOrInf(r.labels)) << what;
-        for (const LabelText& l : r.labels)
-            EXPECT_EQ(r.ok, !l.text.empty()) << what << " " << labelName(l.label);
+        EXPECT_TRUE(noNanOrInf(r.texts)) << what;
+        for (const std::string* text : r.texts.all()) EXPECT_EQ(r.ok, !text->empty()) << what;
+        // A refusal by the range rule says so, for the window's stop icon; an
+        // objection to the geometry does not.
+        const bool rangeText = r.message == vardel::num::kTooLargeText ||
+                               r.message == vardel::num::kTooSmallText ||
+                               r.message == vardel::num::kNotANumberText;
+        EXPECT_EQ(r.outOfRange, rangeText) << what << ": " << r.message;
     };
     int shown = 0, refused = 0;
     for (double h : values)

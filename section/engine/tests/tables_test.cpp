@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -303,13 +304,18 @@ TEST(SectionTables, AngleListTexts) {
 
 namespace {
 
-std::vector<std::string> texts(const Labels& labels, std::initializer_list<Shown> order) {
+// The texts of the fields named, in that order.
+template <class Texts>
+std::vector<std::string> texts(const Texts& t, std::initializer_list<std::string Texts::*> order) {
     std::vector<std::string> out;
-    for (Shown name : order) {
-        const std::string* t = findLabel(labels, name);
-        out.push_back(t ? *t : "<missing " + labelName(name) + ">");
-    }
+    for (std::string Texts::*field : order) out.push_back(t.*field);
     return out;
+}
+template <class Texts>
+std::vector<std::string> texts(const std::optional<Texts>& t,
+                               std::initializer_list<std::string Texts::*> order) {
+    if (!t) return {"<no row>"};
+    return texts(*t, order);
 }
 
 int indexOf(const std::vector<std::string>& list, const std::string& name) {
@@ -325,48 +331,51 @@ int indexOf(const std::vector<std::string>& list, const std::string& name) {
 // signed number text, channels and angles in plain text, nothing cut.
 TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     const auto I = iBeamNames();
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I10")),
-                    {Shown::Label37, Shown::Label80, Shown::Label81, Shown::Label43, Shown::Label45,
-                     Shown::Label47, Shown::Label49, Shown::Label61, Shown::Label62, Shown::Label65,
-                     Shown::Label66, Shown::Label107, Shown::Label74, Shown::Label75, Shown::Label76}),
+    EXPECT_EQ(texts(iBeamTexts(indexOf(I, "I10")),
+                    {&IBeamTexts::h, &IBeamTexts::b, &IBeamTexts::d, &IBeamTexts::t, &IBeamTexts::R,
+                     &IBeamTexts::A, &IBeamTexts::g, &IBeamTexts::Ix, &IBeamTexts::Wx, &IBeamTexts::ix,
+                     &IBeamTexts::IxSx, &IBeamTexts::Sx, &IBeamTexts::Iy, &IBeamTexts::Wy, &IBeamTexts::iy}),
               (std::vector<std::string>{" 100", " 68", " 4.5", " 7.6", " 6.5", " 14.3", " 11.2", " 245",
                                         " 49", " 4.14", " 8.59", " 28.2", " 33", " 9.7", " 1.52"}));
     // I20a: the texts the I-beam page shows at load time.
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I20a")),
-                    {Shown::Label37, Shown::Label80, Shown::Label81, Shown::Label43, Shown::Label45,
-                     Shown::Label61, Shown::Label62, Shown::Label65, Shown::Label66, Shown::Label107,
-                     Shown::Label74, Shown::Label75, Shown::Label76, Shown::Label47, Shown::Label49}),
+    EXPECT_EQ(texts(iBeamTexts(indexOf(I, "I20a")),
+                    {&IBeamTexts::h, &IBeamTexts::b, &IBeamTexts::d, &IBeamTexts::t, &IBeamTexts::R,
+                     &IBeamTexts::Ix, &IBeamTexts::Wx, &IBeamTexts::ix, &IBeamTexts::IxSx, &IBeamTexts::Sx,
+                     &IBeamTexts::Iy, &IBeamTexts::Wy, &IBeamTexts::iy, &IBeamTexts::A, &IBeamTexts::g}),
               (std::vector<std::string>{" 200", " 100", " 7", " 11.4", " 9", " 2370", " 237", " 8.15",
                                         " 17.2", " 136.1", " 158", " 31.5", " 2.12", " 35.5", " 27.9"}));
     // The largest sections store area and weight as whole numbers.
-    EXPECT_EQ(texts(iBeamLabels(indexOf(I, "I63c")),
-                    {Shown::Label61, Shown::Label47, Shown::Label49, Shown::Label62, Shown::Label66}),
+    EXPECT_EQ(texts(iBeamTexts(indexOf(I, "I63c")),
+                    {&IBeamTexts::Ix, &IBeamTexts::A, &IBeamTexts::g, &IBeamTexts::Wx, &IBeamTexts::IxSx}),
               (std::vector<std::string>{" 102250", " 180", " 141", " 3298", " 52.9"}));
 
     const auto U = channelNames();
     // The web thickness, "7.0" in the load-time caption, shows "7" once clicked.
-    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 20a ")),
-                    {Shown::Label182, Shown::Label183, Shown::Label184, Shown::Label185, Shown::Label186,
-                     Shown::Label187, Shown::Label188, Shown::Label189, Shown::Label108, Shown::Label191,
-                     Shown::Label192, Shown::Label193, Shown::Label194, Shown::Label195, Shown::Label198,
-                     Shown::Label200}),
+    EXPECT_EQ(texts(channelTexts(indexOf(U, " [ 20a ")),
+                    {&ChannelTexts::h, &ChannelTexts::t, &ChannelTexts::b, &ChannelTexts::R, &ChannelTexts::d,
+                     &ChannelTexts::Ix, &ChannelTexts::Wx, &ChannelTexts::ix, &ChannelTexts::Sx,
+                     &ChannelTexts::Iy, &ChannelTexts::Wy, &ChannelTexts::iy, &ChannelTexts::A,
+                     &ChannelTexts::g, &ChannelTexts::Iy1, &ChannelTexts::z0}),
               (std::vector<std::string>{"200", "11", "73", "11", "7", "1780", "178", "7.86", "104.7", "128",
                                         "24.2", "2.11", "28.8", "22.6", "244", "2.01"}));
-    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 5 ")),
-                    {Shown::Label186, Shown::Label187, Shown::Label193, Shown::Label198, Shown::Label200}),
-              (std::vector<std::string>{"4.5", "26", "1.1", "20.9", "1.35"}));
-    EXPECT_EQ(texts(channelLabels(indexOf(U, " [ 40c ")),
-                    {Shown::Label186, Shown::Label194, Shown::Label108, Shown::Label198}),
+    EXPECT_EQ(
+        texts(channelTexts(indexOf(U, " [ 5 ")), {&ChannelTexts::d, &ChannelTexts::Ix, &ChannelTexts::iy,
+                                                  &ChannelTexts::Iy1, &ChannelTexts::z0}),
+        (std::vector<std::string>{"4.5", "26", "1.1", "20.9", "1.35"}));
+    EXPECT_EQ(texts(channelTexts(indexOf(U, " [ 40c ")),
+                    {&ChannelTexts::d, &ChannelTexts::A, &ChannelTexts::Sx, &ChannelTexts::Iy1}),
               (std::vector<std::string>{"14.5", "91", "604.4", "1221"}));
 
     const auto L = equalAngleNames();
-    const Shown equalOrder[] = {Shown::Label137, Shown::Label138, Shown::Label140, Shown::Label157,
-                                Shown::Label159, Shown::Label142, Shown::Label179, Shown::Label144,
-                                Shown::Label130, Shown::Label131};
+    std::string EqualAngleTexts::*const equalOrder[] = {
+        &EqualAngleTexts::R,     &EqualAngleTexts::z0, &EqualAngleTexts::Ix,  &EqualAngleTexts::Wxmax,
+        &EqualAngleTexts::Wxmin, &EqualAngleTexts::ix, &EqualAngleTexts::ix0, &EqualAngleTexts::iy0,
+        &EqualAngleTexts::A,     &EqualAngleTexts::g};
     auto equalTexts = [&](int i) {
         std::vector<std::string> out;
-        const Labels l = equalAngleLabels(i);
-        for (Shown n : equalOrder) out.push_back(*findLabel(l, n));
+        const std::optional<EqualAngleTexts> row = equalAngleTexts(i);
+        if (!row) return out;
+        for (std::string EqualAngleTexts::*field : equalOrder) out.push_back((*row).*field);
         return out;
     };
     EXPECT_EQ(equalTexts(0), (std::vector<std::string>{"3.5", "6", "0.4", "0.67", "0.29", "0.59", "0.75",
@@ -378,16 +387,15 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
     EXPECT_EQ(equalTexts(81), (std::vector<std::string>{"18", "58.7", "3338", "570", "236", "6.07", "7.64",
                                                         "3.9", "90.7", "71.2"}));
 
-    const Shown unequalOrder[] = {Shown::Label137, Shown::Label138, Shown::Label139, Shown::Label140,
-                                  Shown::Label141, Shown::Label142, Shown::Label143, Shown::Label144,
-                                  Shown::Label130, Shown::Label131};
+    std::string UnequalAngleTexts::*const unequalOrder[] = {
+        &UnequalAngleTexts::R,  &UnequalAngleTexts::zx, &UnequalAngleTexts::zy, &UnequalAngleTexts::Ix,
+        &UnequalAngleTexts::Iy, &UnequalAngleTexts::ix, &UnequalAngleTexts::iy, &UnequalAngleTexts::iy0,
+        &UnequalAngleTexts::A,  &UnequalAngleTexts::g};
     auto unequalTexts = [&](int i) {
         std::vector<std::string> out;
-        const Labels l = unequalAngleLabels(i);
-        for (Shown n : unequalOrder) out.push_back(*findLabel(l, n));
-        EXPECT_EQ(findLabel(l, Shown::Label157), nullptr);  // the Wxmax, Wxmin and ix0 rows stay as they are
-        EXPECT_EQ(findLabel(l, Shown::Label159), nullptr);
-        EXPECT_EQ(findLabel(l, Shown::Label179), nullptr);
+        const std::optional<UnequalAngleTexts> row = unequalAngleTexts(i);
+        if (!row) return out;
+        for (std::string UnequalAngleTexts::*field : unequalOrder) out.push_back((*row).*field);
         return out;
     };
     EXPECT_EQ(unequalTexts(0), (std::vector<std::string>{"3.5", "4.2", "8.6", "0.22", "0.7", "0.44", "0.78",
@@ -399,10 +407,10 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
                                                           "2.7", "55.5", "43.6"}));
 
     // An index without a row changes nothing on display.
-    for (int bad : {-1, 34, 1000}) EXPECT_TRUE(iBeamLabels(bad).empty());
-    EXPECT_TRUE(channelLabels(30).empty());
-    EXPECT_TRUE(equalAngleLabels(82).empty());
-    EXPECT_TRUE(unequalAngleLabels(-1).empty());
+    for (int bad : {-1, 34, 1000}) EXPECT_FALSE(iBeamTexts(bad).has_value());
+    EXPECT_FALSE(channelTexts(30).has_value());
+    EXPECT_FALSE(equalAngleTexts(82).has_value());
+    EXPECT_FALSE(unequalAngleTexts(-1).has_value());
 }
 
 // A stored C or Z row becomes the page's results, in signed number text as
@@ -410,41 +418,42 @@ TEST(SectionTables, ClickedRowsShowTheStoredValues) {
 TEST(SectionTables, ColdFormedRowsAsResults) {
     const ColdCResult c = coldCRow(indexOf(coldCNames(), " C160*60*20*2.5"));
     ASSERT_TRUE(c.ok);
-    EXPECT_EQ(
-        texts(c.labels, {Shown::Label83, Shown::Label85, Shown::Label87, Shown::Label89, Shown::Label101,
-                         Shown::Label102, Shown::Label103, Shown::Label112, Shown::Label113, Shown::Label114,
-                         Shown::Label115, Shown::Label122, Shown::Label92, Shown::Label93}),
-        (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 288.13", " 36.02", " 6.21", " 35.96",
-                                  " 19.47", " 8.66", " 2.19", " 1.85", " 7.48", " 5.87"}));
+    EXPECT_EQ(texts(c.texts,
+                    {&ColdCTexts::h, &ColdCTexts::b, &ColdCTexts::c, &ColdCTexts::t, &ColdCTexts::Ix,
+                     &ColdCTexts::Wx, &ColdCTexts::ix, &ColdCTexts::Iy, &ColdCTexts::Wymax,
+                     &ColdCTexts::Wymin, &ColdCTexts::iy, &ColdCTexts::x0, &ColdCTexts::A, &ColdCTexts::g}),
+              (std::vector<std::string>{" 160", " 60", " 20", " 2.5", " 288.13", " 36.02", " 6.21", " 35.96",
+                                        " 19.47", " 8.66", " 2.19", " 1.85", " 7.48", " 5.87"}));
     // A thickness of 3.0 shows without its trailing zero.
     const ColdCResult c3 = coldCRow(0);
-    EXPECT_EQ(
-        texts(c3.labels, {Shown::Label89, Shown::Label92, Shown::Label101, Shown::Label114, Shown::Label122}),
-        (std::vector<std::string>{" 3", " 7.1", " 152.11", " 7.4", " 1.71"}));
-    EXPECT_EQ(*findLabel(coldCRow(21).labels, Shown::Label115), " 2.69");
+    EXPECT_EQ(texts(c3.texts,
+                    {&ColdCTexts::t, &ColdCTexts::A, &ColdCTexts::Ix, &ColdCTexts::Wymin, &ColdCTexts::x0}),
+              (std::vector<std::string>{" 3", " 7.1", " 152.11", " 7.4", " 1.71"}));
+    EXPECT_EQ(coldCRow(21).texts.iy, " 2.69");
 
     const ColdZResult z = coldZRow(indexOf(coldZNames(), " Z160*60*20*2.5"));
     ASSERT_TRUE(z.ok);
-    EXPECT_EQ(
-        texts(z.labels, {Shown::Label52, Shown::Label51, Shown::Label50, Shown::Label13,  Shown::Label2,
-                         Shown::Label11, Shown::Label88, Shown::Label53, Shown::Label64,  Shown::Label54,
-                         Shown::Label90, Shown::Label96, Shown::Label91, Shown::Label70,  Shown::Label86,
-                         Shown::Label82, Shown::Label84, Shown::Label97, Shown::Label105, Shown::Label98,
-                         Shown::Label100}),
-        (std::vector<std::string>{" 160",    " 60",      " 20",    " 2.5",    " 7.676",  " 6.025",
-                                  " 22.128", " 303.09",  " 6.284", " 37.886", " 73.935", " 3.104",
-                                  " 10.143", " 348.487", " 6.738", " 50.132", " 36.445", " 28.537",
-                                  " 1.928",  " 9.834",   " 11.775"}));
-    EXPECT_EQ(texts(coldZRow(0).labels, {Shown::Label88, Shown::Label84, Shown::Label100}),
+    EXPECT_EQ(texts(z.texts, {&ColdZTexts::h,    &ColdZTexts::b,   &ColdZTexts::c,     &ColdZTexts::t,
+                              &ColdZTexts::A,    &ColdZTexts::g,   &ColdZTexts::theta, &ColdZTexts::Ix1,
+                              &ColdZTexts::ix1,  &ColdZTexts::Wx1, &ColdZTexts::Iy1,   &ColdZTexts::iy1,
+                              &ColdZTexts::Wy1,  &ColdZTexts::Ix,  &ColdZTexts::ix,    &ColdZTexts::Wx1p,
+                              &ColdZTexts::Wx2p, &ColdZTexts::Iy,  &ColdZTexts::iy,    &ColdZTexts::Wy1p,
+                              &ColdZTexts::Wy2p}),
+              (std::vector<std::string>{" 160",    " 60",      " 20",    " 2.5",    " 7.676",  " 6.025",
+                                        " 22.128", " 303.09",  " 6.284", " 37.886", " 73.935", " 3.104",
+                                        " 10.143", " 348.487", " 6.738", " 50.132", " 36.445", " 28.537",
+                                        " 1.928",  " 9.834",   " 11.775"}));
+    EXPECT_EQ(texts(coldZRow(0).texts, {&ColdZTexts::theta, &ColdZTexts::Wx2p, &ColdZTexts::Wy2p}),
               (std::vector<std::string>{" 21.986", " 22.47", " 8.067"}));
-    EXPECT_EQ(texts(coldZRow(17).labels, {Shown::Label70, Shown::Label91, Shown::Label98}),
+    EXPECT_EQ(texts(coldZRow(17).texts, {&ColdZTexts::Ix, &ColdZTexts::Wy1, &ColdZTexts::Wy1p}),
               (std::vector<std::string>{" 1057.3", " 14.5", " 18.014"}));
 
     for (int bad : {-1, 22}) {
         EXPECT_FALSE(coldCRow(bad).ok);
-        EXPECT_TRUE(coldCRow(bad).labels.empty());
+        for (const std::string* text : coldCRow(bad).texts.all()) EXPECT_EQ(*text, "");
     }
-    EXPECT_TRUE(coldZRow(18).labels.empty());
+    EXPECT_FALSE(coldZRow(18).ok);
+    for (const std::string* text : coldZRow(18).texts.all()) EXPECT_EQ(*text, "");
 }
 
 // ------------------------------------------------------------ consistency

@@ -176,7 +176,7 @@ TEST_F(CalledMode, ExitHandsTheChosenSectionBack) {
         // it must not pick a row by itself.
         QApplication::setActiveWindow(w);
         settle();
-        EXPECT_EQ(w->calledMode(), static_cast<int>(c.family));
+        EXPECT_EQ(w->calledMode(), c.family);
         EXPECT_EQ(text("Label106"), lockCaption(c.family));
         EXPECT_TRUE(child("Label106")->isVisibleTo(w));
         EXPECT_FALSE(child("TabStrip1")->isEnabled());
@@ -216,7 +216,7 @@ TEST_F(CalledMode, EntryShowsTheFamilyPageAlone) {
     EXPECT_EQ(section()->family(), SectionMain::Family::WeldedH);
     callSectionWindow(registry, LockedFamily::RectTube, caller);
     EXPECT_EQ(section()->family(), SectionMain::Family::RectTube);
-    EXPECT_EQ(section()->calledMode(), 4);
+    EXPECT_EQ(section()->calledMode(), LockedFamily::RectTube);
     EXPECT_EQ(text("Label106"), lockCaption(LockedFamily::RectTube));
     EXPECT_EQ(shownFrames(), QStringList{"Frame19"});
 }
@@ -253,7 +253,7 @@ TEST_F(CalledMode, NothingGoesBackWithoutTheExitButtonOfACalledWindow) {
     releaseSectionWindow(registry);
     settle();
     ASSERT_NE(section(), nullptr);
-    EXPECT_EQ(section()->calledMode(), 0);
+    EXPECT_FALSE(section()->calledMode().has_value());
     click("Command2");
     settle();
     EXPECT_EQ(section(), nullptr);

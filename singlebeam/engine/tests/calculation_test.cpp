@@ -1,4 +1,6 @@
 #include "singlebeam/engine/calculation.h"
+
+#include "common/range.h"
 #include "singlebeam/engine/elastic.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +187,7 @@ TEST(SingleBeamCheck, OpeningValuesToTheLastDigit) {
     EXPECT_EQ(r.fmaxShown().plain, "14.02");
     EXPECT_EQ(r.ratioText, "1/ 428.1");
     EXPECT_TRUE(r.passed);
-    for (const Verdict& v : r.verdicts) EXPECT_EQ(v.mark, " ok! ");
+    for (const Verdict& v : r.verdicts) EXPECT_EQ(v.mark(), " ok! ");
     EXPECT_EQ(r.summary(),
               "弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! \r"
               "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! \r"
@@ -202,8 +204,8 @@ TEST(SingleBeamCheck, SummaryRelationsAndMarks) {
     Results r = calculate(thin);
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.summaryLines[0], "弯曲正应力    σmax=  222.86 N/mm2 >  抗弯设计值  f : 215 N/mm2 false!");
-    EXPECT_TRUE(r.verdicts[Shear].ok());
-    EXPECT_TRUE(r.verdicts[Stiffness].ok());
+    EXPECT_TRUE(r.verdicts[Shear].ok);
+    EXPECT_TRUE(r.verdicts[Stiffness].ok);
 
     // Wx = 621.93 makes σ = 214.999 → 215.00 = f, and a limit of L/428.1
     // equals the ratio: both read " = " while the beam passes.
@@ -222,7 +224,7 @@ TEST(SingleBeamCheck, SummaryRelationsAndMarks) {
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.verdicts[Bending].relation, " < ");
     EXPECT_EQ(r.verdicts[Shear].relation, " > ");
-    EXPECT_EQ(r.verdicts[Shear].mark, " false!");
+    EXPECT_EQ(r.verdicts[Shear].mark(), " false!");
     EXPECT_EQ(r.verdicts[Stiffness].relation, " < ");
 
     // The deflection fails below the limit: L/500 against 428.1.
@@ -460,12 +462,12 @@ TEST(SingleBeamMends, NegativeResultsRoundAsTheirMagnitude) {
     const Results r = calculate(in);
     EXPECT_EQ(r.fmaxShown().plain, "-12.94");
     EXPECT_FLOAT_EQ(r.ratio, -309.0f);
-    EXPECT_TRUE(r.verdicts[Stiffness].ok());
+    EXPECT_TRUE(r.verdicts[Stiffness].ok);
     EXPECT_NE(r.summaryLines[Stiffness].find("2L/ -309 <"), std::string::npos) << r.summaryLines[Stiffness];
     in.loads.Pk = -100;
     const Results ten = calculate(in);
     EXPECT_FLOAT_EQ(ten.ratio, -30.9f);
-    EXPECT_FALSE(ten.verdicts[Stiffness].ok());
+    EXPECT_FALSE(ten.verdicts[Stiffness].ok);
 }
 
 // Shear and bending act either way: the check compares the magnitude with the
@@ -494,7 +496,7 @@ TEST(SingleBeamCheck, StressesCheckedOnTheirMagnitude) {
         in.loads.Md = c.load;
         const Results r = calculate(in);
         ASSERT_EQ(r.refusal, Refusal::None) << c.what;
-        EXPECT_EQ(r.verdicts[Shear].ok(), c.shearOk) << c.what;
+        EXPECT_EQ(r.verdicts[Shear].ok, c.shearOk) << c.what;
         EXPECT_NE(r.summaryLines[Shear].find(c.tauText), std::string::npos)
             << c.what << ": " << r.summaryLines[Shear];
         EXPECT_GE(r.sigma, 0) << c.what;
@@ -627,7 +629,7 @@ TEST(SingleBeamMends, OverflowIsRefused) {
     for (const auto& c : cases) {
         const Results r = calculate(c.in);
         EXPECT_EQ(r.refusal, Refusal::Overflow) << c.what;
-        EXPECT_EQ(r.refusalText, kOverflowText) << c.what;
+        EXPECT_EQ(r.refusalText, vardel::num::kTooLargeText) << c.what;
     }
 }
 

@@ -4,19 +4,29 @@
 #include <gtest/gtest.h>
 
 using namespace vardel::singlebeam;
+namespace calc = vardel::calc;
 
 namespace {
 
-// The opening values after a first calculation, as the window passes them.
-ReportInput openingReport() {
-    ReportInput in;
+// The opening inputs of the window: 1-1, L = 6 m, Pk = 72 kN, Pd = 93.6 kN on
+// the H 350×200×6×8.
+Inputs openingInputs(const char* code = "1-1") {
+    Inputs in;
+    in.code = code;
+    in.dims = {6, 2, 4, 1.5};
+    return in;
+}
+
+// The input texts as the opening window shows them.
+ReportTexts openingTexts() {
+    ReportTexts in;
     in.project = "工程一";
     in.beam = "LL1";
     in.dateTime = "2026/12/13 9:05:07";
-    in.typeText = "简支梁";
-    in.code = "1-1";
     in.L = "6";
-    in.kind = LoadKind::Force;
+    in.a = "2";
+    in.b = "4";
+    in.c = "1.5";
     in.loads = {"36", "1.2", "36", "1.4", "72", "93.6"};
     in.section = "H型钢：350*200*6*8";
     in.Ix = "11221.81";
@@ -28,31 +38,24 @@ ReportInput openingReport() {
     in.grade = "Q235";
     in.gammaX = "1.05";
     in.limit = "L/250";
-    in.RAText = "RA = RB";
-    in.RBText = "RB = Pd / 2";
-    in.MmaxText = "Mmax = Pd * L / 4";
-    in.deflectionText = "fmax = Pk * L ^ 3 / 48";
-    in.RA = in.RB = "46.8";
-    in.Mmax = "140.4";
-    in.sigma = "208.52";
-    in.tauA = in.tauB = "24.83";
-    in.fmax = "14.02";
-    in.ratio = "1/ 428.1";
-    in.summaryLines = {"弯曲正应力    σmax=  208.52 N/mm2 <  抗弯设计值  f : 215 N/mm2 ok! ",
-                       "支座最大剪应力τmax=  24.83 N/mm2 <  抗剪设计值 fv : 125 N/mm2 ok! ",
-                       "跨中挠度相对值  v=L/  428.1 <  挠度控制值  ［v］:L/ 250 ok! "};
-    in.marks = {" ok! ", " ok! ", " ok! ", " ok! "};
     return in;
+}
+
+std::vector<std::string> linesOf(const Inputs& inputs, const ReportTexts& texts) {
+    const Results r = calculate(inputs);
+    EXPECT_EQ(r.refusal, Refusal::None) << r.refusalText;
+    return reportLines(calculation(texts, r));
 }
 
 }  // namespace
 
 TEST(SingleBeamReport, OpeningCalculation) {
-    const std::vector<std::string> lines = reportLines(openingReport());
+    const std::vector<std::string> lines = linesOf(openingInputs(), openingTexts());
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], std::string(25, ' ') + "单跨梁设计验算");
     EXPECT_EQ(lines[1], std::string(69, '-'));
     EXPECT_EQ(lines[2], "工程名称： 工程一           梁编号：  LL1        2026/12/13 9:05:07");
+    EXPECT_EQ(lines[5], "     1、单跨梁形式：    简支梁");
     EXPECT_EQ(lines[7], "     3、计算模型基本参数：长  L =6 M");
     EXPECT_EQ(lines[8], "     4、集中力：标准值Pk=Pg+Pq          =36+36=72  KN");
     EXPECT_EQ(lines[9], "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN");
@@ -70,29 +73,27 @@ TEST(SingleBeamReport, OpeningCalculation) {
 }
 
 // The model line names the dimensions the case uses; the load lines follow
-// the frame shown; one failing mark fails the whole.
+// the case's load group, a moment in KN.M; one failing check fails the
+// whole; a cantilever's relative deflection is over twice its length.
 TEST(SingleBeamReport, CaseDimensionsLoadGroupsAndVerdict) {
-    ReportInput in = openingReport();
-    in.a = "2";
-    in.b = "4";
-    in.c = "1.5";
-    in.aUsed = in.cUsed = true;
-    in.kind = LoadKind::Distributed;
-    in.loads = {"6", "1.35", "6", "1.3", "12", "15.9"};
-    in.RAText = " RA = Pd * b / L";  // 1-2 begins with a blank
-    in.marks[3] = " false!";
-    std::vector<std::string> lines = reportLines(in);
-    EXPECT_EQ(lines[7], "     3、计算模型基本参数：长  L =6 M a=2 M c=1.5 M");
+    ReportTexts texts = openingTexts();
+    texts.loads = {"6", "1.35", "6", "1.3", "12", "15.9"};
+    Inputs in = openingInputs("1-9");
+    in.loads.qd = 15.9;
+    in.Wx = 6.4124;  // σ a hundred times the opening one
+    std::vector<std::string> lines = linesOf(in, texts);
+    EXPECT_EQ(lines[7], "     3、计算模型基本参数：长  L =6 M a=2 M b=4 M c=1.5 M");
     EXPECT_EQ(lines[8], "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m");
     EXPECT_EQ(lines[9], "                设计值qd=qg*γG+qq*γQ  =6*1.35+6*1.3=15.9  KN/m");
-    EXPECT_EQ(lines[19], "     1、支座反力       RA = Pd * b / L =46.8 KN");
+    EXPECT_EQ(lines[19], "     1、支座反力      RA = qd * c * b / L =15.9 KN");
     EXPECT_EQ(lines[32], "     验算未通过！");
 
-    in.kind = LoadKind::Moment;
-    in.loads = {"108", "1.2", "108", "1.4", "216", "280.8"};
-    lines = reportLines(in);
-    EXPECT_EQ(lines[8], "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN");
-    EXPECT_EQ(lines[9], "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN");
+    texts.loads = {"108", "1.2", "108", "1.4", "216", "280.8"};
+    lines = linesOf(openingInputs("4-11"), texts);
+    EXPECT_EQ(lines[5], "     1、单跨梁形式：    悬臂梁");
+    EXPECT_EQ(lines[8], "     4、集中弯矩：标准值Mk=Mg+Mq        =108+108=216  KN.M");
+    EXPECT_EQ(lines[9], "                  设计值Md=Mg*γG+Mq*γQ=108*1.2+108*1.4=280.8  KN.M");
+    EXPECT_EQ(lines[27].rfind("     5、相对挠度  v = fmax / (2 * L) =1/", 0), 0u) << lines[27];
 }
 
 // A total typed by hand is printed as typed: the substitution of its
@@ -101,35 +102,71 @@ TEST(SingleBeamReport, CaseDimensionsLoadGroupsAndVerdict) {
 TEST(SingleBeamReport, TypedTotalsArePrintedWithoutTheirComponents) {
     const struct {
         const char* what;
-        LoadKind kind;
+        const char* code;
         LoadTexts loads;
         const char* characteristic;
         const char* design;
     } cases[] = {
         {"Pk typed 99 (36 + 36 is 72)",
-         LoadKind::Force,
+         "1-1",
          {"36", "1.2", "36", "1.4", "99", "93.6", true, false},
          "     4、集中力：标准值Pk（直接输入）    =99  KN",
          "                设计值Pd=Pg*γG+Pq*γQ  =36*1.2+36*1.4=93.6  KN"},
         {"qd typed 20 (6 × 1.2 + 6 × 1.4 is 15.6)",
-         LoadKind::Distributed,
+         "1-7",
          {"6", "1.2", "6", "1.4", "12", "20", false, true},
          "     4、均布力：标准值qk=qg+qq          =6+6=12  KN/m",
          "                设计值qd（直接输入）    =20  KN/m"},
         {"both moment totals typed",
-         LoadKind::Moment,
+         "1-14",
          {"108", "1.2", "108", "1.4", "300", "400", true, true},
-         "     4、集中弯矩：标准值Mk（直接输入）  =300  KN",
-         "                  设计值Md（直接输入）  =400  KN"},
+         "     4、集中弯矩：标准值Mk（直接输入）  =300  KN.M",
+         "                  设计值Md（直接输入）  =400  KN.M"},
     };
     for (const auto& c : cases) {
-        ReportInput in = openingReport();
-        in.kind = c.kind;
-        in.loads = c.loads;
-        const std::vector<std::string> lines = reportLines(in);
+        ReportTexts texts = openingTexts();
+        texts.loads = c.loads;
+        const std::vector<std::string> lines = linesOf(openingInputs(c.code), texts);
         EXPECT_EQ(lines[8], c.characteristic) << c.what;
         EXPECT_EQ(lines[9], c.design) << c.what;
     }
+}
+
+// The typeset view reads the same calculation: inputs with their symbols
+// and units, each step as formula, substitution and result, each check with
+// its ratio and verdict. 1-1 on the opening section: Mmax = Pd L / 4 =
+// 93.6 × 6 / 4 = 140.4; σ = 140.4e6 / (1.05 × 641.24e3) = 208.52 against
+// 215, ratio 0.970.
+TEST(SingleBeamReport, CalculationAsStructuredSteps) {
+    const calc::Calculation c = calculation(openingTexts(), calculate(openingInputs()));
+    EXPECT_EQ(c.memberCaption, "梁编号");
+    EXPECT_EQ(c.member, "LL1");
+    ASSERT_EQ(c.steps.size(), 2u);
+    const calc::Step& M = c.steps[0].steps.back();
+    EXPECT_EQ(M.symbol, "M_{max}");
+    EXPECT_EQ(M.formula, "P_{d} L / 4");
+    EXPECT_EQ(M.substituted, "93.6 × 6 / 4");
+    EXPECT_EQ(M.value, "140.4");
+    EXPECT_EQ(M.unit, "kN·m");
+    const calc::Step& sigma = c.steps[1].steps.front();
+    EXPECT_EQ(sigma.substituted, "140.4 × 10^{6} / (1.05 × 641.24 × 10^{3})");
+    EXPECT_EQ(sigma.value, "208.52");
+    ASSERT_EQ(c.checks.size(), 3u);
+    EXPECT_EQ(c.checks[0].ratio, "0.970");
+    EXPECT_TRUE(c.checks[0].pass);
+    EXPECT_EQ(c.checks[2].value, "1/428.1");
+    EXPECT_EQ(c.checks[2].limit, "1/250");
+    EXPECT_EQ(c.checks[2].ratio, "0.584");
+    EXPECT_TRUE(c.passed);
+    // The load inputs carry the unit of their group.
+    bool sawDesign = false;
+    for (const calc::Input& in : c.inputs[0].inputs)
+        if (in.symbol == "P_{d}") {
+            sawDesign = true;
+            EXPECT_EQ(in.value, "93.6");
+            EXPECT_EQ(in.unit, "kN");
+        }
+    EXPECT_TRUE(sawDesign);
 }
 
 TEST(SingleBeamRecord, SlotsTagAndKinds) {

@@ -65,9 +65,7 @@ TEST(SingleBeamLoads, OverflowingTotalLeavesTotalsAsTheyWere) {
     EXPECT_EQ(t.Pd, LoadTotals{}.Pd);
 }
 
-TEST(SingleBeamSection, GuardsAndTubeWebs) {
-    EXPECT_EQ(storedIx(0), 0.0001);
-    EXPECT_EQ(storedIx(11221.81), 11221.81);
+TEST(SingleBeamSection, TubeWebs) {
     // A tube has two webs: the wall thickness counts twice, by the kind
     // text a record keeps, whatever the family list shows.
     EXPECT_EQ(storedWebThickness(5, "等边矩形管"), 10);

@@ -79,6 +79,8 @@ TEST(SingleBeamRanges, EachInputAgainstItsRange) {
         // Section values.
         {"Ix negative", "1-1", [](Inputs& in) { in.Ix = -11221.81; },
          "截面惯性矩 Ix 应满足 Ix > 0，无法验算！"},
+        // A zero typed is held as typed and refused, never computed as a tiny Ix.
+        {"Ix 0", "1-1", [](Inputs& in) { in.Ix = 0; }, "截面惯性矩 Ix 应满足 Ix > 0，无法验算！"},
         {"Wx 0", "1-1", [](Inputs& in) { in.Wx = 0; }, "截面模量 Wx 应满足 Wx > 0，无法验算！"},
         {"Sx empty", "1-1", [](Inputs& in) { in.Sx = kNaN; }, "截面面积矩 Sx 应满足 Sx > 0，无法验算！"},
         {"tf 0", "1-1", [](Inputs& in) { in.tf = 0; }, "翼缘厚度 tf 应满足 tf > 0，无法验算！"},
