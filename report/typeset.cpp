@@ -831,68 +831,85 @@ PdfLayout pdfLayout(const Document& d, QPaintDevice* device) {
     return out;
 }
 
+void setUpPdfWriter(QPdfWriter& writer, const QString& title) {
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Vardel"));
+}
+
+PdfLayout pdfLayout(std::unique_ptr<QTextDocument> document, QPaintDevice* device) {
+    const double dpmm = kResolution / 25.4;
+    PdfLayout out;
+    out.document = std::move(document);
+    QTextDocument& doc = *out.document;
+    doc.documentLayout()->setPaintDevice(device);
+    doc.setPageSize(QSizeF((kPageWidth - kLeft - kRight) * dpmm, kLongPage));
+    doc.documentLayout()->documentSize();
+    out.pages = pageSpans(doc, (kPageHeight - kTop - kBottom) * dpmm);
+    return out;
+}
+
+void paintPage(QPainter& p, const PdfLayout& laidOut, qsizetype page, const PageFurniture& f) {
+    const double dpmm = kResolution / 25.4;
+    const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
+                      (kPageHeight - kTop - kBottom) * dpmm);
+    QTextDocument& doc = *laidOut.document;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // Running header: the project on the left, the document on the right,
+    // over a thin rule; the page count centred in the footer. The header
+    // holds what fits beside the title: a longer name ends in an ellipsis
+    // (the title block holds it whole), so a page draws a line of bounded
+    // length rather than the whole name again.
+    p.setPen(kInk);
+    p.setFont(sans(9));
+    const QFontMetricsF metrics = p.fontMetrics();
+    const QString left = elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
+    const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
+    p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, left);
+    p.drawText(top, Qt::AlignRight | Qt::AlignBottom, f.right);
+    p.setPen(QPen(kRule, 0.25 * dpmm));
+    p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
+    p.setPen(kInk);
+    const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
+    // The page's span of the document, below the header row of the
+    // table it continues. The clip reaches past the body's sides so
+    // that the tables' outer rules are drawn whole.
+    const PageSpan& span = laidOut.pages[page];
+    qreal at = body.top();
+    const auto draw = [&](qreal from, qreal to) {
+        p.save();
+        p.translate(body.left(), at - from);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = QRectF(-dpmm, from, body.width() + 2 * dpmm, to - from);
+        ctx.palette.setColor(QPalette::Text, kInk);
+        p.setClipRect(ctx.clip);
+        doc.documentLayout()->draw(&p, ctx);
+        p.restore();
+        at += to - from;
+    };
+    if (span.headerBottom > span.headerTop) draw(span.headerTop, span.headerBottom);
+    draw(span.top, span.bottom);
+    p.restore();
+}
+
 QByteArray pdf(const Document& d) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
     QPdfWriter writer(&buffer);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
-    writer.setTitle(d.title);
-    writer.setCreator(QStringLiteral("Vardel"));
-
-    const double dpmm = kResolution / 25.4;
+    setUpPdfWriter(writer, d.title);
     const PdfLayout laidOut = pdfLayout(d, &writer);
-    QTextDocument& doc = *laidOut.document;
-    const QRectF body(kLeft * dpmm, kTop * dpmm, (kPageWidth - kLeft - kRight) * dpmm,
-                      (kPageHeight - kTop - kBottom) * dpmm);
     const qsizetype pages = laidOut.pages.size();
-
     QPainter p;
     if (!p.begin(&writer)) return {};
-    p.setRenderHint(QPainter::Antialiasing);
-    // The running header holds what fits beside the title: a longer name
-    // ends in an ellipsis (the title block holds it whole), so a page draws
-    // a line of bounded length rather than the whole name again.
-    p.setFont(sans(9));
-    const QFontMetricsF metrics = p.fontMetrics();
-    const QString header = elided(metrics, d.project.isEmpty() ? d.member : d.project,
-                                  body.width() - metrics.horizontalAdvance(d.title) - 4 * dpmm);
+    const QString header = d.project.isEmpty() ? d.member : d.project;
     for (qsizetype page = 0; page < pages; ++page) {
         if (page > 0) writer.newPage();
-        // Running header: the project on the left, the tool on the right,
-        // over a thin rule; the page count centred in the footer.
-        p.setPen(kInk);
-        p.setFont(sans(9));
-        const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
-        p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, header);
-        p.drawText(top, Qt::AlignRight | Qt::AlignBottom, d.title);
-        p.setPen(QPen(kRule, 0.25 * dpmm));
-        p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
-        p.setPen(kInk);
-        const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
-        p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("第 %1 页 共 %2 页").arg(page + 1).arg(pages));
-
-        // The page's span of the document, below the header row of the
-        // table it continues. The clip reaches past the body's sides so
-        // that the tables' outer rules are drawn whole.
-        const PageSpan& span = laidOut.pages[page];
-        qreal at = body.top();
-        const auto draw = [&](qreal from, qreal to) {
-            p.save();
-            p.translate(body.left(), at - from);
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = QRectF(-dpmm, from, body.width() + 2 * dpmm, to - from);
-            ctx.palette.setColor(QPalette::Text, kInk);
-            p.setClipRect(ctx.clip);
-            doc.documentLayout()->draw(&p, ctx);
-            p.restore();
-            at += to - from;
-        };
-        if (span.headerBottom > span.headerTop) draw(span.headerTop, span.headerBottom);
-        draw(span.top, span.bottom);
+        paintPage(p, laidOut, page, {header, d.title, int(page + 1), int(pages)});
     }
     p.end();
     buffer.close();

@@ -8,10 +8,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QTextDocument;
 
 namespace vardel::report {
@@ -43,5 +46,20 @@ struct PdfLayout {
     QList<PageSpan> pages;
 };
 PdfLayout pdfLayout(const Document& d, QPaintDevice* device);
+
+// The pieces a PDF of several documents (a calculation book) shares with a
+// single report: the writer set up for A4 at the report's resolution; any
+// document laid out as a report is (one long page the body's width, cut
+// between paragraphs and rows); and one page of it painted with the
+// running header and the page count.
+void setUpPdfWriter(QPdfWriter& writer, const QString& title);
+PdfLayout pdfLayout(std::unique_ptr<QTextDocument> document, QPaintDevice* device);
+struct PageFurniture {
+    QString left;    // the running header's left part: the project
+    QString right;   // its right part: the document or chapter
+    int number = 1;  // this page's number, from 1
+    int total = 1;   // the pages of the whole file
+};
+void paintPage(QPainter& painter, const PdfLayout& layout, qsizetype page, const PageFurniture& furniture);
 
 }  // namespace vardel::report

@@ -2,12 +2,14 @@
 
 #include "seam/print_page.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -79,6 +81,30 @@ QString DesktopSeam::saveFileName(QWidget* parent, const QString& filter, int* c
     if (chosenFilter)
         *chosenFilter = std::max<int>(0, int(filters.split(QStringLiteral(";;")).indexOf(selected)));
     return path;
+}
+
+QStringList DesktopSeam::openFileNames(QWidget* parent, const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, QString(), QString(), qtFilter(filter));
+}
+
+bool DesktopSeam::progress(QWidget* parent, const QString& text, int done, int total) {
+    if (done >= total) {
+        delete progress_;
+        return true;
+    }
+    if (!progress_) {
+        progress_ = new QProgressDialog(text, QStringLiteral("取消"), 0, total, parent);
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setMinimumDuration(0);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setMaximum(total);
+    progress_->setValue(done);
+    // The work runs on this thread: the box repaints and takes the cancel
+    // click between its steps.
+    QCoreApplication::processEvents();
+    return !progress_->wasCanceled();
 }
 
 void DesktopSeam::print(QWidget* window) {

@@ -131,6 +131,30 @@ QString ScriptedSeam::saveFileName(QWidget*, const QString& filter, int* chosenF
     return path;
 }
 
+QStringList ScriptedSeam::openFileNames(QWidget*, const QString& filter) {
+    const QString paths = fileDialog(QStringLiteral("open-many"), filter);
+    return paths.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool ScriptedSeam::progress(QWidget*, const QString& text, int done, int total) {
+    // A line when the box opens and one when it closes, not one per step:
+    // a transcript says what the user saw, not how often it repainted.
+    if (!progressOpen_) {
+        progressOpen_ = true;
+        cancelled_ = false;
+        cancelAt_ = cancels_.isEmpty() ? std::nullopt : std::optional<int>(cancels_.dequeue());
+        emitLine(QStringLiteral("progress\t") + escape(text));
+    }
+    if (done >= total) {
+        emitLine(QStringLiteral("progress\t") +
+                 (cancelled_ ? QStringLiteral("cancelled") : QStringLiteral("done")));
+        progressOpen_ = false;
+        return true;
+    }
+    if (cancelAt_ && done >= *cancelAt_) cancelled_ = true;
+    return !cancelled_;
+}
+
 int ScriptedSeam::filterOf(const QString& filter, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const QStringList parts = filter.split(QLatin1Char('|'));

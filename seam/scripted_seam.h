@@ -28,6 +28,10 @@ public:
     // pair whose pattern matches the path's file name (the first pair when
     // none does), as a person picks the type that goes with the name.
     void queueFile(const QString& path) { files_.enqueue(path); }
+    // A dialog that takes several files takes the next queued entry as its
+    // paths, one a line. Cancels the next progress box when its work
+    // reaches `step` of its steps (0: at once).
+    void queueCancel(int step) { cancels_.enqueue(step); }
     // The seam's time is scripted: its timers run only when the session
     // moves time on, so a session never sleeps and never races a timer.
     //
@@ -48,6 +52,8 @@ public:
                    Answer defaultButton) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) override;
+    QStringList openFileNames(QWidget* parent, const QString& filter) override;
+    bool progress(QWidget* parent, const QString& text, int done, int total) override;
     void print(QWidget* window) override;
     QDateTime now() override;
     void after(QObject* owner, int ms, std::function<void()> task) override;
@@ -81,6 +87,10 @@ private:
     Sink sink_;
     QQueue<Answer> answers_;
     QQueue<QString> files_;
+    QQueue<int> cancels_;
+    bool progressOpen_ = false;
+    std::optional<int> cancelAt_;  // the open progress box's cancel step
+    bool cancelled_ = false;
     std::optional<QDateTime> clock_;
     qint64 timeline_ = 0;    // scripted milliseconds since the seam was made
     qint64 clockSetAt_ = 0;  // timeline_ when the fixed clock was set

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,16 @@ public:
     // through `chosenFilter` when that is not null.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter, int* chosenFilter) = 0;
+    // An open dialog that takes several files at once, in the order the
+    // user picked them; empty when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const QString& filter) = 0;
+
+    // A long piece of work's progress: `done` of `total` steps. The first
+    // call (done 0) shows a progress box with `text` and a cancel button; a
+    // call with done == total closes it. Returns false once the user has
+    // cancelled: the work stops and leaves nothing behind, then calls once
+    // more with done == total to close the box.
+    virtual bool progress(QWidget* parent, const QString& text, int done, int total) = 0;
 
     // Sends the window's current image to the printer.
     virtual void print(QWidget* window) = 0;

@@ -220,6 +220,13 @@ void Driver::execute(const QString& line) {
         throw Failure{QStringLiteral("answer takes yes or no")};
     }
     if (command == QLatin1String("file")) return seam_.queueFile(ScriptedSeam::unescape(rest));
+    if (command == QLatin1String("cancel")) {
+        bool ok = false;
+        const int step = rest.toInt(&ok);
+        if (!ok || step < 0)
+            throw Failure{QStringLiteral("cancel takes the step of the progress it cancels at")};
+        return seam_.queueCancel(step);
+    }
     if (command == QLatin1String("clock")) {
         const QDateTime t = QDateTime::fromString(rest, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!t.isValid()) throw Failure{QStringLiteral("clock takes YYYY-MM-DD HH:MM:SS")};

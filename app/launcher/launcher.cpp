@@ -1,5 +1,7 @@
 #include "app/launcher/launcher.h"
 
+#include "app/report/batch.h"
+#include "files/flows.h"
 #include "seam/seam.h"
 #include "shell/furniture.h"
 #include "shell/icons.h"
@@ -7,8 +9,12 @@
 #include "ui_collect_Form1.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace vardel {
 
@@ -93,6 +99,7 @@ void Launcher::wire() {
     }
     connect(ui_->Command5, &QPushButton::clicked, this, [this] { ctx_.registry.endProgram(); });
     connect(ui_->exit, &QAction::triggered, this, [this] { ctx_.registry.endProgram(); });
+    connect(ui_->book, &QAction::triggered, this, &Launcher::makeBook);
     connect(ui_->cdrom, &QAction::triggered, this, &Launcher::notFinished);
     connect(ui_->srceenchief, &QAction::triggered, this, &Launcher::notFinished);
 }
@@ -113,6 +120,45 @@ void Launcher::open(const char* window) {
 void Launcher::notFinished() {
     ctx_.seam.inform(this, QStringLiteral("抱歉，此部分还未完成。"), QStringLiteral("...."),
                      Icon::Information);
+}
+
+// A calculation book of records the user picks: where it goes, then a
+// progress box while it is made (cancelling leaves no file), then where it
+// went and which records gave no chapter.
+void Launcher::makeBook() {
+    Seam& seam = ctx_.seam;
+    const QStringList records = seam.openFileNames(this, files::kRecordFilter);
+    if (records.isEmpty()) return;
+    QString path = seam.saveFileName(this, QStringLiteral("PDF 计算书(*.pdf)|*.pdf|"), nullptr);
+    if (path.isEmpty()) return;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        seam.message(this, path + QStringLiteral(" 文件已经存在，是否覆盖？"), QStringLiteral("注意"),
+                     Icon::Exclamation, Buttons::YesNo, Answer::No) != Answer::Yes)
+        return;
+    static const bool registered = (report::registerAllTools(), true);
+    (void)registered;
+    const QString text = QStringLiteral("正在生成计算书…");
+    seam.progress(this, text, 0, 1);
+    const report::BookOutcome out = report::writeBook(
+        records, {path, QString(), ClockLabel::format(seam.now())},
+        // The box closes below, once, however the work ended.
+        [&](int done, int total) { return seam.progress(this, text, std::min(done, total - 1), total); });
+    seam.progress(this, text, 1, 1);
+    const QString title = QStringLiteral("生成计算书");
+    if (out.cancelled) {
+        seam.inform(this, QStringLiteral("已取消，未写入计算书。"), title, Icon::Information);
+        return;
+    }
+    if (!out.written) {
+        seam.inform(this, out.error, title, Icon::Stop);
+        return;
+    }
+    QString told = QStringLiteral("计算书已写入：") + QDir::toNativeSeparators(path);
+    if (!out.unchecked.isEmpty())
+        told += QStringLiteral("\n\n以下 %1 个工程记录未验算，已列入验算汇总：\n").arg(out.unchecked.size()) +
+                out.unchecked.join(QLatin1Char('\n'));
+    seam.inform(this, told, title, out.unchecked.isEmpty() ? Icon::Information : Icon::Exclamation);
 }
 
 void registerLauncher(Registry& registry) {

@@ -6,7 +6,7 @@
 // Command5 退出; Toolbar1 with buttons keyed Beam, Section, Joint, Anchor,
 // Foundation, SingleBeam, Evaluation; menu entries exit, joint, beam, anchor,
 // Foundation, singlebeam, section, Single_Insert, Double_Insert, cdrom,
-// srceenchief, about.
+// srceenchief, about, book (生成计算书…: one calculation book of records).
 #pragma once
 
 #include <QMainWindow>
@@ -34,6 +34,7 @@ private:
     void wire();
     void open(const char* window);
     void notFinished();
+    void makeBook();
 
     Context& ctx_;
     std::unique_ptr<Ui::collect_Form1> ui_;

@@ -1,6 +1,8 @@
 #include "app/report/batch.h"
 
 #include "files/record.h"
+#include "report/book.h"
+#include "report/builder.h"
 #include "report/tools.h"
 #include "report/typeset.h"
 
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace vardel::report {
@@ -42,6 +45,40 @@ std::optional<Recognised> recognise(const QString& text) {
     return std::nullopt;
 }
 
+// What a record gives: its tool and outcome, or why it gives nothing.
+struct RecordRun {
+    const Tool* tool = nullptr;
+    Outcome outcome;
+    QString reason;  // empty when the outcome is a report
+};
+
+RecordRun runRecord(const QString& path, const QString& dateTime) {
+    RecordRun run;
+    const files::ReadOutcome read = files::readRecordFile(path);
+    if (read.kind == files::ReadOutcome::Failed) {
+        run.reason = QStringLiteral("无法读取该文件：") + read.reason;
+        return run;
+    }
+    if (read.kind == files::ReadOutcome::NotARecord) {
+        run.reason = QStringLiteral("不是工程记录文件");
+        return run;
+    }
+    if (read.bytes.isEmpty()) {
+        run.reason = QStringLiteral("文件为空，不是工程记录");
+        return run;
+    }
+    const std::optional<Recognised> found = recognise(files::fromGbk(read.bytes));
+    if (!found) {
+        run.reason = QStringLiteral("不是已知工具的工程记录");
+        return run;
+    }
+    run.tool = found->tool;
+    run.outcome = found->tool->run(found->fields, dateTime);
+    if (!run.outcome.refusal.isEmpty())
+        run.reason = found->tool->name + QStringLiteral("无法验算该记录：") + run.outcome.refusal;
+    return run;
+}
+
 }  // namespace
 
 int writeReports(const QStringList& records, const BatchOptions& options,
@@ -57,31 +94,12 @@ int writeReports(const QStringList& records, const BatchOptions& options,
             error(counter + path + QStringLiteral(": ") + why);
             ++failed;
         };
-        const files::ReadOutcome read = files::readRecordFile(path);
-        if (read.kind == files::ReadOutcome::Failed) {
-            fail(QStringLiteral("无法读取该文件：") + read.reason);
+        const RecordRun run = runRecord(path, options.dateTime);
+        if (!run.reason.isEmpty()) {
+            fail(run.reason);
             continue;
         }
-        if (read.kind == files::ReadOutcome::NotARecord) {
-            fail(QStringLiteral("不是工程记录文件"));
-            continue;
-        }
-        const QByteArray& bytes = read.bytes;
-        if (bytes.isEmpty()) {
-            fail(QStringLiteral("文件为空，不是工程记录"));
-            continue;
-        }
-        const std::optional<Recognised> found = recognise(files::fromGbk(bytes));
-        if (!found) {
-            fail(QStringLiteral("不是已知工具的工程记录"));
-            continue;
-        }
-        const Outcome outcome = found->tool->run(found->fields, options.dateTime);
-        if (!outcome.refusal.isEmpty()) {
-            fail(found->tool->name + QStringLiteral("无法验算该记录：") + outcome.refusal);
-            continue;
-        }
-
+        const Outcome& outcome = run.outcome;
         const QFileInfo record(path);
         const QString folder = options.folder.isEmpty() ? record.absolutePath() : options.folder;
         const QString out = QDir(folder).absoluteFilePath(record.completeBaseName() + QLatin1Char('.') +
@@ -101,10 +119,55 @@ int writeReports(const QStringList& records, const BatchOptions& options,
             continue;
         }
         written.insert(out);
-        progress(counter + path + QStringLiteral(" -> ") + out + QStringLiteral("（") + found->tool->name +
+        progress(counter + path + QStringLiteral(" -> ") + out + QStringLiteral("（") + run.tool->name +
                  QStringLiteral("）"));
     }
     return failed;
+}
+
+BookOutcome writeBook(const QStringList& records, const BookOptions& options,
+                      const std::function<bool(int done, int total)>& progress) {
+    BookOutcome out;
+    Book book;
+    book.dateTime = dateTimeWords(options.dateTime);
+    const int total = int(records.size());
+    // Reading and checking the records is a third of the work, laying out
+    // and painting the chapters the rest.
+    const auto step = [&](int done, int of) { return !progress || progress(done, of); };
+    for (int i = 0; i < total; ++i) {
+        const QString& path = records[i];
+        RecordRun run = runRecord(path, options.dateTime);
+        BookEntry e;
+        e.source = QFileInfo(path).fileName();
+        if (run.tool) e.tool = run.tool->name;
+        if (run.reason.isEmpty()) {
+            e.document = std::move(run.outcome.document);
+        } else {
+            e.reason = run.reason;
+            out.unchecked << path + QStringLiteral(": ") + run.reason;
+        }
+        book.entries << std::move(e);
+        if (!step(i + 1, 3 * total)) {
+            out.cancelled = true;
+            return out;
+        }
+    }
+    book.project = options.project.isEmpty() ? bookProject(book.entries) : options.project;
+    const QByteArray bytes = bookPdf(book, [&](int done, int of) {
+        return step(total + (2 * total) * done / std::max(of, 1), 3 * total);
+    });
+    if (bytes.isEmpty()) {
+        out.cancelled = progress != nullptr;
+        if (!out.cancelled) out.error = QStringLiteral("计算书排版失败");
+        return out;
+    }
+    QString reason;
+    if (!files::writeFileSafely(options.path, bytes, &reason)) {
+        out.error = QStringLiteral("无法写入计算书 ") + options.path + QStringLiteral("：") + reason;
+        return out;
+    }
+    out.written = true;
+    return out;
 }
 
 }  // namespace vardel::report

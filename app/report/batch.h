@@ -26,4 +26,25 @@ int writeReports(const QStringList& records, const BatchOptions& options,
                  const std::function<void(const QString&)>& progress,
                  const std::function<void(const QString&)>& error);
 
+struct BookOptions {
+    QString path;      // the book's file (PDF)
+    QString project;   // 工程名称; empty: the first record's that has one
+    QString dateTime;  // the date and time the book prints
+};
+
+struct BookOutcome {
+    bool written = false;
+    bool cancelled = false;
+    QString error;          // why the book was not written
+    QStringList unchecked;  // "PATH: reason" of each record that gave no chapter
+};
+
+// One calculation book of all the records, in the order given: a record
+// that gives no report is listed in the summary as not checked, with its
+// reason, and the book is still written (whole, or not at all).
+// `progress(done, total)` returning false abandons the book: nothing is
+// written.
+BookOutcome writeBook(const QStringList& records, const BookOptions& options,
+                      const std::function<bool(int done, int total)>& progress = {});
+
 }  // namespace vardel::report

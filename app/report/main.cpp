@@ -2,6 +2,7 @@
 // showing a window.
 //
 //   vardel-report [--format txt|pdf|odt] [-o FOLDER] RECORD.vdl...
+//   vardel-report --book BOOK.pdf [--project NAME] RECORD.vdl...
 //
 // Each record is recognised by its tool's own record test and checked as
 // that tool's window checks it after opening the record and pressing its
@@ -9,6 +10,11 @@
 // the record's name with the format's suffix. A line per file tells what
 // was written, or why nothing was; the exit status is 0 only when every
 // file gave a report (1 otherwise, 2 for a malformed command line).
+//
+// With --book, the records make one calculation book instead: a cover, the
+// contents, a summary of every member and each record's report as a
+// chapter. A record that gives no report is listed in the summary as not
+// checked; the book is written all the same, and the status is 1.
 #include "app/report/batch.h"
 #include "files/record.h"
 #include "seam/desktop_seam.h"
@@ -26,7 +32,10 @@ namespace {
 constexpr const char* kUsage =
     "用法: vardel-report [--format txt|pdf|odt] [-o 文件夹] 工程记录.vdl...\n"
     "  --format  报告格式: txt 文本计算书, pdf (默认), odt OpenDocument 文本\n"
-    "  -o        报告写入该文件夹 (默认: 与各工程记录同一文件夹)\n";
+    "  -o        报告写入该文件夹 (默认: 与各工程记录同一文件夹)\n"
+    "       vardel-report --book 计算书.pdf [--project 工程名称] 工程记录.vdl...\n"
+    "  --book    各工程记录合成一本计算书 (封面、目录、验算汇总、各构件计算书)\n"
+    "  --project 计算书的工程名称 (默认: 取自工程记录)\n";
 
 void say(FILE* stream, const QString& line) {
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
@@ -47,24 +56,32 @@ int main(int argc, char** argv) {
     using vardel::files::ReportFormat;
     vardel::report::BatchOptions options;
     QStringList records;
+    QString book, project;
+    bool formatGiven = false, folderGiven = false;
     const QStringList args = QApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--format") || a == QLatin1String("-o")) {
+        if (a == QLatin1String("--format") || a == QLatin1String("-o") || a == QLatin1String("--book") ||
+            a == QLatin1String("--project")) {
             if (i + 1 >= args.size()) {
                 say(stderr, QStringLiteral("vardel-report: %1 缺少参数").arg(a));
                 std::fputs(kUsage, stderr);
                 return 2;
             }
             const QString value = args[++i];
-            if (a == QLatin1String("-o")) {
+            if (a == QLatin1String("--book")) {
+                book = value;
+            } else if (a == QLatin1String("--project")) {
+                project = value;
+            } else if (a == QLatin1String("-o")) {
+                folderGiven = true;
                 options.folder = value;
-            } else if (value == QLatin1String("txt")) {
-                options.format = ReportFormat::Text;
-            } else if (value == QLatin1String("pdf")) {
-                options.format = ReportFormat::Pdf;
-            } else if (value == QLatin1String("odt")) {
-                options.format = ReportFormat::Odt;
+            } else if (value == QLatin1String("txt") || value == QLatin1String("pdf") ||
+                       value == QLatin1String("odt")) {
+                formatGiven = true;
+                options.format = value == QLatin1String("txt")   ? ReportFormat::Text
+                                 : value == QLatin1String("pdf") ? ReportFormat::Pdf
+                                                                 : ReportFormat::Odt;
             } else {
                 say(stderr, QStringLiteral("vardel-report: 未知的格式 %1").arg(value));
                 std::fputs(kUsage, stderr);
@@ -85,6 +102,20 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    if (!book.isEmpty() && (formatGiven || folderGiven)) {
+        say(stderr, QStringLiteral("vardel-report: --book 不能与 --format 或 -o 同用"));
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!book.isEmpty() && !book.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        say(stderr, QStringLiteral("vardel-report: 计算书文件名应以 .pdf 结尾：%1").arg(book));
+        return 2;
+    }
+    if (book.isEmpty() && !project.isEmpty()) {
+        say(stderr, QStringLiteral("vardel-report: --project 只用于 --book"));
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
     if (!options.folder.isEmpty() && !QDir().mkpath(options.folder)) {
         say(stderr, QStringLiteral("vardel-report: 无法建立文件夹 %1").arg(options.folder));
         return 2;
@@ -94,6 +125,22 @@ int main(int argc, char** argv) {
     // The reports print the date and time the windows' hidden label would.
     vardel::DesktopSeam seam;
     options.dateTime = vardel::ClockLabel::format(seam.now());
+
+    if (!book.isEmpty()) {
+        vardel::report::BookOptions bookOptions{book, project, options.dateTime};
+        const vardel::report::BookOutcome out = vardel::report::writeBook(records, bookOptions);
+        for (const QString& line : out.unchecked)
+            say(stderr, QStringLiteral("vardel-report: 未验算 ") + line);
+        if (!out.written) {
+            say(stderr, QStringLiteral("vardel-report: ") + out.error);
+            return 1;
+        }
+        say(stdout, QStringLiteral("计算书 -> %1（%2 个工程记录，%3 个未验算）")
+                        .arg(book)
+                        .arg(records.size())
+                        .arg(out.unchecked.size()));
+        return out.unchecked.isEmpty() ? 0 : 1;
+    }
 
     const int failed = vardel::report::writeReports(
         records, options, [](const QString& line) { say(stdout, line); },
