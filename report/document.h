@@ -1,11 +1,8 @@
-// A typeset calculation report: the same content as a tool's text report,
-// arranged as the document a design office files and hands to the checker
-// (title block, standards, drawing, inputs, calculation, conclusions).
-//
-// A document is built from the lines of the text report, never from a
-// second calculation: the helpers below cut a report line into its caption,
-// symbol or formula, value and unit, and a verdict line into its computed
-// value, its limit and its mark.
+// A typeset calculation report: the same calculation as a tool's text
+// report, arranged as the document a design office files and hands to the
+// checker (title block, standards, drawing, inputs, calculation,
+// conclusions). It is made from the engine's calculation
+// (report/calculation.h), never from the text report's lines.
 #pragma once
 
 #include <QList>
@@ -76,34 +73,9 @@ struct Document {
     bool passed = false;
 };
 
-// "弯矩          M： 50   KN.M" -> {弯矩, M, 50, KN.M}; "梁上荷载标准值： qk=g+q= 5   KN/M2"
-// -> {梁上荷载标准值, qk=g+q, 5, KN/M2}; a line without a full-width or plain
-// colon takes its caption from its leading Chinese text
-// ("压应力分布长度e=σmax/(σmax+|σmin|)*L= 430.63   mm").
-Row parseRow(const QString& line);
-
-// "弯曲正应力    σ=  201.01N/mm2 <  抗弯设计值 σk : 215N/mm2 ok! " ->
-// {弯曲正应力 σ, 201.01N/mm2, 抗弯设计值 σk : 215N/mm2, pass}; the value
-// follows the last "=" before the comparison, or else its last colon. The
-// mark at the end ("ok!", "Ok!", "OK！", "false!", "False！") gives the verdict; a line
-// without a comparison is kept whole as the label, and fails when it has
-// no passing mark.
-Check parseCheck(const QString& line);
-
-// A caption of the text report heading the rows after it, without its
-// numbering and colon: "一、简支梁几何条件：" gives the group row "简支梁几何条件".
+// A group row heading the rows after it: "一、简支梁几何条件：" gives the
+// group row "简支梁几何条件" (numbering and colon dropped).
 Row groupRow(const QString& caption);
-
-// The group row of line `heading` followed by the rows of lines `from` to
-// `to` (inclusive) of a text report.
-QList<Row> groupedRows(const QStringList& lines, int heading, int from, int to);
-
-// Line i of a text report, empty when the report is shorter.
-QString lineAt(const QStringList& lines, int i);
-
-// Takes the date and time the text report prints ("2026/12/13 9:05:07")
-// from the end of `text`; empty when it ends otherwise.
-QString takeDateTime(QString& text);
 
 // The verdict words of the conclusions, readable in black and white.
 QString verdictWord(bool pass);

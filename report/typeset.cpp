@@ -866,7 +866,8 @@ void paintPage(QPainter& p, const PdfLayout& laidOut, qsizetype page, const Page
     p.setPen(kInk);
     p.setFont(sans(9));
     const QFontMetricsF metrics = p.fontMetrics();
-    const QString left = elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
+    const QString left =
+        elided(metrics, f.left, body.width() - metrics.horizontalAdvance(f.right) - 4 * dpmm);
     const QRectF top(body.left(), (kTop - 14) * dpmm, body.width(), 8 * dpmm);
     p.drawText(top, Qt::AlignLeft | Qt::AlignBottom, left);
     p.drawText(top, Qt::AlignRight | Qt::AlignBottom, f.right);
@@ -874,7 +875,8 @@ void paintPage(QPainter& p, const PdfLayout& laidOut, qsizetype page, const Page
     p.drawLine(QPointF(body.left(), (kTop - 5) * dpmm), QPointF(body.right(), (kTop - 5) * dpmm));
     p.setPen(kInk);
     const QRectF bottom(body.left(), (kPageHeight - kBottom + 6) * dpmm, body.width(), 8 * dpmm);
-    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
+    p.drawText(bottom, Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("第 %1 页 共 %2 页").arg(f.number).arg(f.total));
     // The page's span of the document, below the header row of the
     // table it continues. The clip reaches past the body's sides so
     // that the tables' outer rules are drawn whole.
