@@ -103,7 +103,7 @@ QString stepMath(const Row& step) {
         if (!out.isEmpty()) out += QStringLiteral(" = ");
         out += part;
     };
-    add(step.formula);
+    if (step.formula != step.symbol) add(step.formula);
     // A substitution that only repeats the formula or the result says nothing.
     if (step.substituted != step.formula && step.substituted != step.value) add(step.substituted);
     add(step.value);

@@ -82,6 +82,12 @@ TEST(CalculationDocument, RowsAndChecksFromTheEngine) {
     equal.substituted = QStringLiteral("46.8");
     equal.value = QStringLiteral("46.8");
     EXPECT_EQ(stepMath(equal), QStringLiteral("R_{A} = R_{B} = 46.8"));
+    // A ratio named by its own formula is written once: "L / f = 6 × 10^{3} / 20.03 = 299.5".
+    Row ratio;
+    ratio.symbol = ratio.formula = QStringLiteral("L / f");
+    ratio.substituted = QStringLiteral("6 × 10^{3} / 20.03");
+    ratio.value = QStringLiteral("299.5");
+    EXPECT_EQ(stepMath(ratio), QStringLiteral("L / f = 6 × 10^{3} / 20.03 = 299.5"));
     EXPECT_TRUE(d.steps[3].note);
     ASSERT_EQ(d.checks.size(), 1);
     EXPECT_TRUE(d.checks[0].math);
