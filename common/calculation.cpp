@@ -2,8 +2,22 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace vardel::calc {
+
+Step step(std::string name, std::string symbol, std::string formula, std::string substituted,
+          std::string value, std::string unit, std::string line) {
+    Step s;
+    s.name = std::move(name);
+    s.symbol = std::move(symbol);
+    s.formula = std::move(formula);
+    s.substituted = std::move(substituted);
+    s.value = std::move(value);
+    s.unit = std::move(unit);
+    s.line = std::move(line);
+    return s;
+}
 
 std::string plainMath(const std::string& markup) {
     std::string out;

@@ -20,6 +20,8 @@
 // order with its fixed frame around them. Standard C++ only; texts UTF-8.
 #pragma once
 
+#include "common/number.h"
+
 #include <string>
 #include <vector>
 
@@ -92,6 +94,20 @@ struct Calculation {
     bool passed = false;
     std::string conclusion;  // the overall verdict, "验算通过！"
 };
+
+// A step of the calculation; `line` empty for a step only the typeset view
+// shows.
+Step step(std::string name, std::string symbol, std::string formula, std::string substituted,
+          std::string value, std::string unit, std::string line = {});
+
+// A value put into a substituted formula, with the digits the check computed
+// with (7 for a single-precision value); a negative one in parentheses, so
+// that it never follows an operator bare.
+template <typename T>
+std::string operand(T v) {
+    const std::string text = num::plain(v);
+    return v < 0 ? "(" + text + ")" : text;
+}
 
 // "M_{max}" -> "Mmax": the markup dropped.
 std::string plainMath(const std::string& markup);

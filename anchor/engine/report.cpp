@@ -6,6 +6,8 @@
 #include <cmath>
 
 namespace vardel::anchor {
+using calc::step;
+
 namespace {
 
 using text::blanks;
@@ -29,18 +31,6 @@ std::string operand(double v) {
 }
 
 const char* const kMemberCaption = "锚栓编号";
-
-calc::Step step(std::string name, std::string symbol, std::string formula, std::string substituted,
-                std::string value, std::string unit, std::string line = {}) {
-    return {std::move(name),
-            std::move(symbol),
-            std::move(formula),
-            std::move(substituted),
-            std::move(value),
-            std::move(unit),
-            false,
-            std::move(line)};
-}
 
 std::string steelText(Steel steel) {
     return steel == Steel::Q345 ? "Q345" : "Q235";

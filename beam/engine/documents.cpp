@@ -9,20 +9,14 @@ using num::signedText;
 using text::blanks;
 using text::dashes;
 
+using calc::operand;
+using calc::step;
+
 namespace {
 
 // An indented report line: ten blanks, then the caption and its value.
 std::string item(const std::string& text) {
     return blanks(10) + text;
-}
-
-// A value put into a printed formula, with the digits the check computed
-// with (7 for a single-precision value); a negative one in parentheses, so
-// that it never follows an operator bare.
-template <typename T>
-std::string operand(T v) {
-    const std::string text = num::plain(v);
-    return v < 0 ? "(" + text + ")" : text;
 }
 
 // The formula lines of the moment, the shear, the bending stress and the
@@ -54,18 +48,6 @@ enum StepGroupIndex { Properties = 0, Stresses = 1, Deflections = 2 };
 
 const char* const kTitle = "简支梁设计验算";
 const char* const kMemberCaption = "简支梁名称";
-
-calc::Step step(std::string name, std::string symbol, std::string formula, std::string substituted,
-                std::string value, std::string unit, std::string line = {}) {
-    return {std::move(name),
-            std::move(symbol),
-            std::move(formula),
-            std::move(substituted),
-            std::move(value),
-            std::move(unit),
-            false,
-            std::move(line)};
-}
 
 }  // namespace
 

@@ -13,6 +13,9 @@ using num::signedText;
 using text::blanks;
 using text::dashes;
 
+using calc::operand;
+using calc::step;
+
 namespace {
 
 const std::string kCr = "\r";
@@ -34,31 +37,9 @@ std::string code(float c) {
     return signedText(c);
 }
 
-// A value put into a printed formula, with the digits the check computed
-// with (7 for a single-precision value); a negative one in parentheses, so
-// that it never follows an operator bare.
-template <typename T>
-std::string operand(T v) {
-    const std::string text = num::plain(v);
-    return v < 0 ? "(" + text + ")" : text;
-}
-
 calc::Input input(std::string name, std::string symbol, std::string value, std::string unit,
                   std::string line = {}) {
     return {std::move(name), std::move(symbol), std::move(value), std::move(unit), std::move(line)};
-}
-
-calc::Step step(std::string name, std::string symbol, std::string formula, std::string substituted,
-                std::string value, std::string unit, std::string line = {}) {
-    calc::Step s;
-    s.name = std::move(name);
-    s.symbol = std::move(symbol);
-    s.formula = std::move(formula);
-    s.substituted = std::move(substituted);
-    s.value = std::move(value);
-    s.unit = std::move(unit);
-    s.line = std::move(line);
-    return s;
 }
 
 calc::Step note(std::string text, std::string line = {}) {
